@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything, runs the unit, GUI and end-to-end tests (headless), then
+# builds the fuzz targets with clang and runs each one briefly.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${SLMED_BUILD_DIR:-$ROOT/build}"
+FUZZ_BUILD="${SLMED_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+FUZZ_SECONDS="${SLMED_FUZZ_SECONDS:-5}"
+JOBS="${SLMED_JOBS:-2}"
+
+bash "$ROOT/scripts/build.sh"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+
+cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$FUZZ_BUILD" -j "$JOBS"
+for target in "$FUZZ_BUILD"/fuzz_*; do
+    [ -x "$target" ] || continue
+    name="$(basename "$target")"
+    corpus="$ROOT/fuzz/corpus/${name#fuzz_}"
+    work="$(mktemp -d)"
+    [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+    echo "fuzzing $name for ${FUZZ_SECONDS}s"
+    "$target" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=0 "$work" 2>&1 | tail -n 2
+    rm -rf "$work"
+done
+echo "all tests passed"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace sl {
+
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept;
+};
+
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
+template <typename V>
+using CaseInsensitiveMap = std::unordered_map<std::string, V, CaseInsensitiveHash, CaseInsensitiveEqual>;
+
+// An INI file parsed once: sections and keys compare case-insensitively (A-Z),
+// values are trimmed and not unquoted, the first occurrence of a key wins and
+// sections of the same name are merged. Lines end at CR LF, LF or CR; a UTF-8
+// byte-order mark is skipped; lines starting with ";" are comments.
+class IniDocument {
+public:
+    struct Section {
+        std::string name;
+        CaseInsensitiveMap<std::string> values;
+        std::vector<std::string> keys; // file order
+    };
+
+    IniDocument() = default;
+    static IniDocument parse(std::string_view text);
+    // A missing or unreadable file gives an empty document (exists() false).
+    static IniDocument load(const std::filesystem::path& path);
+
+    bool exists() const { return exists_; }
+
+    bool hasSection(std::string_view section) const { return findSection(section) != nullptr; }
+    bool hasKey(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
+    const Section* findSection(std::string_view section) const;
+    const std::string* find(std::string_view section, std::string_view key) const;
+
+    std::string readString(std::string_view section, std::string_view key, std::string_view def = {}) const;
+    // A missing, empty or invalid value gives the default.
+    int32_t readInt(std::string_view section, std::string_view key, int32_t def) const;
+    // "1..." is true, any other non-empty value false, missing or empty: default.
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
+
+    std::vector<std::string> sectionNames() const;
+    const std::vector<Section>& sections() const { return sections_; }
+
+private:
+    std::vector<Section> sections_;
+    CaseInsensitiveMap<size_t> index_;
+    bool exists_ = false;
+};
+
+} // namespace sl

@@ -1,0 +1,35 @@
+#include "model/Module.h"
+
+namespace sl {
+
+void MissionSphereItem::resetCommon() {
+    Name.clear();
+    Wave = 0;
+    Center = {};
+    Radius = 0;
+    Triggers = {};
+    ShipIndexes = {-1, -1, -1};
+    Ships.fill(-1);
+}
+
+void Module::resetForProfile(const Limits& limits) {
+    for (int s = 0; s <= limits.MaxSystem; ++s) {
+        StarSystem& sys = Systems[static_cast<size_t>(s)];
+        sys.Header.Id = s;
+        sys.Header.Name = "New System" + std::to_string(s);
+        for (int m = 0; m <= limits.MaxMission; ++m) {
+            Mission& mis = sys.Missions[static_cast<size_t>(m)];
+            std::string wing = std::move(mis.Info.WingName);
+            mis.Info = MissionInfoItem{};
+            mis.Info.WingName = std::move(wing);
+            for (int n = 0; n <= limits.MaxWeypoint; ++n)
+                mis.Spheres[static_cast<size_t>(n)].resetCommon();
+            for (int k = 0; k <= limits.MaxShipSlot; ++k)
+                mis.Ships[static_cast<size_t>(k)].SlotId = k;
+        }
+    }
+}
+
+std::unique_ptr<Module> makeModule() { return std::make_unique<Module>(); }
+
+} // namespace sl

@@ -1,0 +1,314 @@
+#include "projectfiles/RecordForms.h"
+
+#include "util/LoadError.h"
+#include "util/Text.h"
+
+#include <initializer_list>
+
+namespace sl {
+
+std::vector<std::string> splitRecord(std::string_view text, char separator) {
+    std::vector<std::string> fields;
+    std::string current;
+    char quote = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            current.push_back(c);
+            if (c == quote) {
+                if (i + 1 < text.size() && text[i + 1] == quote)
+                    current.push_back(text[++i]);
+                else
+                    quote = 0;
+            }
+            continue;
+        }
+        if (c == separator || c == '\r' || c == '\n') {
+            if (!current.empty())
+                fields.push_back(std::move(current));
+            current.clear();
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+        current.push_back(c);
+    }
+    if (!current.empty())
+        fields.push_back(std::move(current));
+    return fields;
+}
+
+std::string recordText(std::string_view text) {
+    if (isAllBlank(text))
+        return "empty";
+    std::string out(text);
+    for (char& c : out) {
+        if (c == '"')
+            c = '\'';
+        else if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return EscapeBar(out);
+}
+
+namespace {
+
+constexpr std::string_view kBarEscape = "&#124;";
+constexpr std::string_view kBarGuard = "\x01";
+
+// Parsed fields of one record line, with the documented error behaviour.
+class Fields {
+public:
+    Fields(std::string_view value, bool labelled, std::initializer_list<std::string_view> labels) {
+        std::string s = removeChars(value, "[]");
+        if (labelled) {
+            for (std::string_view label : labels)
+                s = removeAll(s, label);
+            s = replaceAll(s, kBarEscape, kBarGuard);
+            s = replaceAll(s, ";", "|");
+        }
+        s = replaceAll(s, "'", "ZNACZEK");
+        fields_ = splitRecord(s, '|');
+    }
+
+    const std::string& field(size_t i) const {
+        if (i >= fields_.size())
+            throw LoadError::listIndex(static_cast<long>(i));
+        return fields_[i];
+    }
+
+    int32_t integer(size_t i) const { return toInt(field(i)); }
+
+    template <size_t N> void list(size_t i, std::array<int32_t, N>& out, size_t count = N) const {
+        auto pieces = splitRecord(field(i), ',');
+        for (size_t k = 0; k < count; ++k) {
+            if (k >= pieces.size())
+                throw LoadError::listIndex(static_cast<long>(k));
+            out[k] = toInt(pieces[k]);
+        }
+    }
+
+    Vec3 vec(size_t i) const {
+        std::array<int32_t, 3> v{};
+        list(i, v);
+        return {v[0], v[1], v[2]};
+    }
+
+    TriggerPair trigger(size_t i) const {
+        std::array<int32_t, 2> v{};
+        list(i, v);
+        return {v[0], v[1]};
+    }
+
+    // Apostrophes back, the placeholder removed (or replaced).
+    std::string text(size_t i, std::string_view emptyReplacement = {}) const {
+        std::string s = replaceAll(field(i), "ZNACZEK", "'");
+        s = replaceAll(s, "empty", emptyReplacement);
+        return replaceAll(s, kBarGuard, kBarEscape);
+    }
+
+private:
+    static int32_t toInt(const std::string& piece) {
+        auto v = parseInt(piece);
+        if (!v)
+            throw LoadError::invalidInteger(replaceAll(piece, "ZNACZEK", "'"));
+        return *v;
+    }
+
+    std::vector<std::string> fields_;
+};
+
+const std::initializer_list<std::string_view> kSphereLabels = {
+    "Name:", "Wave:", "Center:", "Radius:", "Triggers:", "Types:", "Ships:", "Unkn2:", "Unkn1:", "Unkns:",
+    "Indexes:", "Classes:"};
+const std::initializer_list<std::string_view> kShipLabels = {
+    "Side:",   "FlightLeader:", "Unkn1:",  "MissionType:", "Sphere:",     "Position:",   "Orientation:", "Type:",
+    "FormationSlot:", "Speed/Size:", "Unkn3:", "Pilot:", "Unkn4:", "Unkn5:", "Status:", "WingLeader:",
+    "Formation:", "Target:", "Name:", "AltShip:", "Index:", "Character:"};
+const std::initializer_list<std::string_view> kFlightPlanLabels = {"Objective:", "Target:", "Text:"};
+const std::initializer_list<std::string_view> kMapLabels = {"Unkn1:", "Position:", "Unkns:", "Label:", "Enabled:"};
+
+std::string vec(const Vec3& v) {
+    return std::to_string(v.X) + "," + std::to_string(v.Y) + "," + std::to_string(v.Z);
+}
+
+std::string triggers(const std::array<TriggerPair, 4>& t) {
+    std::string out = "[";
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (i)
+            out += "|";
+        out += std::to_string(t[i].Action) + ", " + std::to_string(t[i].Sphere);
+    }
+    return out + "]";
+}
+
+} // namespace
+
+std::string writeSphereLine(const MissionSphereItem& n, GameFamily family) {
+    std::string out = recordText(n.Name) + "|" + std::to_string(n.Wave) + "|" + vec(n.Center) + "|" +
+                      std::to_string(n.Radius) + "|";
+    if (family == GameFamily::Sl1) {
+        out += triggers(n.Triggers) + "|[ " + std::to_string(n.ShipIndexes[0]) + "," +
+               std::to_string(n.ShipIndexes[1]) + "]|[ " + join(n.Ships, ",") + "]";
+        return out;
+    }
+    out += std::to_string(n.Unknown1) + "|" + std::to_string(n.Unknown2) + "|" + triggers(n.Triggers) + "|[" +
+           join(n.Unknowns, ",") + "]|[" + join(n.ShipIndexes, ",") + "]|[" + join(n.ShipClasses, ",") + "]|[" +
+           join(n.ShipTypes, ",") + "]|[ " + join(n.Ships, ",") + "]";
+    return out;
+}
+
+std::string writeShipLine(const MissionShipItem& k, GameFamily family) {
+    auto i = [](int32_t v) { return std::to_string(v); };
+    if (family == GameFamily::Sl1) {
+        return i(k.ShipIndex) + "|" + i(k.Side) + "|" + i(k.FlightLeader) + "|" + i(k.Unknown1) + "|" +
+               i(k.MissionType) + "|" + i(k.Sphere) + "|" + vec(k.Position) + "|" + vec(k.Orientation) + "|" +
+               i(k.FormationSlot) + "|" + i(k.SpeedSize) + "|" + i(k.Unknown3) + "|" + i(k.PilotLevel) + "|" +
+               i(k.Unknown4) + "|" + i(k.Unknown5) + "|" + i(k.Status) + "|" + i(k.WingLeader) + "|" +
+               i(k.Formation) + "|" + i(k.Target);
+    }
+    return recordText(k.Name) + "|" + i(k.AlternateShip) + "|" + i(k.ShipIndex) + "|" + i(k.ShipType) + "|" +
+           i(k.Side) + "|" + i(k.FlightLeader) + "|" + i(k.Unknown1) + "|" + i(k.MissionType) + "|" +
+           i(k.Sphere) + "|" + vec(k.Position) + "|" + vec(k.Orientation) + "|" + i(k.FormationSlot) + "|" +
+           i(k.SpeedSize) + "|" + i(k.Unknown3) + "|" + i(k.PilotLevel) + "|" + i(k.Status) + "|" +
+           i(k.WingLeader) + "|" + i(k.Formation) + "|" + i(k.Target) + "|" + i(k.Character);
+}
+
+std::string writeFlightPlanLine(const MissionFlightPathItem& e) {
+    return std::to_string(e.Objective) + "|" + std::to_string(e.Target) + "|" + recordText(e.Text);
+}
+
+std::string writeMapLine(const MissionMapItem& q) {
+    return std::to_string(q.Unknown1) + "|" + vec(q.Position) + "|[" + join(q.Unknowns, ",") + "]|" +
+           recordText(q.Label) + "|" + (q.Enabled ? "True" : "False");
+}
+
+void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& n) {
+    Fields f(value, labelled, kSphereLabels);
+    MissionSphereItem r = n;
+    r.Name = f.text(0);
+    r.Wave = f.integer(1);
+    r.Center = f.vec(2);
+    r.Radius = f.integer(3);
+    if (family == GameFamily::Sl1) {
+        for (size_t t = 0; t < 4; ++t)
+            r.Triggers[t] = f.trigger(4 + t);
+        f.list(8, r.ShipIndexes, 2);
+        f.list(9, r.Ships);
+    } else {
+        r.Unknown1 = f.integer(4);
+        r.Unknown2 = f.integer(5);
+        for (size_t t = 0; t < 4; ++t)
+            r.Triggers[t] = f.trigger(6 + t);
+        f.list(10, r.Unknowns);
+        f.list(11, r.ShipIndexes);
+        f.list(12, r.ShipClasses);
+        f.list(13, r.ShipTypes);
+        f.list(14, r.Ships);
+    }
+    n = std::move(r);
+}
+
+void readShipLine(std::string_view value, GameFamily family, bool labelled, MissionShipItem& k) {
+    Fields f(value, labelled, kShipLabels);
+    MissionShipItem r = k;
+    if (family == GameFamily::Sl1) {
+        r.ShipIndex = f.integer(0);
+        r.Side = f.integer(1);
+        r.FlightLeader = f.integer(2);
+        r.Unknown1 = f.integer(3);
+        r.MissionType = f.integer(4);
+        r.Sphere = f.integer(5);
+        r.Position = f.vec(6);
+        r.Orientation = f.vec(7);
+        r.FormationSlot = f.integer(8);
+        r.SpeedSize = f.integer(9);
+        r.Unknown3 = f.integer(10);
+        r.PilotLevel = f.integer(11);
+        r.Unknown4 = f.integer(12);
+        r.Unknown5 = f.integer(13);
+        r.Status = f.integer(14);
+        r.WingLeader = f.integer(15);
+        r.Formation = f.integer(16);
+        r.Target = f.integer(17);
+    } else {
+        r.Name = f.text(0, " ");
+        r.AlternateShip = f.integer(1);
+        r.ShipIndex = f.integer(2);
+        r.ShipType = f.integer(3);
+        r.Side = f.integer(4);
+        r.FlightLeader = f.integer(5);
+        r.Unknown1 = f.integer(6);
+        r.MissionType = f.integer(7);
+        r.Sphere = f.integer(8);
+        r.Position = f.vec(9);
+        r.Orientation = f.vec(10);
+        r.FormationSlot = f.integer(11);
+        r.SpeedSize = f.integer(12);
+        r.Unknown3 = f.integer(13);
+        r.PilotLevel = f.integer(14);
+        r.Status = f.integer(15);
+        r.WingLeader = f.integer(16);
+        r.Formation = f.integer(17);
+        r.Target = f.integer(18);
+        r.Character = f.integer(19);
+    }
+    k = std::move(r);
+}
+
+void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& e) {
+    Fields f(value, labelled, kFlightPlanLabels);
+    MissionFlightPathItem r;
+    r.Objective = f.integer(0);
+    r.Target = f.integer(1);
+    r.Text = f.text(2);
+    e = std::move(r);
+}
+
+void readMapLine(std::string_view value, bool labelled, MissionMapItem& q) {
+    Fields f(value, labelled, kMapLabels);
+    MissionMapItem r;
+    r.Unknown1 = f.integer(0);
+    r.Position = f.vec(1);
+    f.list(2, r.Unknowns);
+    r.Label = f.text(3);
+    std::string_view enabled = f.field(4);
+    while (!enabled.empty() && isBlank(enabled.front()))
+        enabled.remove_prefix(1);
+    r.Enabled = toUpperAscii(enabled) == "TRUE";
+    q = std::move(r);
+}
+
+std::string_view defaultSphereLine(GameFamily family) {
+    if (family == GameFamily::Sl1)
+        return "empty|0|0,0,0|0|[-1, 0|-1, 0|-1, 0|-1, 0]|[ -1,-1]|[ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1]";
+    return "empty|0|0,0,0|0|103|110|[-1,-1|-1,-1|-1,-1|-1,-1]|[ 101,  99, 111, 103, 110, 105, 122, 101]|"
+           "[-1,-1, 0]|[28532,8306,31092]|[25968,19968,25957]|[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]";
+}
+
+std::string_view defaultShipLine(GameFamily family, bool labelled) {
+    if (family == GameFamily::Sl1) {
+        if (!labelled)
+            return "-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0";
+        return "Type: -1; Side: 0; FlightLeader: -1; Unkn1:  0; MissionType:  0; Sphere: 0; Position:      0,     "
+               "0,     0; Orientation:    0,   0,   0; FormationSlot: 0; Speed/Size:     0; Unkn3: 0; Pilot:  0; "
+               "Unkn4:  0; Unkn5: 0; Status: 0; WingLeader: -1; Formation:  0; Target:  0";
+    }
+    if (!labelled)
+        return "empty|0|0|0|0|-1|0|-1|0|0,0,0|0,0,0|0|0|3|0|8|-1|-1|0|0";
+    return "Name:empty                 ; AltShip:  1; Index:  0; Type:  0; Side: 2; FlightLeader: -1; Unkn1:  0; "
+           "MissionType: -1; Sphere:   0; Position:      0,     0,     0; Orientation:    0,   0,   0; "
+           "FormationSlot: 0; Speed/Size:     0; Unkn3: 3; Pilot:  0; Status: 8; WingLeader: -1; Formation: -1; "
+           "Target:  0; Character:  0";
+}
+
+std::string_view defaultFlightPlanLine(bool labelled) {
+    return labelled ? "Objective: -1; Target:  0; Text:empty" : "-1|0|empty";
+}
+
+std::string_view defaultMapLine(bool labelled) {
+    return labelled ? "Unkn1:  0; Position:      0,     0,     0; Unkns: [  0,  0,  0]; Label:empty; Enabled: False"
+                    : "0|0,     0,     0|[  0,  0,  0]|empty|False";
+}
+
+} // namespace sl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/GameFamily.h"
+#include "model/Module.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sl {
+
+// The split rule of module record lines: the separator, CR and LF end a field;
+// empty fields are dropped; a double quote or apostrophe opens a quoted run up
+// to the next same character (doubled inside the run it does not end it), in
+// which separators do not split; the quote characters stay in the field.
+std::vector<std::string> splitRecord(std::string_view text, char separator);
+
+// A text field as written into a record line: empty or blank text becomes
+// "empty", "|" becomes "&#124;". A double quote cannot be read back by the
+// split rule, so it is written as an apostrophe; line breaks become blanks.
+std::string recordText(std::string_view text);
+
+// Values of the record keys, written in the pipe form.
+std::string writeSphereLine(const MissionSphereItem& item, GameFamily family);
+std::string writeShipLine(const MissionShipItem& item, GameFamily family);
+std::string writeFlightPlanLine(const MissionFlightPathItem& item);
+std::string writeMapLine(const MissionMapItem& item);
+
+// Readers of one record value, in the pipe form or, with labelled on, in the
+// labelled form too. They set the fields of the family's form and leave the
+// rest alone. Errors throw LoadError with the documented message.
+void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& item);
+void readShipLine(std::string_view value, GameFamily family, bool labelled, MissionShipItem& item);
+void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& item);
+void readMapLine(std::string_view value, bool labelled, MissionMapItem& item);
+
+// The values a reader uses for a missing key.
+std::string_view defaultSphereLine(GameFamily family);
+std::string_view defaultShipLine(GameFamily family, bool labelled);
+std::string_view defaultFlightPlanLine(bool labelled);
+std::string_view defaultMapLine(bool labelled);
+
+} // namespace sl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sl {
+
+// A blank is any byte with a code below 33, everywhere in the project files.
+inline bool isBlank(char c) { return static_cast<unsigned char>(c) < 33; }
+
+std::string_view trimView(std::string_view s);
+std::string trim(std::string_view s);
+bool isAllBlank(std::string_view s);
+
+// ASCII-only case folding: file formats compare A-Z case-insensitively and
+// carry every other byte (UTF-8 included) unchanged.
+std::string toLowerAscii(std::string_view s);
+std::string toUpperAscii(std::string_view s);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+std::string replaceAllIgnoreCase(std::string_view s, std::string_view from, std::string_view to);
+std::string removeAll(std::string_view s, std::string_view what);
+std::string removeChars(std::string_view s, std::string_view chars);
+
+// Decimal integer: optional leading spaces, optional sign, digits, 32-bit range.
+std::optional<int32_t> parseInt(std::string_view s);
+
+// Splits at any of the separator bytes, drops empty pieces, no quoting.
+std::vector<std::string> splitPlain(std::string_view s, char sep);
+
+std::string EscapeBar(std::string_view s);
+std::string EscapeAngleBrackets(std::string_view s);
+std::string ConvertPolishLetters(std::string_view s);
+
+template <typename Range> std::string join(const Range& values, std::string_view sep) {
+    std::string out;
+    bool first = true;
+    for (const auto& v : values) {
+        if (!first)
+            out += sep;
+        first = false;
+        if constexpr (std::is_integral_v<std::decay_t<decltype(v)>>)
+            out += std::to_string(v);
+        else
+            out += v;
+    }
+    return out;
+}
+
+} // namespace sl

@@ -1,0 +1,93 @@
+#include "ini/IniDocument.h"
+#include "ini/IniEditor.h"
+#include "util/FileIO.h"
+#include "util/Paths.h"
+#include "util/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace sl;
+
+TEST(IniDocument, ParsesTheConventions) {
+    const std::string text = "\xEF\xBB\xBF; comment\r\n"
+                             "[Games]\r\n"
+                             "Game0 =  Alpha  \r\n"
+                             "game0=Second\n"
+                             "Empty=\r"
+                             "[configure]\n"
+                             "Flag=1yes\n"
+                             "Off=0\n"
+                             "Other=x\n"
+                             "Num= 42\n"
+                             "Bad=42 \n"
+                             "Big=2147483648\n"
+                             "[GAMES]\n"
+                             "Game1=Beta\n"
+                             "Game0=Third\n";
+    IniDocument doc = IniDocument::parse(text);
+    EXPECT_EQ(doc.readString("games", "GAME0"), "Alpha");
+    EXPECT_EQ(doc.readString("Games", "Game1"), "Beta"); // merged section
+    EXPECT_TRUE(doc.hasKey("Games", "Empty"));
+    EXPECT_EQ(doc.readString("Games", "Empty", "d"), "");
+    EXPECT_EQ(doc.readInt("Games", "Empty", 7), 7);
+    EXPECT_TRUE(doc.readBool("Configure", "Flag", false));
+    EXPECT_FALSE(doc.readBool("Configure", "Off", true));
+    EXPECT_FALSE(doc.readBool("Configure", "Other", true));
+    EXPECT_TRUE(doc.readBool("Configure", "Missing", true));
+    EXPECT_EQ(doc.readInt("Configure", "Num", 0), 42); // the value is trimmed by the reader
+    EXPECT_EQ(doc.readInt("Configure", "Big", 5), 5);
+    EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"Games", "configure"}));
+    EXPECT_EQ(doc.findSection("games")->keys, (std::vector<std::string>{"Game0", "Empty", "Game1"}));
+    EXPECT_FALSE(doc.hasSection("Missing"));
+}
+
+TEST(IniDocument, IntegerRule) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    } cases[] = {{"12", 12},   {"  -7", -7},          {"+3", 3},          {"-2147483648", INT32_MIN},
+                 {"1 ", {}},   {"2147483648", {}},    {"", {}},           {"-", {}},
+                 {"0x10", {}}, {"\t5", {}},           {"99999999999", {}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(parseInt(c.text), c.value) << c.text;
+}
+
+TEST(IniEditor, SetsAndErasesKeepingOtherLines) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / "slmed_ini_editor.ini";
+    writeFileAtomic(file, "; keep me\r\n[Language]\r\nLang=pl\r\nOther=1\r\n\r\n[SLxToolsCmd]\r\nToolsCmd=x\r\n");
+    IniEditor ed(file);
+    ed.setValue("language", "LANG", "en");
+    ed.setValue("SLxToolsCmd", "Encoding", "cp1250");
+    ed.setValue("New", "Key", "v");
+    ed.eraseKey("Language", "Other");
+    ed.save();
+    EXPECT_EQ(*readFile(file), "; keep me\r\n[Language]\r\nLANG=en\r\n\r\n[SLxToolsCmd]\r\nToolsCmd=x\r\n"
+                               "Encoding=cp1250\r\n\r\n[New]\r\nKey=v\r\n");
+    IniEditor again(file);
+    again.eraseSection("SLxToolsCmd");
+    EXPECT_EQ(again.text(), "; keep me\r\n[Language]\r\nLANG=en\r\n\r\n[New]\r\nKey=v\r\n");
+    fs::remove(file);
+}
+
+TEST(Paths, ResolvesBackslashesAndLetterCase) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / "slmed_paths";
+    fs::remove_all(base);
+    fs::create_directories(base / "Games" / "Sl1");
+    writeFileAtomic(base / "Games" / "Sl1" / "SL.EXE", "x");
+    EXPECT_EQ(resolvePath(base, "Games\\sl1\\sl.exe"), base / "Games" / "Sl1" / "SL.EXE");
+    EXPECT_EQ(resolvePath(base, "games/SL1/"), base / "Games" / "Sl1");
+    EXPECT_EQ(resolvePath(base, "Games\\sl2\\x.exe"), base / "Games" / "sl2" / "x.exe"); // kept as written
+    fs::remove_all(base);
+}
+
+TEST(TextHelpers, EscapesAndPolishLetters) {
+    EXPECT_EQ(EscapeBar("a|b||"), "a&#124;b&#124;&#124;");
+    EXPECT_EQ(EscapeAngleBrackets("<a & b>"), "&lt;a & b&gt;");
+    EXPECT_EQ(ConvertPolishLetters("Łódź ąę x"), "\x9B\xA7" "d\xA9 \xAB\xAA x");
+    EXPECT_EQ(ConvertPolishLetters("ŃÓŻŹĘĄŚĆłńżśćó"),
+              "\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA4\xA5\xA6\xA8\xAC\xAD\xA7");
+}
