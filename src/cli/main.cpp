@@ -1,14 +1,165 @@
+// slmed-cli: open, save and export projects without a window, for batch use.
+#include "profile/GamesConfig.h"
+#include "project/ProjectLoader.h"
+#include "util/ExecutableDir.h"
+#include "util/LoadError.h"
+
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kUsage =
+    "usage: slmed-cli [--program-dir DIR] COMMAND ...\n"
+    "\n"
+    "commands:\n"
+    "  resave --game G PROJECT OUT   open PROJECT as the Open dialog does and save it to OUT\n"
+    "  new --game G OUT              start a project from the game's templates and save it to OUT\n"
+    "  export --game G PROJECT [--out DIR]\n"
+    "                                write the packing tool's XML documents (module; for the\n"
+    "                                first family also campaign and briefing) into Export/ or DIR\n"
+    "  games                         list the game table entries that New and Open offer\n"
+    "\n"
+    "G is a game table index or a game's name as listed by 'games'.\n"
+    "Exit status: 0 success, 1 load or format error, 2 usage error.\n";
+
+struct Args {
+    fs::path programDir;
+    std::string command;
+    std::string game;
+    fs::path outDir;
+    std::vector<std::string> positional;
+};
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "slmed-cli: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+struct Session {
+    sl::GamesConfig games;
+    sl::LoadContext ctx;
+    int gameIndex = -1;
+};
+
+bool prepare(const Args& a, Session& s, int& exitCode) {
+    s.games = sl::LoadGamesConfig(a.programDir);
+    s.ctx.programDir = a.programDir;
+    s.ctx.games = &s.games;
+    if (a.game.empty()) {
+        exitCode = usageError("--game is required");
+        return false;
+    }
+    s.gameIndex = s.games.findGame(a.game);
+    if (s.gameIndex < 0) {
+        exitCode = usageError("unknown game \"" + a.game + "\"");
+        return false;
+    }
+    return true;
+}
+
+void reportClamped(const sl::Project& p) {
+    for (const std::string& c : p.profile.clampedLimits)
+        std::fprintf(stderr, "slmed-cli: warning: the profile's limit %s (beyond what the editor holds)\n",
+                     c.c_str());
+}
+
+int runResave(const Args& a) {
+    if (a.positional.size() != 2)
+        return usageError("resave needs PROJECT and OUT");
+    Session s;
+    int code = 0;
+    if (!prepare(a, s, code))
+        return code;
+    auto project = sl::OpenProject(s.ctx, s.gameIndex, a.positional[0]);
+    reportClamped(*project);
+    sl::SaveProject(a.positional[1], *project);
+    return 0;
+}
+
+int runNew(const Args& a) {
+    if (a.positional.size() != 1)
+        return usageError("new needs OUT");
+    Session s;
+    int code = 0;
+    if (!prepare(a, s, code))
+        return code;
+    auto project = sl::NewProject(s.ctx, s.gameIndex);
+    reportClamped(*project);
+    sl::SaveProject(a.positional[0], *project);
+    return 0;
+}
+
+int runGames(const Args& a) {
+    const sl::GamesConfig games = sl::LoadGamesConfig(a.programDir);
+    for (int i : games.offeredGames())
+        std::printf("%d\t%s\n", i, games.SlTypes[static_cast<size_t>(i)].Game.c_str());
+    return 0;
+}
+
+int runExport(const Args& a);
+
+} // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--version")) {
-            std::printf("slmed-cli %s\n", SLMED_VERSION);
-            return 0;
+    Args a;
+    a.programDir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(std::string(name) + " needs a value");
+            return args[++i];
+        };
+        try {
+            if (arg == "--help" || arg == "-h") {
+                std::printf("%s", kUsage);
+                return 0;
+            } else if (arg == "--version") {
+                std::printf("slmed-cli %s\n", SLMED_VERSION);
+                return 0;
+            } else if (arg == "--program-dir") {
+                a.programDir = value("--program-dir");
+            } else if (arg == "--game") {
+                a.game = value("--game");
+            } else if (arg == "--out") {
+                a.outDir = value("--out");
+            } else if (arg.size() > 1 && arg[0] == '-') {
+                return usageError("unknown option " + arg);
+            } else if (a.command.empty()) {
+                a.command = arg;
+            } else {
+                a.positional.push_back(arg);
+            }
+        } catch (const std::invalid_argument& e) {
+            return usageError(e.what());
         }
     }
-    std::printf("usage: slmed-cli [--program-dir DIR] COMMAND ...\n");
-    return argc > 1 && !std::strcmp(argv[1], "--help") ? 0 : 2;
+    static const std::map<std::string, std::function<int(const Args&)>> commands = {
+        {"resave", runResave}, {"new", runNew}, {"export", runExport}, {"games", runGames}};
+    auto it = commands.find(a.command);
+    if (it == commands.end())
+        return usageError(a.command.empty() ? "no command given" : "unknown command " + a.command);
+    try {
+        return it->second(a);
+    } catch (const sl::LoadError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const sl::SaveError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }
+
+namespace {
+
+int runExport(const Args&) { return usageError("export is not available yet"); }
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "model/Briefing.h"
+
+namespace sl {
+
+namespace {
+
+// Clearing keeps the strings' buffers, which makes a reset before a load cheap.
+void resetLine(DialogLine& line) {
+    line.Active = false;
+    line.Background = 0;
+    line.Foreground = 0;
+    line.TextColor = 0;
+    line.Delay = 0;
+    line.Commands.clear();
+    line.Text.clear();
+    line.LipSyncText.clear();
+    line.FacialExpressions.clear();
+}
+
+} // namespace
+
+void ResetBriefingData(Briefing& briefing) {
+    for (auto& system : briefing.Conversations)
+        for (auto& mission : system)
+            for (ConversionBlock& block : mission) {
+                block.Active = false;
+                for (DialogLine& line : block.Lines)
+                    resetLine(line);
+            }
+}
+
+std::unique_ptr<Briefing> makeBriefing() { return std::make_unique<Briefing>(); }
+
+} // namespace sl

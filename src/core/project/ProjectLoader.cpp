@@ -1,0 +1,143 @@
+#include "project/ProjectLoader.h"
+
+#include "ini/IniDocument.h"
+#include "projectfiles/BriefingFile.h"
+#include "projectfiles/CampFile.h"
+#include "projectfiles/ExecutableSettingsFile.h"
+#include "projectfiles/ModuleProject.h"
+#include "util/FileIO.h"
+#include "util/LoadError.h"
+#include "util/Paths.h"
+
+#include <system_error>
+
+namespace sl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool fileExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+const GameEntry& entryOf(const LoadContext& ctx, int gameIndex) {
+    if (!ctx.games || gameIndex < 0 || gameIndex >= kGameTableSize ||
+        ctx.games->SlTypes[static_cast<size_t>(gameIndex)].Game.empty())
+        throw LoadError("No game is chosen.");
+    return ctx.games->SlTypes[static_cast<size_t>(gameIndex)];
+}
+
+IniDocument loadExisting(const fs::path& file) {
+    auto data = readFile(file);
+    if (!data)
+        throw LoadError("The file cannot be read.").at(file.string());
+    return IniDocument::parse(*data);
+}
+
+fs::path requireFile(const fs::path& programDir, const std::string& name, const char* what) {
+    if (name.empty())
+        throw LoadError(std::string("The game has no ") + what + ".");
+    fs::path p = dataPath(programDir, name);
+    if (!fileExists(p))
+        throw LoadError("File not found.").at(p.string());
+    return p;
+}
+
+// Profile, fresh module with the profile's reset, and the project's module.
+std::unique_ptr<Project> loadProfileAndModule(const LoadContext& ctx, const IniDocument& profileDoc,
+                                              const IniDocument& projectDoc, const std::string& projectName,
+                                              const std::string& gameBefore) {
+    auto project = std::make_unique<Project>();
+    project->profile = LoadGameProfile(profileDoc, ctx.programDir, gameBefore, ctx.defaultSl1TestBefore);
+    const Limits& l = project->profile.limits;
+    ResetBriefingData(*project->briefing);
+    ResetCampaignData(*project->campaign, l);
+    project->module->resetForProfile(l);
+    ReadModuleProject(projectDoc, projectName, project->profile, ctx.games->settings.MissionConvert,
+                      *project->module);
+    return project;
+}
+
+void applyTableGameDir(Project& project, const GameEntry& entry) {
+    if (entry.GameDir.empty())
+        return;
+    const fs::path dir = resolveStandalone(entry.GameDir);
+    std::error_code ec;
+    if (fs::is_directory(dir, ec))
+        project.profile.GameDir = dir;
+}
+
+} // namespace
+
+std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const fs::path& file) {
+    const GameEntry& entry = entryOf(ctx, gameIndex);
+    if (!fileExists(file))
+        throw LoadError("File not found.").at(file.string());
+    const fs::path profilePath = requireFile(ctx.programDir, entry.CfgIni, "game profile");
+
+    const IniDocument projectDoc = loadExisting(file);
+    const IniDocument profileDoc = loadExisting(profilePath);
+    const std::string name = file.string();
+    const std::string game = projectDoc.readString("Config", "Game", "??");
+
+    auto project = loadProfileAndModule(ctx, profileDoc, projectDoc, name, game);
+    applyTableGameDir(*project, entry);
+    if (project->family() == GameFamily::Sl1) {
+        const bool convert = ctx.games->settings.MissionConvert;
+        LoadBriefingFile(projectDoc, name, project->limits(), convert, *project->briefing);
+        LoadCampaignFile(projectDoc, name, project->limits(), convert, *project->campaign);
+        LoadExecutableSettings(projectDoc, name, project->profile.lists.Text, project->profile.lists.ViewerFormation,
+                               convert, *project->exe);
+        project->briefingLoaded = true;
+        project->campaignLoaded = true;
+    }
+    project->ProjectGameIndex = gameIndex;
+    return project;
+}
+
+std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex) {
+    const GameEntry& entry = entryOf(ctx, gameIndex);
+    const fs::path templatePath = requireFile(ctx.programDir, entry.Template, "project template");
+    const fs::path profilePath = requireFile(ctx.programDir, entry.CfgIni, "game profile");
+
+    const IniDocument templateDoc = loadExisting(templatePath);
+    const IniDocument profileDoc = loadExisting(profilePath);
+    auto project = loadProfileAndModule(ctx, profileDoc, templateDoc, templatePath.string(), ctx.gameBefore);
+    applyTableGameDir(*project, entry);
+
+    const bool convert = ctx.games->settings.MissionConvert;
+    auto optional = [&](const std::string& name) -> fs::path {
+        if (name.empty())
+            return {};
+        fs::path p = dataPath(ctx.programDir, name);
+        return fileExists(p) ? p : fs::path{};
+    };
+    if (fs::path p = optional(entry.TemplateBriefing); !p.empty()) {
+        LoadBriefingFile(loadExisting(p), p.string(), project->limits(), convert, *project->briefing);
+        project->briefingLoaded = true;
+    }
+    if (fs::path p = optional(entry.TemplateCamp); !p.empty()) {
+        LoadCampaignFile(loadExisting(p), p.string(), project->limits(), convert, *project->campaign);
+        project->campaignLoaded = true;
+    }
+    if (fs::path p = optional(entry.ExeCfgIni); !p.empty())
+        LoadExecutableSettings(loadExisting(p), p.string(), project->profile.lists.Text,
+                               project->profile.lists.ViewerFormation, convert, *project->exe);
+    project->ProjectGameIndex = gameIndex;
+    return project;
+}
+
+std::string ProjectText(const Project& project) {
+    std::string text = ModuleText(*project.module, project.profile);
+    if (project.family() == GameFamily::Sl1) {
+        text += BriefingText(*project.briefing, project.limits());
+        text += CampaignText(*project.campaign, project.limits());
+    }
+    return text;
+}
+
+void SaveProject(const fs::path& file, const Project& project) { writeFileAtomic(file, ProjectText(project)); }
+
+} // namespace sl

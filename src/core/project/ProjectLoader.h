@@ -1,0 +1,40 @@
+#pragma once
+
+#include "profile/GamesConfig.h"
+#include "project/Project.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace sl {
+
+// What New and Open need besides the chosen game and file.
+struct LoadContext {
+    std::filesystem::path programDir;
+    const GamesConfig* games = nullptr;
+    // The game and the DefaultSl1Test switch of the project open before, which
+    // a profile without those keys keeps.
+    std::string gameBefore;
+    bool defaultSl1TestBefore = false;
+};
+
+// Open: the game from the file's "[Config]" "Game" (default "??"), the
+// profile of table entry gameIndex, the module, and for the first family the
+// briefing, campaign and executable settings from the same file. Throws
+// LoadError (file, section, key, text) and leaves nothing half-loaded: the
+// caller swaps the result in only on success.
+std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const std::filesystem::path& file);
+
+// New: the game's module template with its profile, then the briefing,
+// campaign and executable-settings templates that exist.
+std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex);
+
+// The whole project file text: module, then for the first family the
+// briefing and the campaign sections.
+std::string ProjectText(const Project& project);
+
+// Writes ProjectText through a temporary file renamed over the target.
+void SaveProject(const std::filesystem::path& file, const Project& project);
+
+} // namespace sl

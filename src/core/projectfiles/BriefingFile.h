@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ini/IniDocument.h"
+#include "model/Briefing.h"
+#include "model/Limits.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sl {
+
+// Reads the conversation sections "S<s>M<m> CONVERSATION <c>" of any INI
+// document (a briefing file, a first-family project file, the briefing
+// template) within the limits. missionConvert also accepts the labelled form
+// of "Setting" values. On success `out` holds the reset briefing with the
+// conversations read; on a LoadError (naming fileName, section and key) `out`
+// is left exactly as it was.
+void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const Limits& limits,
+                      bool missionConvert, Briefing& out);
+void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
+                      Briefing& out);
+
+// The briefing sections of every system and mission within the limits, each
+// line ended by CR LF.
+std::string BriefingText(const Briefing& briefing, const Limits& limits);
+
+// Replaces the file atomically with BriefingText. Throws SaveError.
+void SaveBriefingFile(const std::filesystem::path& path, const Briefing& briefing, const Limits& limits);
+
+} // namespace sl

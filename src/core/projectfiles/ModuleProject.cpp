@@ -1,0 +1,178 @@
+#include "projectfiles/ModuleProject.h"
+
+#include "ini/IniDocument.h"
+#include "ini/LineWriter.h"
+#include "projectfiles/RecordForms.h"
+#include "util/LoadError.h"
+#include "util/Text.h"
+
+namespace sl {
+
+namespace {
+
+const std::string* findIn(const IniDocument::Section* s, const std::string& key) {
+    if (!s)
+        return nullptr;
+    auto it = s->values.find(key);
+    return it == s->values.end() ? nullptr : &it->second;
+}
+
+int32_t intIn(const IniDocument::Section* s, const std::string& key, int32_t def) {
+    const std::string* v = findIn(s, key);
+    if (!v || v->empty())
+        return def;
+    return parseInt(*v).value_or(def);
+}
+
+std::string_view valueOr(const IniDocument::Section* s, const std::string& key, std::string_view def) {
+    const std::string* v = findIn(s, key);
+    return v ? std::string_view(*v) : def;
+}
+
+} // namespace
+
+void ReadModuleProject(const IniDocument& doc, const std::string& fileName, const GameProfile& profile,
+                       bool missionConvert, Module& module) {
+    const Limits& l = profile.limits;
+    const GameFamily family = profile.family();
+
+    const IniDocument::Section* systemSection = doc.findSection("System");
+    for (int n = 0; n <= l.MaxSystem; ++n) {
+        std::string& name = module.Systems[static_cast<size_t>(n)].Header.Name;
+        name = removeAll(valueOr(systemSection, std::to_string(n), ""), "empty");
+        if (n > 15)
+            name = "New System" + std::to_string(n);
+    }
+
+    for (int s = 0; s <= l.MaxSystem; ++s) {
+        for (int m = 0; m <= l.MaxMission; ++m) {
+            const std::string sectionName = "S" + std::to_string(s) + "M" + std::to_string(m);
+            const IniDocument::Section* sec = doc.findSection(sectionName);
+            Mission& mission = module.mission(s, m);
+            MissionInfoItem& info = mission.Info;
+            std::string key;
+            try {
+                info.InitialSphere = intIn(sec, "InitialSphere", 0);
+                info.Carrier = intIn(sec, "Carrier", -1);
+                info.YourShip = intIn(sec, "YourShip", -1);
+                info.Unknown = intIn(sec, "Unknown", 0);
+                info.TakeoffShip = intIn(sec, "TakeoffShip", -1);
+                info.LandingShip = intIn(sec, "LandingShip", -1);
+
+                key = "Convoy";
+                const auto pieces =
+                    splitRecord(removeChars(valueOr(sec, key, "-1,-1,-1,-1,-1,-1,-1,-1"), "[]"), ',');
+                for (size_t i = 0; i < info.Convoy.size(); ++i) {
+                    if (i >= pieces.size())
+                        throw LoadError::listIndex(static_cast<long>(i));
+                    auto v = parseInt(pieces[i]);
+                    if (!v)
+                        throw LoadError::invalidInteger(pieces[i]);
+                    info.Convoy[i] = *v;
+                }
+                key = "WingName";
+                info.WingName = std::string(valueOr(sec, key, ""));
+
+                for (int n = 0; n <= l.MaxWeypoint; ++n) {
+                    key = "Sphere" + std::to_string(n);
+                    readSphereLine(valueOr(sec, key, defaultSphereLine(family)), family, missionConvert,
+                                   mission.Spheres[static_cast<size_t>(n)]);
+                }
+                const std::string_view shipDefault = defaultShipLine(family, missionConvert);
+                for (int k = 0; k <= l.MaxShipSlot; ++k) {
+                    key = "Ship" + std::to_string(k);
+                    readShipLine(valueOr(sec, key, shipDefault), family, missionConvert,
+                                 mission.Ships[static_cast<size_t>(k)]);
+                }
+                const std::string_view planDefault = defaultFlightPlanLine(missionConvert);
+                for (int e = 0; e <= l.MaxFlightPlan; ++e) {
+                    key = "FlightPlan" + std::to_string(e);
+                    readFlightPlanLine(valueOr(sec, key, planDefault), missionConvert,
+                                       mission.FlightPath[static_cast<size_t>(e)]);
+                }
+            } catch (LoadError& err) {
+                err.at(fileName, sectionName, key);
+                throw;
+            }
+        }
+    }
+
+    if (family != GameFamily::Sl2)
+        return;
+    const std::string_view mapDefault = defaultMapLine(missionConvert);
+    for (int s = 0; s <= l.MaxSystem; ++s) {
+        for (int m = 0; m <= l.MaxMission; ++m) {
+            const std::string sectionName = "S" + std::to_string(s) + "M" + std::to_string(m);
+            const IniDocument::Section* sec = doc.findSection(sectionName);
+            for (int q = 0; q < kMapEntryCount; ++q) {
+                const std::string key = "Map" + std::to_string(q);
+                try {
+                    readMapLine(valueOr(sec, key, mapDefault), missionConvert,
+                                module.mission(s, m).Map[static_cast<size_t>(q)]);
+                } catch (LoadError& err) {
+                    err.at(fileName, sectionName, key);
+                    throw;
+                }
+            }
+        }
+    }
+}
+
+std::string configGameName(const std::string& game) {
+    if (game == "sl1" || game == "sl1vr2" || game == "sl2" || game == "sl2iw1" || game == "sl2iw2")
+        return game;
+    if (game == "sl1vr1" || game == "sl1vr")
+        return "sl1vr1";
+    return {};
+}
+
+std::string ModuleText(const Module& module, const GameProfile& profile) {
+    const Limits& l = profile.limits;
+    const GameFamily family = profile.family();
+    LineWriter w;
+    w.reserve(static_cast<size_t>((l.MaxSystem + 1) * (l.MaxMission + 1)) *
+              static_cast<size_t>(200 + 120 * (l.MaxWeypoint + 1) + 90 * (l.MaxShipSlot + 1) +
+                                  30 * (l.MaxFlightPlan + 1)));
+
+    const std::string game = configGameName(profile.Game);
+    if (!game.empty()) {
+        w.line("[Config]");
+        w.line("Game = " + game);
+    }
+    w.line("[System]");
+    for (int n = 0; n <= l.MaxSystem; ++n)
+        w.line(std::to_string(n) + "=" + module.Systems[static_cast<size_t>(n)].Header.Name);
+
+    for (int s = 0; s <= l.MaxSystem; ++s) {
+        for (int m = 0; m <= l.MaxMission; ++m) {
+            const Mission& mission = module.mission(s, m);
+            const MissionInfoItem& info = mission.Info;
+            w.line("[S" + std::to_string(s) + "M" + std::to_string(m) + "]");
+            w.line("InitialSphere =" + std::to_string(info.InitialSphere));
+            w.line("Carrier =" + std::to_string(info.Carrier));
+            w.line("YourShip =" + std::to_string(info.YourShip));
+            w.line("Unknown =" + std::to_string(info.Unknown));
+            w.line("Convoy =" + join(info.Convoy, ","));
+            w.line("WingName =" + info.WingName);
+            w.line("WingName =" + EscapeBar(info.WingName));
+            if (family == GameFamily::Sl2) {
+                w.line("TakeoffShip =" + std::to_string(info.TakeoffShip));
+                w.line("LandingShip =" + std::to_string(info.LandingShip));
+            }
+            for (int n = 0; n <= l.MaxWeypoint; ++n)
+                w.line("Sphere" + std::to_string(n) + "=" +
+                       writeSphereLine(mission.Spheres[static_cast<size_t>(n)], family));
+            for (int k = 0; k <= l.MaxShipSlot; ++k)
+                w.line("Ship" + std::to_string(k) + "=" + writeShipLine(mission.Ships[static_cast<size_t>(k)], family));
+            for (int e = 0; e <= l.MaxFlightPlan; ++e)
+                w.line("FlightPlan" + std::to_string(e) + "=" +
+                       writeFlightPlanLine(mission.FlightPath[static_cast<size_t>(e)]));
+            if (family == GameFamily::Sl2)
+                for (int q = 0; q < kMapEntryCount; ++q)
+                    w.line("Map" + std::to_string(q) + "=" + writeMapLine(mission.Map[static_cast<size_t>(q)]));
+        }
+    }
+    return w.take();
+}
+
+} // namespace sl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Module.h"
+#include "profile/GameProfile.h"
+
+#include <string>
+
+namespace sl {
+
+class IniDocument;
+
+// Reads the module sections of a project file into a module that has been
+// reset for the profile. Throws LoadError naming file, section and key; the
+// caller owns the atomicity (it reads into a fresh module).
+void ReadModuleProject(const IniDocument& doc, const std::string& fileName, const GameProfile& profile,
+                       bool missionConvert, Module& module);
+
+// The "[Config]" game line for a game, or empty when no section is written.
+std::string configGameName(const std::string& game);
+
+// The module part of a project file: "[Config]", "[System]" and every mission
+// section of the family's form, CR LF line ends.
+std::string ModuleText(const Module& module, const GameProfile& profile);
+
+} // namespace sl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sl {
+
+// The reading rule of camp values and briefing "Setting" values, which differs
+// from module record lines: "[" and "]" are removed; in the labelled form the
+// labels are removed and ";" separates fields like "|"; then the value is split
+// at "|" with no quoting at all (an apostrophe is an ordinary byte) and empty
+// pieces are dropped.
+std::vector<std::string> splitPlainValue(std::string_view value, bool labelled,
+                                         std::span<const std::string_view> labels);
+
+// Field i, or the list-index error when the value has too few fields.
+const std::string& plainField(const std::vector<std::string>& fields, size_t index);
+
+// A field as a decimal integer, or the invalid-integer error quoting it.
+int32_t plainInt(std::string_view field);
+
+} // namespace sl
