@@ -129,6 +129,7 @@ struct StarSystem {
 // The whole module: systems of missions. Large (a few MB); keep it on the heap.
 struct Module {
     std::array<StarSystem, kSystemCapacity> Systems;
+    bool operator==(const Module&) const = default;
 
     Mission& mission(int s, int m) { return Systems[static_cast<size_t>(s)].Missions[static_cast<size_t>(m)]; }
     const Mission& mission(int s, int m) const {

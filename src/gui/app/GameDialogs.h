@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace slgui {
+
+class Prompts;
+
+// TForm2: the game list of New. OK hands the chosen table entry to the
+// loader, which returns true when the project was loaded; on failure the
+// window stays open.
+class NewProjectDialog : public QDialog {
+    Q_OBJECT
+public:
+    using Loader = std::function<bool(int tableIndex)>;
+    explicit NewProjectDialog(QWidget* parent = nullptr);
+
+    void setGames(const QStringList& names, const std::vector<int>& tableIndexes);
+    void setLoader(Loader loader) { loader_ = std::move(loader); }
+    QListWidget* list() const { return ListBox1; }
+    void BitBtn1Click();
+
+private:
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    std::vector<int> indexes_;
+    Loader loader_;
+};
+
+// TForm3: Open project with the game type and the project file.
+class OpenProjectDialog : public QDialog {
+    Q_OBJECT
+public:
+    using Loader = std::function<bool(int tableIndex, const QString& file)>;
+    OpenProjectDialog(Prompts& prompts, QWidget* parent = nullptr);
+
+    void setGames(const QStringList& names, const std::vector<int>& tableIndexes);
+    void setLoader(Loader loader) { loader_ = std::move(loader); }
+    void setInitialDir(const QString& dir) { initialDir_ = dir; }
+    QComboBox* gameList() const { return ComboBox1; }
+    QLineEdit* fileEdit() const { return FileNameEdit1; }
+    void BitBtn1Click();
+
+private:
+    Prompts& prompts_;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* FileNameEdit1 = nullptr;
+    QToolButton* browse_ = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* CodingTextBox = nullptr;
+    std::vector<int> indexes_;
+    QString initialDir_;
+    Loader loader_;
+};
+
+// A window of a later feature: it exists with its caption.
+class PlainWindow : public QDialog {
+public:
+    PlainWindow(const char* name, const QString& caption, QWidget* parent);
+};
+
+} // namespace slgui

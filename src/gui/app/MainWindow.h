@@ -1,0 +1,123 @@
+#pragma once
+
+#include "profile/GamesConfig.h"
+#include "project/Project.h"
+#include "project/ProjectLoader.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTranslator;
+
+namespace slgui {
+
+class BriefingTab;
+class CampaignTab;
+class Launcher;
+class MissionTab;
+class NewProjectDialog;
+class OpenProjectDialog;
+class Prompts;
+class SettingsDialog;
+
+inline const char* kMainCaption = "Starlance 1 Mission Editor v1.2";
+
+// TForm1: the toolbar, the top bar, the three tabs and the project they edit.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(std::filesystem::path programDir, Prompts& prompts, Launcher& launcher, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const std::filesystem::path& programDir() const { return programDir_; }
+    const sl::GamesConfig& games() const { return games_; }
+    sl::Project* project() const { return project_.get(); }
+    MissionTab* missionTab() const { return missionTab_; }
+    CampaignTab* campaignTab() const { return campaignTab_; }
+    BriefingTab* briefingTab() const { return briefingTab_; }
+    NewProjectDialog* newDialog() const { return form2_; }
+    OpenProjectDialog* openDialog() const { return form3_; }
+    SettingsDialog* settingsDialog() const { return form18_; }
+
+    // Toolbar actions; the dialogs are shown modally unless told otherwise.
+    void ToolButton1Click(bool modal = true);
+    void ToolButton3Click(bool modal = true);
+    void ToolButton4Click();
+    void ToolButton7Click(bool modal = true);
+    void ToolButton13Click();
+
+    // The load chains behind the dialogs' OK; true when a project was loaded.
+    bool NewProject(int tableIndex);
+    bool OpenProject(int tableIndex, const QString& file);
+
+    // The top bar.
+    void ComboBox16Change();
+    void ComboBox17Change();
+    void ApplyGameLayout();
+    void SetInterfaceLanguage(const QString& code);
+    void FaceTimerTick();
+
+private:
+    void buildToolBar();
+    QWidget* buildTopBar();
+    void readSettings();
+    void adoptProject(std::unique_ptr<sl::Project> project);
+    sl::LoadContext loadContext() const;
+
+    std::filesystem::path programDir_;
+    Prompts& prompts_;
+    Launcher& launcher_;
+    sl::GamesConfig games_;
+    std::unique_ptr<sl::Project> project_;
+    QString language_;
+    QTranslator* translator_ = nullptr;
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton6 = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton13 = nullptr;
+    QMenu* PopupMenu7 = nullptr;
+    QAction* MenuItem136 = nullptr;
+    QAction* MenuItem137 = nullptr;
+    QAction* MenuItem138 = nullptr;
+    QAction* MenuItem139 = nullptr;
+    QAction* MenuItem141 = nullptr;
+    QAction* MenuItem142 = nullptr;
+    QAction* MenuItem143 = nullptr;
+    QAction* MenuItem179 = nullptr;
+
+    QWidget* Panel4 = nullptr;
+    QComboBox* ComboBox16 = nullptr;
+    QComboBox* ComboBox17 = nullptr;
+    QToolButton* SpeedButton43 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet7 = nullptr;
+    MissionTab* missionTab_ = nullptr;
+    CampaignTab* campaignTab_ = nullptr;
+    BriefingTab* briefingTab_ = nullptr;
+    QTimer* Timer1 = nullptr;
+    int faceFrame_ = 0;
+
+    NewProjectDialog* form2_ = nullptr;
+    OpenProjectDialog* form3_ = nullptr;
+    SettingsDialog* form18_ = nullptr;
+};
+
+} // namespace slgui

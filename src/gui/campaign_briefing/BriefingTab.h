@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QMenu;
+class QPushButton;
+
+namespace sl {
+struct Project;
+}
+
+namespace slgui {
+
+// The "Briefing" page: its selectors (system, mission, conversation, line),
+// the commands enabled by a loaded briefing and the scene test button.
+class BriefingTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit BriefingTab(QWidget* parent = nullptr);
+
+    void setProject(sl::Project* project);
+    void setBriefingLoaded(bool loaded);
+
+    QComboBox* systemList() const { return ComboBox3; }
+    QComboBox* missionList() const { return ComboBox2; }
+    QComboBox* conversationList() const { return ComboBox4; }
+    QComboBox* lineList() const { return ComboBox1; }
+    QPushButton* testButton() const { return BitBtn6; }
+    QMenu* testMenu() const { return PopupMenu11; }
+
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+
+signals:
+    void sceneTestRequested(const QString& itemName);
+
+private:
+    sl::Project* project_ = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QMenu* PopupMenu11 = nullptr;
+};
+
+} // namespace slgui

@@ -1,0 +1,35 @@
+#include "common/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace slgui {
+
+void WidgetPrompts::message(const QString& text) {
+    QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
+}
+
+void WidgetPrompts::error(const QString& text) {
+    QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
+}
+
+bool WidgetPrompts::question(const QString& text) {
+    return QMessageBox::question(parent_, QApplication::applicationDisplayName(), text) == QMessageBox::Yes;
+}
+
+QString WidgetPrompts::openFileName(const QString& caption, const QString& dir, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, caption, dir, filter);
+}
+
+QString WidgetPrompts::saveFileName(const QString& caption, const QString& dir, const QString& filter,
+                                    const QString& defaultSuffix) {
+    QFileDialog dialog(parent_, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace slgui

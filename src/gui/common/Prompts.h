@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace slgui {
+
+// Everything that asks or tells the user in a modal box goes through here, so
+// tests can script the answers and read what was shown.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual void message(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    virtual bool question(const QString& text) = 0;
+    // Empty when cancelled.
+    virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& dir, const QString& filter,
+                                 const QString& defaultSuffix) = 0;
+};
+
+class WidgetPrompts : public Prompts {
+public:
+    explicit WidgetPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const QString& text) override;
+    void error(const QString& text) override;
+    bool question(const QString& text) override;
+    QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& dir, const QString& filter,
+                         const QString& defaultSuffix) override;
+
+private:
+    QWidget* parent_;
+};
+
+// Records every prompt; answers questions and file dialogs from queues.
+class RecordingPrompts : public Prompts {
+public:
+    QStringList messages;
+    QStringList errors;
+    QStringList questions;
+    QList<bool> answers;     // popped per question; true when empty
+    QStringList fileAnswers; // popped per file dialog; "" (cancel) when empty
+
+    void message(const QString& text) override { messages << text; }
+    void error(const QString& text) override { errors << text; }
+    bool question(const QString& text) override {
+        questions << text;
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
+        return nextFile();
+    }
+
+private:
+    QString nextFile() { return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst(); }
+};
+
+} // namespace slgui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QString>
+#include <QToolButton>
+
+#include <cstdint>
+#include <string>
+
+namespace slgui {
+
+inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+
+// "None" entries are recognised by their text, ASCII case ignored.
+bool readsNone(const QString& text);
+bool selectedReadsNone(const QComboBox* box);
+
+template <typename W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QComboBox* makeList(const char* name);
+QSpinBox* makeSpin(const char* name, int minimum, int maximum, int step = 1);
+QLabel* makeLabel(const char* name, const QString& caption);
+QToolButton* makeHelpButton(const char* name);
+
+// Sets a spin edit's value without its change signal and returns the value
+// it shows (the stored value clamped to the range).
+int showSpin(QSpinBox* spin, int64_t value);
+
+// Selects an entry without running the change handler; an index below -1
+// leaves the selection as it was.
+void selectEntry(QComboBox* box, int index);
+
+// Line edits for names and texts: a typed "|" is dropped (a pasted one is
+// kept), and a double quote becomes an apostrophe, which the project files
+// can carry. Emits textEdited as usual afterwards.
+void guardTextEdit(QLineEdit* edit);
+
+// The same guard for the line edit of an editable combo box.
+void guardComboEdit(QComboBox* box);
+
+} // namespace slgui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/GameDialogs.h"
+#include "app/MainWindow.h"
+#include "common/Launcher.h"
+#include "common/Prompts.h"
+#include "mission/MissionTab.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+// A main window over a scratch copy of the bundled program directory, with
+// recorded prompts and launches.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rebuilds the window after the program directory was changed.
+    void restart();
+
+    template <typename T = QWidget> T* find(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Picks an entry as a user would: selects it and runs the change handler.
+    void choose(const char* list, int index);
+    void chooseText(const char* list, const QString& text);
+    void setSpin(const char* spin, int value);
+    void type(const char* edit, const QString& keys);
+    QStringList items(const char* list) const;
+
+    // New through the dialog, choosing the offered game at that position.
+    void newProject(int offeredPosition);
+    // Open through the dialog.
+    bool openProject(int offeredPosition, const std::filesystem::path& file);
+
+    sl::Project& project() const { return *window->project(); }
+    sl::Mission& mission(int s, int m) const { return project().module->mission(s, m); }
+
+    std::filesystem::path dir;
+    slgui::RecordingPrompts prompts;
+    slgui::RecordingLauncher launcher;
+    std::unique_ptr<slgui::MainWindow> window;
+};
