@@ -363,8 +363,10 @@ QWidget* MissionTab::buildMissionInfoPage() {
     }
     cg->setColumnStretch(1, 1);
     cg->setColumnStretch(3, 1);
-    grid->addWidget(convoyBox, 7, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(convoyBox, 7, 0, 1, 3);
+    // Fields keep a reading width; the room to the right stays empty.
+    grid->setColumnMinimumWidth(1, 360);
+    grid->setColumnStretch(2, 1);
     grid->setRowStretch(8, 1);
 
     auto* outer = new QVBoxLayout(page);
