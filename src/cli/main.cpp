@@ -1,4 +1,7 @@
 // slmed-cli: open, save and export projects without a window, for batch use.
+#include "export/CampaignBriefingXml.h"
+#include "export/ExportFiles.h"
+#include "export/ModuleXml.h"
 #include "profile/GamesConfig.h"
 #include "project/ProjectLoader.h"
 #include "util/ExecutableDir.h"
@@ -160,6 +163,26 @@ int main(int argc, char** argv) {
 
 namespace {
 
-int runExport(const Args&) { return usageError("export is not available yet"); }
+int runExport(const Args& a) {
+    if (a.positional.size() != 1)
+        return usageError("export needs PROJECT");
+    Session s;
+    int code = 0;
+    if (!prepare(a, s, code))
+        return code;
+    auto project = sl::OpenProject(s.ctx, s.gameIndex, a.positional[0]);
+    reportClamped(*project);
+    const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
+    const sl::EditorSettings& settings = s.games.settings;
+    std::vector<fs::path> written{sl::ExportModuleXml(*project, settings, dir)};
+    // Campaign and briefing exist in the first family only.
+    if (project->family() == sl::GameFamily::Sl1) {
+        written.push_back(sl::ExportCampaignXml(*project, settings, dir));
+        written.push_back(sl::ExportBriefingXml(*project, settings, dir));
+    }
+    for (const fs::path& p : written)
+        std::printf("%s\n", p.string().c_str());
+    return 0;
+}
 
 } // namespace

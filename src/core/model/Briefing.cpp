@@ -29,6 +29,8 @@ void ResetBriefingData(Briefing& briefing) {
             }
 }
 
-std::unique_ptr<Briefing> makeBriefing() { return std::make_unique<Briefing>(); }
+std::unique_ptr<Briefing> makeBriefing() {
+    return std::make_unique<Briefing>();
+}
 
 } // namespace sl

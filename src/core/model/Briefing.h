@@ -32,7 +32,8 @@ struct ConversionBlock {
 // Every conversation of every system and mission. About 40 MB: create it with
 // makeBriefing() and never put it on the stack.
 struct Briefing {
-    std::array<std::array<std::array<ConversionBlock, kConversationCapacity>, kMissionCapacity>, kSystemCapacity>
+    std::array<std::array<std::array<ConversionBlock, kConversationCapacity>, kMissionCapacity>,
+               kSystemCapacity>
         Conversations;
 
     ConversionBlock& conversation(int s, int m, int c) {

@@ -14,6 +14,8 @@ void ResetCampaignData(Campaign& campaign, const Limits& limits) {
     }
 }
 
-std::unique_ptr<Campaign> makeCampaign() { return std::make_unique<Campaign>(); }
+std::unique_ptr<Campaign> makeCampaign() {
+    return std::make_unique<Campaign>();
+}
 
 } // namespace sl

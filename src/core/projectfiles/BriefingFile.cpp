@@ -23,7 +23,8 @@ struct LastIndexes {
 };
 
 LastIndexes lastIndexes(const Limits& limits) {
-    return {std::min(limits.MaxSystem, kSystemCapacity - 1), std::min(limits.MaxMission, kMissionCapacity - 1),
+    return {std::min(limits.MaxSystem, kSystemCapacity - 1),
+            std::min(limits.MaxMission, kMissionCapacity - 1),
             std::min(limits.MaxBriefing, kConversationCapacity - 1),
             std::min(limits.MaxBriefingConversation, kDialogLineCapacity - 1)};
 }
@@ -51,45 +52,43 @@ std::string sectionName(int s, int m, int c) {
 }
 
 // A dialog field as stored: trimmed, the empty-field placeholder removed, trimmed again.
-std::string dialogField(const std::vector<std::string>& pieces, size_t i) {
-    if (i >= pieces.size())
-        return {};
-    std::string_view piece = trimView(pieces[i]);
+void assignDialogField(const std::vector<std::string>& pieces, size_t i, std::string& out) {
+    if (i >= pieces.size()) {
+        out.clear();
+        return;
+    }
+    const std::string_view piece = trimView(pieces[i]);
     if (piece.find(kEmptyField) == std::string_view::npos)
-        return std::string(piece);
-    return trim(removeAll(piece, kEmptyField));
+        out.assign(piece); // reuses the buffer of the reset line
+    else
+        out = trim(removeAll(piece, kEmptyField));
 }
 
-int32_t settingInt(const std::vector<std::string>& fields, size_t i) {
-    return i < fields.size() ? plainInt(fields[i]) : 0;
-}
-
-DialogLine readLine(std::string_view setting, const std::string* dialog, bool missionConvert) {
-    DialogLine line;
-    line.Active = true;
-    const auto numbers = splitPlainValue(setting, missionConvert, kSettingLabels);
-    line.Background = settingInt(numbers, 0);
-    line.Foreground = settingInt(numbers, 1);
-    line.TextColor = settingInt(numbers, 2);
-    line.Delay = settingInt(numbers, 3);
-
-    // Dialog values are texts: no brackets or labels are removed from them.
-    const auto texts = splitPlain(dialog ? std::string_view(*dialog) : kDialogDefault, '|');
-    line.Commands = dialogField(texts, 0);
-    line.Text = dialogField(texts, 1);
+// Dialog values are texts: no brackets or labels are removed from them.
+void readDialog(std::string_view value, DialogLine& line) {
+    const auto pieces = splitPlain(value, '|');
+    assignDialogField(pieces, 0, line.Commands);
+    assignDialogField(pieces, 1, line.Text);
     if (line.Text.find('&') != std::string::npos)
         line.Text = replaceAllIgnoreCase(line.Text, "&#xA;", "$NEW_LINE");
-    line.LipSyncText = dialogField(texts, 2);
-    line.FacialExpressions = dialogField(texts, 3);
-    return line;
+    assignDialogField(pieces, 2, line.LipSyncText);
+    assignDialogField(pieces, 3, line.FacialExpressions);
 }
 
-// What a load found, kept apart from the caller's briefing until the whole
-// document has been read.
-struct LoadedLine {
-    ConversionBlock* target;
-    size_t index;
-    DialogLine line;
+// A "Setting" value; missing fields of a short value read as 0.
+std::array<int32_t, 4> readSetting(std::string_view value, bool missionConvert) {
+    const auto fields = splitPlainValue(value, missionConvert, kSettingLabels);
+    std::array<int32_t, 4> numbers{};
+    for (size_t i = 0; i < numbers.size() && i < fields.size(); ++i)
+        numbers[i] = plainInt(fields[i]);
+    return numbers;
+}
+
+// A line found by a load, applied once the whole document has been read.
+struct FoundLine {
+    DialogLine* target;
+    std::array<int32_t, 4> numbers;
+    const std::string* dialog;
 };
 
 void appendInt(std::string& out, int32_t v) {
@@ -117,8 +116,17 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
     const auto& settingKeys = lineKeys().setting;
     const auto& dialogKeys = lineKeys().dialog;
 
-    std::vector<ConversionBlock*> activated;
-    std::vector<LoadedLine> lines;
+    // Only a "Setting" value can fail, so they are all read before the open
+    // briefing is touched; the texts are taken straight from the document
+    // afterwards. This keeps a failed load harmless without building a second
+    // 40 MB briefing to swap in.
+    std::vector<ConversionBlock*> blocks;
+    std::vector<FoundLine> lines;
+    // An upper bound, so the list never moves; untouched pages cost nothing.
+    size_t keyCount = 0;
+    for (const IniDocument::Section& section : doc.sections())
+        keyCount += section.keys.size();
+    lines.reserve(keyCount);
     for (int s = 0; s <= last.system; ++s)
         for (int m = 0; m <= last.mission; ++m)
             for (int c = 0; c <= last.conversation; ++c) {
@@ -126,31 +134,40 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                 const IniDocument::Section* section = doc.findSection(name);
                 if (!section)
                     continue;
-                ConversionBlock* target = &out.conversation(s, m, c);
-                activated.push_back(target);
-                for (int k = 0; k <= last.line; ++k) {
-                    const auto setting = section->values.find(settingKeys[static_cast<size_t>(k)]);
-                    if (setting == section->values.end())
+                ConversionBlock& block = out.conversation(s, m, c);
+                blocks.push_back(&block);
+                const auto& values = section->values;
+                for (int line = 0; line <= last.line; ++line) {
+                    const auto k = static_cast<size_t>(line);
+                    const auto setting = values.find(settingKeys[k]);
+                    if (setting == values.end())
                         continue;
-                    const auto dialog = section->values.find(dialogKeys[static_cast<size_t>(k)]);
+                    FoundLine found{&block.Lines[k], {}, nullptr};
                     try {
-                        lines.push_back({target, static_cast<size_t>(k),
-                                         readLine(setting->second,
-                                                  dialog == section->values.end() ? nullptr : &dialog->second,
-                                                  missionConvert)});
+                        found.numbers = readSetting(setting->second, missionConvert);
                     } catch (LoadError& e) {
-                        e.at(fileName, name, settingKeys[static_cast<size_t>(k)]);
+                        e.at(fileName, name, settingKeys[k]);
                         throw;
                     }
+                    const auto dialog = values.find(dialogKeys[k]);
+                    if (dialog != values.end())
+                        found.dialog = &dialog->second;
+                    lines.push_back(found);
                 }
             }
 
-    // Nothing below can fail: reset and fill in what was read.
     ResetBriefingData(out);
-    for (ConversionBlock* block : activated)
+    for (ConversionBlock* block : blocks)
         block->Active = true;
-    for (LoadedLine& loaded : lines)
-        loaded.target->Lines[loaded.index] = std::move(loaded.line);
+    for (const FoundLine& found : lines) {
+        DialogLine& line = *found.target;
+        line.Active = true;
+        line.Background = found.numbers[0];
+        line.Foreground = found.numbers[1];
+        line.TextColor = found.numbers[2];
+        line.Delay = found.numbers[3];
+        readDialog(found.dialog ? std::string_view(*found.dialog) : kDialogDefault, line);
+    }
 }
 
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
@@ -162,6 +179,20 @@ std::string BriefingText(const Briefing& briefing, const Limits& limits) {
     const LastIndexes last = lastIndexes(limits);
     LineWriter w;
     std::string line;
+    // One key line per active line of the block, then an empty line.
+    auto keyLines = [&](const ConversionBlock& block, std::string_view key, auto appendValue) {
+        for (int k = 0; k <= last.line; ++k) {
+            const DialogLine& d = block.Lines[static_cast<size_t>(k)];
+            if (!d.Active)
+                continue;
+            line = key;
+            appendInt(line, k);
+            line += "= ";
+            appendValue(d);
+            w.line(line);
+        }
+        w.empty();
+    };
     for (int s = 0; s <= last.system; ++s)
         for (int m = 0; m <= last.mission; ++m) {
             w.line(";SYSTEM " + std::to_string(s) + " MISSION " + std::to_string(m));
@@ -172,13 +203,7 @@ std::string BriefingText(const Briefing& briefing, const Limits& limits) {
                     continue;
                 w.line("[" + sectionName(s, m, c) + "]");
                 w.empty();
-                for (int k = 0; k <= last.line; ++k) {
-                    const DialogLine& d = block.Lines[static_cast<size_t>(k)];
-                    if (!d.Active)
-                        continue;
-                    line = "Setting";
-                    appendInt(line, k);
-                    line += "= ";
+                keyLines(block, "Setting", [&](const DialogLine& d) {
                     appendInt(line, d.Background);
                     line += '|';
                     appendInt(line, d.Foreground);
@@ -186,16 +211,8 @@ std::string BriefingText(const Briefing& briefing, const Limits& limits) {
                     appendInt(line, d.TextColor);
                     line += '|';
                     appendInt(line, d.Delay);
-                    w.line(line);
-                }
-                w.empty();
-                for (int k = 0; k <= last.line; ++k) {
-                    const DialogLine& d = block.Lines[static_cast<size_t>(k)];
-                    if (!d.Active)
-                        continue;
-                    line = "Dialog";
-                    appendInt(line, k);
-                    line += "= ";
+                });
+                keyLines(block, "Dialog", [&](const DialogLine& d) {
                     appendDialogField(line, d.Commands, false);
                     line += '|';
                     appendDialogField(line, d.Text, true);
@@ -203,9 +220,7 @@ std::string BriefingText(const Briefing& briefing, const Limits& limits) {
                     appendDialogField(line, d.LipSyncText, false);
                     line += '|';
                     appendDialogField(line, d.FacialExpressions, false);
-                    w.line(line);
-                }
-                w.empty();
+                });
             }
         }
     return w.take();

@@ -13,9 +13,9 @@ namespace sl {
 
 namespace {
 
-constexpr std::string_view kSettingLabels[] = {"Wingman:",       "Cutscene:",    "Missions Active:",
-                                               "Success Score:", "Success Series:", "Success Ship:",
-                                               "Failure Series:", "Failure Ship:"};
+constexpr std::string_view kSettingLabels[] = {
+    "Wingman:",        "Cutscene:",     "Missions Active:", "Success Score:",
+    "Success Series:", "Success Ship:", "Failure Series:",  "Failure Ship:"};
 constexpr std::string_view kSeatLabels[] = {"Left Seat:", "Right Seat:"};
 constexpr std::string_view kImageLabels[] = {"Image:", "Rotation:"};
 constexpr std::string_view kScoringLabels[] = {"Medal:", "Medal Score:", "Flight Path Scoring:"};
@@ -25,10 +25,10 @@ struct KeyDefaults {
     std::string_view shortForm;
     std::string_view labelledForm;
 };
-constexpr KeyDefaults kSettingDefault = {
-    "0|-1|2|0|-1|-1|-1|-1",
-    "Wingman: 0; Cutscene:  -1; Missions Active: 2; Success Score:   0; Success Series:  -1; Success Ship:  -1; "
-    "Failure Series:  -1; Failure Ship:  -1;"};
+constexpr KeyDefaults kSettingDefault = {"0|-1|2|0|-1|-1|-1|-1",
+                                         "Wingman: 0; Cutscene:  -1; Missions Active: 2; Success Score:   0; "
+                                         "Success Series:  -1; Success Ship:  -1; "
+                                         "Failure Series:  -1; Failure Ship:  -1;"};
 constexpr KeyDefaults kSeatDefault = {"-1|-1", "Left Seat:  -1; Right Seat:  -1"};
 constexpr KeyDefaults kImageDefault = {"-1|-1", "Image:  -1; Rotation:  0, 0, 0"};
 constexpr KeyDefaults kScoringDefault = {
@@ -87,12 +87,12 @@ public:
 
 private:
     template <typename Apply>
-    void readKey(const std::string& key, const KeyDefaults& defaults, std::span<const std::string_view> labels,
-                 Apply apply) {
+    void readKey(const std::string& key, const KeyDefaults& defaults,
+                 std::span<const std::string_view> labels, Apply apply) {
         auto it = section_.values.find(key);
         std::string_view value = it != section_.values.end() ? std::string_view(it->second)
-                                 : missionConvert_          ? defaults.labelledForm
-                                                            : defaults.shortForm;
+                                 : missionConvert_           ? defaults.labelledForm
+                                                             : defaults.shortForm;
         try {
             apply(splitPlainValue(value, missionConvert_, labels));
         } catch (LoadError& e) {

@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/ExportRunner.h"
 #include "app/GameDialogs.h"
+#include "app/RunGameDialog.h"
 #include "app/SettingsDialog.h"
 #include "campaign_briefing/BriefingTab.h"
 #include "campaign_briefing/CampaignTab.h"
@@ -82,7 +84,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     new PlainWindow("TForm9", tr("Nazwa szablonu"), this);
     new PlainWindow("TForm10", tr("Import"), this);
     new PlainWindow("TForm11", tr("Opcje"), this);
-    new PlainWindow("TForm12", tr("Run game"), this);
+    form12_ = new RunGameDialog(this);
     new PlainWindow("TForm13", tr("EXE"), this);
     new PlainWindow("TForm14", tr("Paint"), this);
     new PlainWindow("TForm16", tr("Nazwa trasy"), this);
@@ -100,7 +102,17 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         SetInterfaceLanguage(code);
     });
 
-    connect(missionTab_, &MissionTab::testMissionRequested, this, [] {});
+    exportRunner_ = new ExportRunner(*this, prompts_, launcher_, *form12_);
+    exportRunner_->setParent(this);
+    connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::BitBtn5Click);
+    connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
+    connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
+    connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
+    connect(MenuItem138, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);
+    connect(MenuItem139, &QAction::triggered, exportRunner_, &ExportRunner::exportCampaign);
+    connect(MenuItem141, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem141Click);
+    connect(MenuItem142, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem142Click);
+    connect(MenuItem143, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem143Click);
     PageControl2->setCurrentWidget(TabSheet6);
     setWindowTitle(QString::fromLatin1(kMainCaption));
     resize(1280, 860);
@@ -153,6 +165,7 @@ void MainWindow::buildToolBar() {
     MenuItem179 = item("MenuItem179", tr("Eksportuj wszystkie dialogi do plikow tekstowych"));
     MenuItem138->setEnabled(false);
     MenuItem139->setEnabled(false);
+    MenuItem179->setEnabled(false); // the dialogue text files come with their own window
     ToolButton2->setMenu(PopupMenu7);
     ToolButton5 = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"), QStyle::SP_FileDialogDetailedView);
     ToolButton6 = button("ToolButton6", tr("Importuj"), tr("Import"), QStyle::SP_ArrowDown);
@@ -441,6 +454,22 @@ void MainWindow::ComboBox17Change() {
     missionTab_->MissionComboBoxChange();
     campaignTab_->ComboBox6Change();
     briefingTab_->ComboBox2Change();
+}
+
+bool MainWindow::briefingExportEnabled() const { return MenuItem138->isEnabled(); }
+
+bool MainWindow::campaignExportEnabled() const { return MenuItem139->isEnabled(); }
+
+const sl::GameEntry& MainWindow::currentGameEntry() const {
+    const int index = project_ ? project_->ProjectGameIndex : 0;
+    return games_.SlTypes[static_cast<size_t>(index >= 0 && index < sl::kGameTableSize ? index : 0)];
+}
+
+void MainWindow::showRunDialog() {
+    if (modalRunDialog_)
+        form12_->exec();
+    else
+        form12_->show();
 }
 
 void MainWindow::FaceTimerTick() {

@@ -22,6 +22,8 @@ namespace slgui {
 
 class BriefingTab;
 class CampaignTab;
+class ExportRunner;
+class RunGameDialog;
 class Launcher;
 class MissionTab;
 class NewProjectDialog;
@@ -47,6 +49,16 @@ public:
     NewProjectDialog* newDialog() const { return form2_; }
     OpenProjectDialog* openDialog() const { return form3_; }
     SettingsDialog* settingsDialog() const { return form18_; }
+    RunGameDialog* runDialog() const { return form12_; }
+    ExportRunner* exportRunner() const { return exportRunner_; }
+
+    // The export menu's briefing and campaign items decide what export-all writes.
+    bool briefingExportEnabled() const;
+    bool campaignExportEnabled() const;
+    const sl::GameEntry& currentGameEntry() const;
+    // Shows the run dialog (modal unless tests ask otherwise).
+    void showRunDialog();
+    void setModalRunDialog(bool modal) { modalRunDialog_ = modal; }
 
     // Toolbar actions; the dialogs are shown modally unless told otherwise.
     void ToolButton1Click(bool modal = true);
@@ -118,6 +130,9 @@ private:
     NewProjectDialog* form2_ = nullptr;
     OpenProjectDialog* form3_ = nullptr;
     SettingsDialog* form18_ = nullptr;
+    RunGameDialog* form12_ = nullptr;
+    ExportRunner* exportRunner_ = nullptr;
+    bool modalRunDialog_ = true;
 };
 
 } // namespace slgui

@@ -1,0 +1,267 @@
+#include "projectfiles/BriefingFile.h"
+#include "ini/IniDocument.h"
+#include "model/Briefing.h"
+#include "util/FileIO.h"
+#include "util/LoadError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace sl {
+// Readable failures; internal linkage, so other tests may print lines their own way.
+[[maybe_unused]] static void PrintTo(const DialogLine& d, std::ostream* os) {
+    *os << "{" << (d.Active ? "active" : "inactive") << " " << d.Background << "|" << d.Foreground << "|"
+        << d.TextColor << "|" << d.Delay << " [" << d.Commands << "] [" << d.Text << "] [" << d.LipSyncText
+        << "] [" << d.FacialExpressions << "]}";
+}
+} // namespace sl
+
+namespace {
+
+sl::Limits limits(int maxSystem, int maxMission, int maxBriefing, int maxLine) {
+    sl::Limits l;
+    l.MaxSystem = maxSystem;
+    l.MaxMission = maxMission;
+    l.MaxBriefing = maxBriefing;
+    l.MaxBriefingConversation = maxLine;
+    return l;
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+sl::DialogLine line(int32_t background, int32_t foreground, int32_t color, int32_t delay,
+                    std::string commands, std::string text, std::string lipSync, std::string faces) {
+    return {true,
+            background,
+            foreground,
+            color,
+            delay,
+            std::move(commands),
+            std::move(text),
+            std::move(lipSync),
+            std::move(faces)};
+}
+
+void load(const std::string& text, const sl::Limits& l, bool missionConvert, sl::Briefing& out) {
+    sl::LoadBriefingFile(sl::IniDocument::parse(text), "briefing.ini", l, missionConvert, out);
+}
+
+// A file in the temporary directory, named after the running test.
+fs::path tempFile(const std::string& name) {
+    return fs::temp_directory_path() /
+           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
+}
+
+} // namespace
+
+TEST(BriefingFileTest, WritesTheBriefingLayout) {
+    const sl::Limits l = limits(1, 1, 2, 3);
+    auto b = sl::makeBriefing();
+    sl::ConversionBlock& talk = b->conversation(1, 0, 0);
+    talk.Active = true;
+    talk.Lines[0] = line(5, -2, 14, 60, "  SHOW 3 ", "Hello | world\t", "", " ");
+    talk.Lines[2] = line(0, 0, 0, 0, "", "", "", "");
+    talk.Lines[4] = line(1, 1, 1, 1, "x", "x", "x", "x"); // beyond the line limit
+    b->conversation(1, 0, 2).Active = true;
+    sl::ConversionBlock& other = b->conversation(0, 1, 1);
+    other.Active = true;
+    other.Lines[3] = line(1, 2, 3, 4, "a", "b", "c", "d");
+    b->conversation(1, 1, 3).Active = true; // beyond the conversation limit
+
+    const std::string expected = crlf({
+        ";SYSTEM 0 MISSION 0",
+        "",
+        ";SYSTEM 0 MISSION 1",
+        "",
+        "[S0M1 CONVERSATION 1]",
+        "",
+        "Setting3= 1|2|3|4",
+        "",
+        "Dialog3= a|b|c|d",
+        "",
+        ";SYSTEM 1 MISSION 0",
+        "",
+        "[S1M0 CONVERSATION 0]",
+        "",
+        "Setting0= 5|-2|14|60",
+        "Setting2= 0|0|0|0",
+        "",
+        "Dialog0= SHOW 3|Hello &#124; world|DELTAG|DELTAG",
+        "Dialog2= DELTAG|DELTAG|DELTAG|DELTAG",
+        "",
+        "[S1M0 CONVERSATION 2]",
+        "",
+        "",
+        "",
+        ";SYSTEM 1 MISSION 1",
+        "",
+    });
+    EXPECT_EQ(sl::BriefingText(*b, l), expected);
+}
+
+TEST(BriefingFileTest, TextWithoutActiveConversationsHasOnlyTheCommentLines) {
+    auto b = sl::makeBriefing();
+    b->conversation(0, 0, 0).Lines[0].Active = true; // a line of an inactive conversation is not written
+    EXPECT_EQ(sl::BriefingText(*b, limits(1, 1, 6, 100)),
+              crlf({";SYSTEM 0 MISSION 0", "", ";SYSTEM 0 MISSION 1", "", ";SYSTEM 1 MISSION 0", "",
+                    ";SYSTEM 1 MISSION 1", ""}));
+}
+
+TEST(BriefingFileTest, SaveAndLoadReproduceEveryValue) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int s, m, c, k;
+        sl::DialogLine written, read;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, 0, line(-2, -2, -1, 60, "SHOW 1 2", "A|B", "", ""),
+         line(-2, -2, -1, 60, "SHOW 1 2", "A&#124;B", "", "")},
+        {1, 2, 3, 50, line(1, 2, 3, 4, "  padded  ", "One&#xA;two&#Xa;three&#XA;", "   ", "\tF1"),
+         line(1, 2, 3, 4, "padded", "One$NEW_LINEtwo$NEW_LINEthree$NEW_LINE", "", "F1")},
+        {30, 11, 6, 100, line(kMin, kMax, 0, -1, "it's", "'quoted' $NEW_LINE text", "don't", "o'"),
+         line(kMin, kMax, 0, -1, "it's", "'quoted' $NEW_LINE text", "don't", "o'")},
+        // Texts that look like labels or brackets are not touched, with or without the switch.
+        {15, 3, 5, 7, line(0, 0, 0, 0, "[x];y", "[Text: a;b] Background: 1", "Delay: 2", "]"),
+         line(0, 0, 0, 0, "[x];y", "[Text: a;b] Background: 1", "Delay: 2", "]")},
+        {2, 0, 1, 1, line(9, 9, 9, 9, "", "already &#124; escaped", "", ""),
+         line(9, 9, 9, 9, "", "already &#124; escaped", "", "")},
+    };
+    const sl::Limits l = limits(30, 11, 6, 100);
+    auto original = sl::makeBriefing();
+    auto expected = sl::makeBriefing();
+    for (const Case& tc : cases) {
+        original->conversation(tc.s, tc.m, tc.c).Active = true;
+        original->conversation(tc.s, tc.m, tc.c).Lines[static_cast<size_t>(tc.k)] = tc.written;
+        expected->conversation(tc.s, tc.m, tc.c).Active = true;
+        expected->conversation(tc.s, tc.m, tc.c).Lines[static_cast<size_t>(tc.k)] = tc.read;
+    }
+    original->conversation(4, 4, 4).Active = true;
+    expected->conversation(4, 4, 4).Active = true;
+
+    const fs::path file = tempFile("briefing.ini");
+    sl::writeFileAtomic(file, "stale");
+    sl::SaveBriefingFile(file, *original, l);
+    auto loaded = sl::makeBriefing();
+    for (bool missionConvert : {false, true}) {
+        sl::LoadBriefingFile(file, l, missionConvert, *loaded);
+        for (const Case& tc : cases)
+            EXPECT_EQ(loaded->conversation(tc.s, tc.m, tc.c).Lines[static_cast<size_t>(tc.k)], tc.read)
+                << tc.s << "/" << tc.m << "/" << tc.c << "/" << tc.k << " switch " << missionConvert;
+        EXPECT_TRUE(*loaded == *expected);
+    }
+    fs::remove(file);
+}
+
+TEST(BriefingFileTest, ReadsSettingAndDialogValues) {
+    struct Case {
+        std::string setting;
+        std::optional<std::string> dialog;
+        bool missionConvert;
+        sl::DialogLine expected;
+    };
+    const std::vector<Case> cases = {
+        {"1|2|3|4", "cmd|text|lip|face", false, line(1, 2, 3, 4, "cmd", "text", "lip", "face")},
+        {"7", std::nullopt, false, line(7, 0, 0, 0, "", "", "", "")},
+        {"5||6", "DELTAG|Hi", false, line(5, 6, 0, 0, "", "Hi", "", "")},
+        {"[1]|[2]|3|4|99", std::nullopt, false, line(1, 2, 3, 4, "", "", "", "")},
+        {"Background: -2; Foreground: -2; TextColor: -1; Delay:  60", std::nullopt, true,
+         line(-2, -2, -1, 60, "", "", "", "")},
+        // Dialog values keep brackets, labels and ";" even with the switch.
+        {"1|2|3|4", "[SHOW 1]; x|Text: a;b|DELTAGlip DELTAG|face", true,
+         line(1, 2, 3, 4, "[SHOW 1]; x", "Text: a;b", "lip", "face")},
+        {"0", "'cmd|it's|'lip'|face'", false, line(0, 0, 0, 0, "'cmd", "it's", "'lip'", "face'")},
+        {"0", " DELTAG |  Hi &#XA;there&#xa; |x|y|extra", false,
+         line(0, 0, 0, 0, "", "Hi $NEW_LINEthere$NEW_LINE", "x", "y")},
+        {"0", "||text|", false, line(0, 0, 0, 0, "text", "", "", "")},
+    };
+    const sl::Limits l = limits(1, 0, 0, 0);
+    auto b = sl::makeBriefing(); // each load starts from a reset briefing
+    for (const Case& tc : cases) {
+        std::string text = "[S1M0 CONVERSATION 0]\r\nSetting0= " + tc.setting + "\r\n";
+        if (tc.dialog)
+            text += "Dialog0= " + *tc.dialog + "\r\n";
+        load(text, l, tc.missionConvert, *b);
+        EXPECT_EQ(b->conversation(1, 0, 0).Lines[0], tc.expected) << text;
+    }
+}
+
+TEST(BriefingFileTest, ReadsSectionsWithinTheLimitsOnly) {
+    const sl::Limits l = limits(1, 2, 2, 3);
+    auto b = sl::makeBriefing();
+    b->conversation(1, 1, 1).Active = true; // from the briefing open before
+    b->conversation(1, 1, 1).Lines[0] = line(1, 1, 1, 1, "a", "b", "c", "d");
+    load(crlf({"[S1M0 CONVERSATION 2]", "Dialog0= x|y|z|w", "[S0M3 CONVERSATION 0]", "Setting0= 1",
+               "[S2M0 CONVERSATION 0]", "Setting0= 1", "[S1M1 CONVERSATION 3]", "Setting0= 1",
+               "[s0m0 conversation 0]", "Setting3= 1", "Setting4= 2"}),
+         l, false, *b);
+
+    sl::ConversionBlock activeWithoutLines;
+    activeWithoutLines.Active = true;
+    EXPECT_TRUE(b->conversation(1, 0, 2) == activeWithoutLines);
+    EXPECT_FALSE(b->conversation(0, 3, 0).Active);
+    EXPECT_FALSE(b->conversation(2, 0, 0).Active);
+    EXPECT_FALSE(b->conversation(1, 1, 3).Active);
+    EXPECT_TRUE(b->conversation(1, 1, 1) == sl::ConversionBlock{});
+    const sl::ConversionBlock& read = b->conversation(0, 0, 0);
+    EXPECT_TRUE(read.Active);
+    EXPECT_EQ(read.Lines[3].Background, 1);
+    EXPECT_TRUE(read.Lines[3].Active);
+    EXPECT_FALSE(read.Lines[4].Active);
+}
+
+TEST(BriefingFileTest, ReadsTheConversationsOfAProjectFile) {
+    auto b = sl::makeBriefing();
+    sl::LoadBriefingFile(fs::path(SLMED_FIXTURES) / "campbrief" / "project_sl1.ini", limits(15, 3, 6, 100),
+                         false, *b);
+    EXPECT_EQ(b->conversation(0, 0, 0).Lines[0], line(3, 1, 15, 0, "", "Welcome aboard, pilot.", "", ""));
+    const sl::ConversionBlock& debrief = b->conversation(1, 0, 1);
+    EXPECT_TRUE(debrief.Active);
+    EXPECT_EQ(debrief.Lines[0], line(12, 4, 7, 30, "SHOW 4", "Good work out there.$NEW_LINEGet some rest.",
+                                     "good work out there", "SMILE"));
+    EXPECT_EQ(debrief.Lines[1].Text, "Don't let it go to your head.");
+    EXPECT_FALSE(debrief.Lines[2].Active);
+    EXPECT_FALSE(b->conversation(1, 0, 0).Active);
+}
+
+TEST(BriefingFileTest, FailedLoadNamesThePlaceAndKeepsTheBriefing) {
+    struct Case {
+        std::string text;
+        std::string message, section, key;
+    };
+    const std::string good = "[S0M0 CONVERSATION 0]\r\nSetting0= 8|8|8|8\r\n";
+    const std::vector<Case> cases = {
+        {good + "[S1M0 CONVERSATION 2]\r\nSetting0= 1\r\nSetting3= 1|x\r\n", "\"x\" is an invalid integer",
+         "S1M0 CONVERSATION 2", "Setting3"},
+        {good + "[S1M1 CONVERSATION 0]\r\nSetting1= Background: -2; Foreground: -2\r\n",
+         "\"Background: -2; Foreground: -2\" is an invalid integer", "S1M1 CONVERSATION 0", "Setting1"},
+    };
+    const sl::Limits l = limits(2, 2, 2, 3);
+    auto open = sl::makeBriefing();
+    load(crlf({"[S2M2 CONVERSATION 1]", "Setting0= 1|2|3|4", "Dialog0= a|b|c|d"}), l, false, *open);
+    const auto before = std::make_unique<sl::Briefing>(*open);
+    for (const Case& tc : cases) {
+        try {
+            load(tc.text, l, false, *open);
+            ADD_FAILURE() << "no error for " << tc.text;
+        } catch (const sl::LoadError& e) {
+            EXPECT_EQ(e.message(), tc.message);
+            EXPECT_EQ(e.file(), "briefing.ini");
+            EXPECT_EQ(e.section(), tc.section);
+            EXPECT_EQ(e.key(), tc.key);
+        }
+        EXPECT_TRUE(*open == *before) << tc.text;
+    }
+}
