@@ -39,7 +39,10 @@ TEST(IniDocument, ParsesTheConventions) {
     EXPECT_EQ(doc.readInt("Configure", "Num", 0), 42); // the value is trimmed by the reader
     EXPECT_EQ(doc.readInt("Configure", "Big", 5), 5);
     EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"Games", "configure"}));
-    EXPECT_EQ(doc.findSection("games")->keys, (std::vector<std::string>{"Game0", "Empty", "Game1"}));
+    std::vector<std::string_view> keys;
+    for (const auto& e : doc.findSection("games")->entries)
+        keys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<std::string_view>{"Game0", "Empty", "Game1"}));
     EXPECT_FALSE(doc.hasSection("Missing"));
 }
 

@@ -17,20 +17,73 @@ size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
         h ^= foldAscii(static_cast<unsigned char>(c));
         h *= 1099511628211ull;
     }
-    return static_cast<size_t>(h);
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 bool CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const noexcept {
     return equalsIgnoreCase(a, b);
 }
 
-IniDocument IniDocument::parse(std::string_view text) {
+namespace {
+
+int32_t probe(const std::vector<int32_t>& slots, const std::vector<IniDocument::Entry>& entries, std::string_view key,
+              size_t hash) {
+    if (slots.empty())
+        return -1;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int32_t at = slots[i];
+        if (at < 0 || equalsIgnoreCase(entries[static_cast<size_t>(at)].key, key))
+            return at;
+    }
+}
+
+} // namespace
+
+void IniDocument::Section::buildIndex() {
+    size_t size = 8;
+    while (size < entries.size() * 2)
+        size *= 2;
+    slots_.assign(size, -1);
+    std::vector<Entry> unique;
+    unique.reserve(entries.size());
+    const CaseInsensitiveHash hash;
+    const size_t mask = size - 1;
+    for (const Entry& e : entries) {
+        size_t i = hash(e.key) & mask;
+        bool seen = false;
+        for (; slots_[i] >= 0; i = (i + 1) & mask) {
+            if (equalsIgnoreCase(unique[static_cast<size_t>(slots_[i])].key, e.key)) {
+                seen = true; // the first occurrence wins
+                break;
+            }
+        }
+        if (seen)
+            continue;
+        slots_[i] = static_cast<int32_t>(unique.size());
+        unique.push_back(e);
+    }
+    entries = std::move(unique);
+}
+
+int32_t IniDocument::Section::lookup(std::string_view key, size_t hash) const {
+    return probe(slots_, entries, key, hash);
+}
+
+const std::string_view* IniDocument::Section::find(std::string_view key) const {
+    const int32_t at = lookup(key, CaseInsensitiveHash{}(key));
+    return at < 0 ? nullptr : &entries[static_cast<size_t>(at)].value;
+}
+
+IniDocument IniDocument::parse(std::string input) {
     IniDocument doc;
     doc.exists_ = true;
+    doc.text_ = std::make_unique<std::string>(std::move(input));
+    std::string_view text = *doc.text_;
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
 
-    Section* current = nullptr;
+    size_t current = SIZE_MAX;
     size_t pos = 0;
     const size_t n = text.size();
     while (pos < n) {
@@ -55,13 +108,14 @@ IniDocument IniDocument::parse(std::string_view text) {
             name = trimView(name);
             auto it = doc.index_.find(name);
             if (it == doc.index_.end()) {
-                doc.sections_.push_back(Section{std::string(name), {}, {}});
+                doc.sections_.emplace_back();
+                doc.sections_.back().name = std::string(name);
                 it = doc.index_.emplace(std::string(name), doc.sections_.size() - 1).first;
             }
-            current = &doc.sections_[it->second];
+            current = it->second;
             continue;
         }
-        if (!current)
+        if (current == SIZE_MAX)
             continue;
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos)
@@ -69,10 +123,10 @@ IniDocument IniDocument::parse(std::string_view text) {
         std::string_view key = trimView(line.substr(0, eq));
         if (key.empty())
             continue;
-        auto [it, inserted] = current->values.try_emplace(std::string(key), trimView(line.substr(eq + 1)));
-        if (inserted)
-            current->keys.emplace_back(key);
+        doc.sections_[current].entries.push_back({key, trimView(line.substr(eq + 1))});
     }
+    for (Section& s : doc.sections_)
+        s.buildIndex();
     return doc;
 }
 
@@ -80,7 +134,7 @@ IniDocument IniDocument::load(const std::filesystem::path& path) {
     auto data = readFile(path);
     if (!data)
         return IniDocument{};
-    return parse(*data);
+    return parse(std::move(*data));
 }
 
 const IniDocument::Section* IniDocument::findSection(std::string_view section) const {
@@ -88,28 +142,25 @@ const IniDocument::Section* IniDocument::findSection(std::string_view section) c
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
-const std::string* IniDocument::find(std::string_view section, std::string_view key) const {
+const std::string_view* IniDocument::find(std::string_view section, std::string_view key) const {
     const Section* s = findSection(section);
-    if (!s)
-        return nullptr;
-    auto it = s->values.find(key);
-    return it == s->values.end() ? nullptr : &it->second;
+    return s ? s->find(key) : nullptr;
 }
 
 std::string IniDocument::readString(std::string_view section, std::string_view key, std::string_view def) const {
-    const std::string* v = find(section, key);
-    return v ? *v : std::string(def);
+    const std::string_view* v = find(section, key);
+    return std::string(v ? *v : def);
 }
 
 int32_t IniDocument::readInt(std::string_view section, std::string_view key, int32_t def) const {
-    const std::string* v = find(section, key);
+    const std::string_view* v = find(section, key);
     if (!v || v->empty())
         return def;
     return parseInt(*v).value_or(def);
 }
 
 bool IniDocument::readBool(std::string_view section, std::string_view key, bool def) const {
-    const std::string* v = find(section, key);
+    const std::string_view* v = find(section, key);
     if (!v || v->empty())
         return def;
     return v->front() == '1';

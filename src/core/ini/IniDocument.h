@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,16 +27,39 @@ using CaseInsensitiveMap = std::unordered_map<std::string, V, CaseInsensitiveHas
 // values are trimmed and not unquoted, the first occurrence of a key wins and
 // sections of the same name are merged. Lines end at CR LF, LF or CR; a UTF-8
 // byte-order mark is skipped; lines starting with ";" are comments.
+//
+// The document keeps the file's bytes; keys and values are views into them,
+// so a parse allocates per section, not per key.
 class IniDocument {
 public:
-    struct Section {
+    struct Entry {
+        std::string_view key;
+        std::string_view value;
+    };
+
+    class Section {
+    public:
         std::string name;
-        CaseInsensitiveMap<std::string> values;
-        std::vector<std::string> keys; // file order
+        // First occurrences in file order.
+        std::vector<Entry> entries;
+
+        const std::string_view* find(std::string_view key) const;
+        bool contains(std::string_view key) const { return find(key) != nullptr; }
+
+    private:
+        friend class IniDocument;
+        void buildIndex();
+        int32_t lookup(std::string_view key, size_t hash) const;
+        std::vector<int32_t> slots_; // open addressing over entries, -1 empty
     };
 
     IniDocument() = default;
-    static IniDocument parse(std::string_view text);
+    IniDocument(IniDocument&&) = default;
+    IniDocument& operator=(IniDocument&&) = default;
+    IniDocument(const IniDocument&) = delete;
+    IniDocument& operator=(const IniDocument&) = delete;
+
+    static IniDocument parse(std::string text);
     // A missing or unreadable file gives an empty document (exists() false).
     static IniDocument load(const std::filesystem::path& path);
 
@@ -44,7 +68,7 @@ public:
     bool hasSection(std::string_view section) const { return findSection(section) != nullptr; }
     bool hasKey(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
     const Section* findSection(std::string_view section) const;
-    const std::string* find(std::string_view section, std::string_view key) const;
+    const std::string_view* find(std::string_view section, std::string_view key) const;
 
     std::string readString(std::string_view section, std::string_view key, std::string_view def = {}) const;
     // A missing, empty or invalid value gives the default.
@@ -56,6 +80,7 @@ public:
     const std::vector<Section>& sections() const { return sections_; }
 
 private:
+    std::unique_ptr<std::string> text_; // stable address for the views
     std::vector<Section> sections_;
     CaseInsensitiveMap<size_t> index_;
     bool exists_ = false;

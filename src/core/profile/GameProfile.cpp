@@ -23,9 +23,9 @@ std::vector<std::string> readList(const IniDocument& ini, std::string_view secti
     if (!s)
         return out;
     for (int k = 0; k <= last; ++k) {
-        auto it = s->values.find(std::to_string(k));
-        if (it != s->values.end() && !it->second.empty())
-            out.push_back(it->second);
+        const std::string_view* v = s->find(std::to_string(k));
+        if (v && !v->empty())
+            out.emplace_back(*v);
     }
     return out;
 }
@@ -53,9 +53,9 @@ GameProfile LoadGameProfile(const IniDocument& ini, const std::filesystem::path&
     if (p.GameType.empty())
         p.GameType = "sl1";
     p.Game = gameBefore;
-    if (const std::string* g = ini.find(C, "GameSL"))
+    if (const std::string_view* g = ini.find(C, "GameSL"))
         p.Game = toLowerAscii(*g);
-    else if (const std::string* g2 = ini.find(C, "Game"))
+    else if (const std::string_view* g2 = ini.find(C, "Game"))
         p.Game = toLowerAscii(*g2);
     p.DefaultSlExe = toLowerAscii(ini.readString(C, "DefaultSlExe"));
     p.RadiusSphere = ini.readInt(C, "RadiusSphere", 32767);
@@ -72,7 +72,7 @@ GameProfile LoadGameProfile(const IniDocument& ini, const std::filesystem::path&
         p.GameDir = resolvePath(programDir, "Games/sl1");
     else if (isSecondFamilyGame(p.Game))
         p.GameDir = resolvePath(programDir, "Games/sl2");
-    if (const std::string* dir = ini.find(C, "GameDir")) {
+    if (const std::string_view* dir = ini.find(C, "GameDir")) {
         const std::filesystem::path candidate = resolveStandalone(toLowerAscii(*dir));
         std::error_code ec;
         if (std::filesystem::exists(resolvePath(candidate, p.DefaultSlExe), ec))
@@ -95,9 +95,8 @@ GameProfile LoadGameProfile(const IniDocument& ini, const std::filesystem::path&
     v.ViewerFormation = readList(ini, "Formation", 30);
     if (const IniDocument::Section* s = ini.findSection("Triggers")) {
         for (int k = 0; k <= 30; ++k) {
-            auto it = s->values.find(std::to_string(k));
-            if (it != s->values.end())
-                v.Triggers.push_back(it->second);
+            if (const std::string_view* t = s->find(std::to_string(k)))
+                v.Triggers.emplace_back(*t);
         }
     }
     if (sl2)
@@ -113,8 +112,8 @@ GameProfile LoadGameProfile(const IniDocument& ini, const std::filesystem::path&
     v.Formation = readList(ini, "Formation", 20);
     v.FormationSlot = readList(ini, "FormationSlot", 20);
     for (int k = 0; k < kShipTypeCount; ++k) {
-        const std::string* name = ini.find("Ship", std::to_string(k));
-        p.ShipTypeNames[static_cast<size_t>(k)] = name && !name->empty() ? *name : "None";
+        const std::string_view* name = ini.find("Ship", std::to_string(k));
+        p.ShipTypeNames[static_cast<size_t>(k)] = name && !name->empty() ? std::string(*name) : "None";
     }
     v.Pilot = readList(ini, "Pilot", 50);
     v.Character = readList(ini, "Character", 50);

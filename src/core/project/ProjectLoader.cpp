@@ -33,7 +33,7 @@ IniDocument loadExisting(const fs::path& file) {
     auto data = readFile(file);
     if (!data)
         throw LoadError("The file cannot be read.").at(file.string());
-    return IniDocument::parse(*data);
+    return IniDocument::parse(std::move(*data));
 }
 
 fs::path requireFile(const fs::path& programDir, const std::string& name, const char* what) {

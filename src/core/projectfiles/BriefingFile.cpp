@@ -88,7 +88,7 @@ std::array<int32_t, 4> readSetting(std::string_view value, bool missionConvert) 
 struct FoundLine {
     DialogLine* target;
     std::array<int32_t, 4> numbers;
-    const std::string* dialog;
+    const std::string_view* dialog;
 };
 
 void appendInt(std::string& out, int32_t v) {
@@ -125,7 +125,7 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
     // An upper bound, so the list never moves; untouched pages cost nothing.
     size_t keyCount = 0;
     for (const IniDocument::Section& section : doc.sections())
-        keyCount += section.keys.size();
+        keyCount += section.entries.size();
     lines.reserve(keyCount);
     for (int s = 0; s <= last.system; ++s)
         for (int m = 0; m <= last.mission; ++m)
@@ -136,22 +136,20 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                     continue;
                 ConversionBlock& block = out.conversation(s, m, c);
                 blocks.push_back(&block);
-                const auto& values = section->values;
                 for (int line = 0; line <= last.line; ++line) {
                     const auto k = static_cast<size_t>(line);
-                    const auto setting = values.find(settingKeys[k]);
-                    if (setting == values.end())
+                    const std::string_view* setting = section->find(settingKeys[k]);
+                    if (!setting)
                         continue;
                     FoundLine found{&block.Lines[k], {}, nullptr};
                     try {
-                        found.numbers = readSetting(setting->second, missionConvert);
+                        found.numbers = readSetting(*setting, missionConvert);
                     } catch (LoadError& e) {
                         e.at(fileName, name, settingKeys[k]);
                         throw;
                     }
-                    const auto dialog = values.find(dialogKeys[k]);
-                    if (dialog != values.end())
-                        found.dialog = &dialog->second;
+                    if (const std::string_view* dialog = section->find(dialogKeys[k]))
+                        found.dialog = dialog;
                     lines.push_back(found);
                 }
             }

@@ -63,7 +63,7 @@ public:
                 mission.RightSeat = plainInt(plainField(f, 1));
             });
             const std::string imageKey = "MImage" + index;
-            if (!missionConvert_ && !section_.values.contains(imageKey)) {
+            if (!missionConvert_ && !section_.contains(imageKey)) {
                 // The short default has a single rotation value; Y and Z stay 0.
                 mission.Image = -1;
                 mission.Rotation = {-1, 0, 0};
@@ -89,8 +89,8 @@ private:
     template <typename Apply>
     void readKey(const std::string& key, const KeyDefaults& defaults,
                  std::span<const std::string_view> labels, Apply apply) {
-        auto it = section_.values.find(key);
-        std::string_view value = it != section_.values.end() ? std::string_view(it->second)
+        const std::string_view* found = section_.find(key);
+        std::string_view value = found                       ? *found
                                  : missionConvert_           ? defaults.labelledForm
                                                              : defaults.shortForm;
         try {

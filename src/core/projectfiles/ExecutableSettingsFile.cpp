@@ -20,10 +20,10 @@ void LoadExecutableSettings(const IniDocument& doc, const std::string& fileName,
             continue;
         auto& table = fresh->TextTables[i];
         for (int k = 0; k < ExecutableSettings::kTextSlots; ++k) {
-            auto it = s->values.find(std::to_string(k));
-            if (it == s->values.end())
+            const std::string_view* text = s->find(std::to_string(k));
+            if (!text)
                 continue;
-            table.Texts[static_cast<size_t>(k)] = it->second;
+            table.Texts[static_cast<size_t>(k)] = std::string(*text);
             table.Present[static_cast<size_t>(k)] = true;
         }
     }
@@ -35,11 +35,11 @@ void LoadExecutableSettings(const IniDocument& doc, const std::string& fileName,
         auto& table = fresh->PositionTables[i];
         for (int k = 0; k < ExecutableSettings::kPositionSlots; ++k) {
             const std::string key = std::to_string(k);
-            auto it = s->values.find(key);
-            if (it == s->values.end())
+            const std::string_view* found = s->find(key);
+            if (!found)
                 continue;
             try {
-                std::string value = removeChars(it->second, "[]");
+                std::string value = removeChars(*found, "[]");
                 if (missionConvert)
                     value = replaceAll(removeAll(value, "XYZ:"), ";", "|");
                 const std::vector<std::string> fields = splitPlain(value, ',');

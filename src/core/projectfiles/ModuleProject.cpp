@@ -10,23 +10,30 @@ namespace sl {
 
 namespace {
 
-const std::string* findIn(const IniDocument::Section* s, const std::string& key) {
-    if (!s)
-        return nullptr;
-    auto it = s->values.find(key);
-    return it == s->values.end() ? nullptr : &it->second;
+const std::string_view* findIn(const IniDocument::Section* s, const std::string& key) {
+    return s ? s->find(key) : nullptr;
 }
 
 int32_t intIn(const IniDocument::Section* s, const std::string& key, int32_t def) {
-    const std::string* v = findIn(s, key);
+    const std::string_view* v = findIn(s, key);
     if (!v || v->empty())
         return def;
     return parseInt(*v).value_or(def);
 }
 
 std::string_view valueOr(const IniDocument::Section* s, const std::string& key, std::string_view def) {
-    const std::string* v = findIn(s, key);
-    return v ? std::string_view(*v) : def;
+    const std::string_view* v = findIn(s, key);
+    return v ? *v : def;
+}
+
+// A name written as a plain INI value: a line break would start a new line of
+// the file and blanks at the ends are trimmed by the reader, so neither is kept.
+std::string plainValue(std::string_view text) {
+    std::string out(trimView(text));
+    for (char& c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
 }
 
 } // namespace
@@ -141,7 +148,7 @@ std::string ModuleText(const Module& module, const GameProfile& profile) {
     }
     w.line("[System]");
     for (int n = 0; n <= l.MaxSystem; ++n)
-        w.line(std::to_string(n) + "=" + module.Systems[static_cast<size_t>(n)].Header.Name);
+        w.line(std::to_string(n) + "=" + plainValue(module.Systems[static_cast<size_t>(n)].Header.Name));
 
     for (int s = 0; s <= l.MaxSystem; ++s) {
         for (int m = 0; m <= l.MaxMission; ++m) {
@@ -153,8 +160,9 @@ std::string ModuleText(const Module& module, const GameProfile& profile) {
             w.line("YourShip =" + std::to_string(info.YourShip));
             w.line("Unknown =" + std::to_string(info.Unknown));
             w.line("Convoy =" + join(info.Convoy, ","));
-            w.line("WingName =" + info.WingName);
-            w.line("WingName =" + EscapeBar(info.WingName));
+            const std::string wing = plainValue(info.WingName);
+            w.line("WingName =" + wing);
+            w.line("WingName =" + EscapeBar(wing));
             if (family == GameFamily::Sl2) {
                 w.line("TakeoffShip =" + std::to_string(info.TakeoffShip));
                 w.line("LandingShip =" + std::to_string(info.LandingShip));

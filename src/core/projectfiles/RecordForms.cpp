@@ -41,7 +41,9 @@ std::vector<std::string> splitRecord(std::string_view text, char separator) {
 std::string recordText(std::string_view text) {
     if (isAllBlank(text))
         return "empty";
-    std::string out(text);
+    // Blanks at the ends of a line's first or last field are lost to the INI
+    // trimming; dropping them everywhere makes a written line read back as written.
+    std::string out(trimView(text));
     for (char& c : out) {
         if (c == '"')
             c = '\'';

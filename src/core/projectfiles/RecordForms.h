@@ -17,7 +17,8 @@ std::vector<std::string> splitRecord(std::string_view text, char separator);
 
 // A text field as written into a record line: empty or blank text becomes
 // "empty", "|" becomes "&#124;". A double quote cannot be read back by the
-// split rule, so it is written as an apostrophe; line breaks become blanks.
+// split rule, so it is written as an apostrophe; line breaks become blanks;
+// blanks at the ends are dropped.
 std::string recordText(std::string_view text);
 
 // Values of the record keys, written in the pipe form.

@@ -1,0 +1,103 @@
+// The cost of the window's refresh: switching missions on the top bar with
+// 62 ship slots, and the rename refresh of one keystroke.
+#ifdef SLMED_HAVE_GUI
+#include "BenchFiles.h"
+
+#include "app/MainWindow.h"
+#include "common/Launcher.h"
+#include "common/Prompts.h"
+#include "ini/IniEditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GuiBench {
+    GuiBench() {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "slmed_bench";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            app = std::make_unique<QApplication>(argc, argv);
+        dir = bench::scratchDir() / "gui";
+        fs::remove_all(dir);
+        fs::copy(SLMED_DATA_DIR, dir, fs::copy_options::recursive);
+        sl::IniEditor profile(dir / "Data" / "Profiles" / "sl1.ini");
+        profile.setValue("Configure", "MaxShipSlot", "61");
+        profile.setValue("Configure", "MaxMission", "11");
+        profile.save();
+        window = std::make_unique<slgui::MainWindow>(dir, prompts, launcher);
+        window->NewProject(0);
+    }
+    void choose(const char* name, int index) {
+        auto* box = window->findChild<QComboBox*>(name);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    std::unique_ptr<QApplication> app;
+    fs::path dir;
+    slgui::RecordingPrompts prompts;
+    slgui::RecordingLauncher launcher;
+    std::unique_ptr<slgui::MainWindow> window;
+};
+
+GuiBench& gui() {
+    static GuiBench instance;
+    return instance;
+}
+
+void BM_SwitchMission(benchmark::State& state) {
+    GuiBench& g = gui();
+    g.choose("ComboBox16", 1);
+    int m = 0;
+    for (auto _ : state) {
+        g.choose("ComboBox17", m);
+        m = (m + 1) % 12;
+    }
+}
+BENCHMARK(BM_SwitchMission)->Unit(benchmark::kMicrosecond);
+
+void BM_SwitchSystem(benchmark::State& state) {
+    GuiBench& g = gui();
+    int s = 1;
+    for (auto _ : state) {
+        g.choose("ComboBox16", s);
+        s = s % 15 + 1;
+    }
+}
+BENCHMARK(BM_SwitchSystem)->Unit(benchmark::kMicrosecond);
+
+void BM_RenameKeystroke(benchmark::State& state) {
+    GuiBench& g = gui();
+    g.choose("ComboBox16", 1);
+    g.window->findChild<QListWidget*>("WeypointCombobox")->setCurrentRow(3);
+    auto* edit = g.window->findChild<QLineEdit*>("SystemWeypointName");
+    edit->setText("Relay");
+    edit->end(false);
+    bool add = true;
+    for (auto _ : state) {
+        if (add)
+            QTest::keyClick(edit, Qt::Key_X);
+        else
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        add = !add;
+    }
+}
+BENCHMARK(BM_RenameKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+#endif
