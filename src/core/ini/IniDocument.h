@@ -60,6 +60,8 @@ public:
     IniDocument& operator=(const IniDocument&) = delete;
 
     static IniDocument parse(std::string text);
+    static IniDocument parse(std::string_view text) { return parse(std::string(text)); }
+    static IniDocument parse(const char* text) { return parse(std::string(text)); }
     // A missing or unreadable file gives an empty document (exists() false).
     static IniDocument load(const std::filesystem::path& path);
 
