@@ -4,7 +4,10 @@
 #include "campaign_briefing/BriefingTab.h"
 #include "common/Widgets.h"
 #include "project/ProjectLoader.h"
+#include "ini/IniEditor.h"
 #include "util/FileIO.h"
+
+#include <QTimer>
 
 #include <QMenu>
 #include <QPushButton>
@@ -232,4 +235,40 @@ TEST_F(GuiTest, ResolveListIndexCases) {
     slgui::selectEntry(pilot, 2);
     slgui::selectEntry(pilot, -3);
     EXPECT_EQ(pilot->currentIndex(), 2);
+}
+
+TEST_F(GuiTest, EditorSettingsDriveTheFacesAndSaveLang) {
+    auto saveLangVisible = [this] {
+        auto* toolbar = find<QToolBar>("ToolBar1");
+        for (QAction* a : toolbar->actions())
+            if (toolbar->widgetForAction(a) == find<QToolButton>("ToolButton5"))
+                return a->isVisible();
+        return false;
+    };
+    // The bundled settings: faces animated, no "Save Lang".
+    EXPECT_TRUE(find<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(find<QTimer>("Timer1")->interval(), 600);
+    EXPECT_FALSE(saveLangVisible());
+    newProject(0);
+    choose("ComboBox16", 1);
+    auto* face = find<QLabel>("Image3");
+    EXPECT_TRUE(face->pixmap().isNull());
+    window->FaceTimerTick();
+    EXPECT_FALSE(face->pixmap().isNull()) << "a face of the selected wingman";
+
+    sl::IniEditor ini(dir / "Data" / "games.ini");
+    ini.setValue("Configure", "AnimFaces", "0");
+    ini.setValue("Configure", "ConvertLang", "1");
+    ini.save();
+    restart();
+    EXPECT_FALSE(find<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(find<QWidget>("Image3")->isHidden());
+    EXPECT_TRUE(find<QWidget>("Label104")->isHidden());
+    EXPECT_TRUE(saveLangVisible());
+
+    // Without Data/games.ini nothing is offered and nothing breaks.
+    fs::remove(dir / "Data" / "games.ini");
+    restart();
+    window->ToolButton1Click(false);
+    EXPECT_EQ(window->newDialog()->list()->count(), 0);
 }

@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 // Not a check: with SLMED_SCREENSHOTS=DIR it saves pictures of the pages of a
@@ -10,6 +11,7 @@ TEST_F(GuiTest, Screenshots) {
         GTEST_SKIP() << "set SLMED_SCREENSHOTS=DIR to save pictures";
     window->resize(1366, 820);
     window->show();
+    QApplication::processEvents();
     window->grab().save(out + "/0-start.png");
     for (int game : {0, 3}) {
         newProject(game);
@@ -18,6 +20,7 @@ TEST_F(GuiTest, Screenshots) {
         const QString prefix = out + QString("/%1-").arg(game == 0 ? "sl1" : "sl2");
         for (int page = 0; page < 3; ++page) {
             pages->setCurrentIndex(page);
+            QApplication::processEvents();
             window->grab().save(prefix + QString("page%1.png").arg(page));
         }
         auto* tabs = find<QTabWidget>("PageControl2");

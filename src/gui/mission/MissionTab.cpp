@@ -1,6 +1,7 @@
 #include "mission/MissionTab.h"
 
 #include "common/Messages.h"
+#include "common/PlaceholderDelegate.h"
 #include "common/Prompts.h"
 #include "common/Widgets.h"
 #include "mission/ObjectiveDelegate.h"
@@ -40,7 +41,7 @@ constexpr int kWide = 900000000;
 // A spin edit wider than the default for nine-digit coordinates.
 QSpinBox* coordinateSpin(const char* name) {
     QSpinBox* s = makeSpin(name, -kCoordinate, kCoordinate);
-    s->setMinimumWidth(110);
+    s->setMinimumWidth(90);
     return s;
 }
 
@@ -93,6 +94,10 @@ MissionTab::MissionTab(Prompts& prompts, QWidget* parent) : QWidget(parent), pro
     shipSlotLists_.insert(shipSlotLists_.end(), ConvoyShip.begin(), ConvoyShip.end());
     shipSlotLists_.insert(shipSlotLists_.end(), {YourShip, TargetShip, TargetObjectivosShip, WingLeader, FlightLeader,
                                                  TakeoffShipCombo, LandingShipCombo});
+    // Unnamed nav points stay recognisable in every nav point list.
+    WeypointCombobox->setItemDelegate(new PlaceholderDelegate(WeypointCombobox));
+    for (QComboBox* box : navPointLists_)
+        box->setItemDelegate(new PlaceholderDelegate(box));
     reporting_ = {InitialSphere, YourShip, TargetObjectivosShip, TargetObjectivosSphere, ShipType,
                   MissionType,   ComboBox27, ComboBox26,         ShipFormation,          ShipFormationSlot,
                   FlightLeader,  WingLeader, TargetShip};
