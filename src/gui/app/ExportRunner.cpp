@@ -69,38 +69,29 @@ void ExportRunner::packModule() {
                                sl::PackedDocument::Module));
 }
 
-void ExportRunner::exportBriefing() {
-    sl::Project* project = window_.project();
-    if (!project)
-        return;
-    const sl::EditorSettings& settings = window_.games().settings;
-    try {
-        sl::ExportBriefingXml(*project, settings, sl::ExportDirectory(window_.programDir()));
-    } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (toolPath_.empty())
-        toolPath_ = sl::packingToolFor(window_.programDir(), settings, sl::GameFamily::Sl1);
-    runPacking(sl::packingPlan(window_.programDir(), toolPath_, settings, project->profile,
-                               sl::PackedDocument::Briefing));
-}
+void ExportRunner::exportBriefing() { exportFirstGameDocument(sl::PackedDocument::Briefing); }
 
-void ExportRunner::exportCampaign() {
+void ExportRunner::exportCampaign() { exportFirstGameDocument(sl::PackedDocument::Campaign); }
+
+void ExportRunner::exportFirstGameDocument(sl::PackedDocument document) {
     sl::Project* project = window_.project();
     if (!project)
         return;
     const sl::EditorSettings& settings = window_.games().settings;
+    const fs::path exportDir = sl::ExportDirectory(window_.programDir());
     try {
-        sl::ExportCampaignXml(*project, settings, sl::ExportDirectory(window_.programDir()));
+        if (document == sl::PackedDocument::Briefing)
+            sl::ExportBriefingXml(*project, settings, exportDir);
+        else
+            sl::ExportCampaignXml(*project, settings, exportDir);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
+    // These documents are always the first game's; an unset tool path takes its tool.
     if (toolPath_.empty())
         toolPath_ = sl::packingToolFor(window_.programDir(), settings, sl::GameFamily::Sl1);
-    runPacking(sl::packingPlan(window_.programDir(), toolPath_, settings, project->profile,
-                               sl::PackedDocument::Campaign));
+    runPacking(sl::packingPlan(window_.programDir(), toolPath_, settings, project->profile, document));
 }
 
 void ExportRunner::exportAll() {

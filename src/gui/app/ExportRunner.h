@@ -45,6 +45,7 @@ public:
 
 private:
     void exportAndTest(int item);
+    void exportFirstGameDocument(sl::PackedDocument document);
     bool checkEmulatorAndGame();
     void writeTestConfs(const std::string& sl1Line, const std::string& sl2Line);
     void startEmulator(bool substitutedTemplate);
