@@ -12,6 +12,12 @@ bash "$ROOT/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 
+# The benchmarks run once, briefly, so they stay built and working; their
+# figures are read side by side, never checked against a clock.
+if [ -x "$BUILD/bin/slmed_bench" ]; then
+    "$BUILD/bin/slmed_bench" --benchmark_min_time=0.05
+fi
+
 cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$FUZZ_BUILD" -j "$JOBS"
 for target in "$FUZZ_BUILD"/fuzz_*; do
