@@ -239,6 +239,22 @@ TEST_F(MissionEdit, SpinRangesAndWingName) {
     EXPECT_EQ(QString::fromStdString(current().Info.WingName), wing->itemText(1));
 }
 
+TEST_F(MissionEdit, HelpButtonsShowTheirTexts) {
+    struct Case {
+        const char* button;
+        const char* start;
+    } cases[] = {{"SpeedButton42", "Ustaw prędkość. "},
+                 {"SpeedButton20", "W którym punkcie nawigacyjnym"},
+                 {"SpeedButton45", "Ustawa z przodu nazwy kropkę"},
+                 {"SpeedButton44", "Ustawa z przodu nazwy znak zapytania"}};
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        find<QToolButton>(c.button)->click();
+        ASSERT_EQ(prompts.messages.size(), 1) << c.button;
+        EXPECT_TRUE(prompts.messages[0].startsWith(QString::fromUtf8(c.start))) << c.button;
+    }
+}
+
 TEST_F(MissionEdit, EditsSurviveSaveAndReopen) {
     selectNavPoint(4);
     find<QLineEdit>("SystemWeypointName")->clear();
