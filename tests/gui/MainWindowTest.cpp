@@ -17,12 +17,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool usable(QWidget* w) { return w->isEnabled() && !w->isHidden(); }
-
-} // namespace
-
 TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
     auto* toolbar = find<QToolBar>("ToolBar1");
@@ -129,9 +123,11 @@ TEST_F(GuiTest, NewSecondGameUsesItsLayout) {
     EXPECT_EQ(items("WeypointCombobox").size(), 10);
     EXPECT_EQ(items("MissionShipListBox").size(), 16);
     auto* exportMenu = find<QMenu>("PopupMenu7");
-    for (QAction* a : exportMenu->actions())
-        if (a->objectName() == "MenuItem138" || a->objectName() == "MenuItem139")
+    for (QAction* a : exportMenu->actions()) {
+        if (a->objectName() == "MenuItem138" || a->objectName() == "MenuItem139") {
             EXPECT_FALSE(a->isEnabled());
+        }
+    }
 }
 
 TEST_F(GuiTest, OpenLoadsModuleBriefingAndCampaignFromOneFile) {

@@ -3,6 +3,8 @@
 #include "util/LoadError.h"
 #include "util/Text.h"
 
+#include <charconv>
+#include <algorithm>
 #include <initializer_list>
 
 namespace sl {
@@ -82,7 +84,11 @@ public:
     int32_t integer(size_t i) const { return toInt(field(i)); }
 
     template <size_t N> void list(size_t i, std::array<int32_t, N>& out, size_t count = N) const {
-        auto pieces = splitRecord(field(i), ',');
+        listInto(i, out.data(), std::min(count, N));
+    }
+
+    void listInto(size_t i, int32_t* out, size_t count) const {
+        const auto pieces = splitRecord(field(i), ',');
         for (size_t k = 0; k < count; ++k) {
             if (k >= pieces.size())
                 throw LoadError::listIndex(static_cast<long>(k));
@@ -121,68 +127,150 @@ private:
 };
 
 const std::initializer_list<std::string_view> kSphereLabels = {
-    "Name:", "Wave:", "Center:", "Radius:", "Triggers:", "Types:", "Ships:", "Unkn2:", "Unkn1:", "Unkns:",
-    "Indexes:", "Classes:"};
+    "Name:",  "Wave:",  "Center:", "Radius:", "Triggers:", "Types:",
+    "Ships:", "Unkn2:", "Unkn1:",  "Unkns:",  "Indexes:",  "Classes:"};
 const std::initializer_list<std::string_view> kShipLabels = {
-    "Side:",   "FlightLeader:", "Unkn1:",  "MissionType:", "Sphere:",     "Position:",   "Orientation:", "Type:",
-    "FormationSlot:", "Speed/Size:", "Unkn3:", "Pilot:", "Unkn4:", "Unkn5:", "Status:", "WingLeader:",
-    "Formation:", "Target:", "Name:", "AltShip:", "Index:", "Character:"};
+    "Side:",        "FlightLeader:", "Unkn1:",         "MissionType:", "Sphere:",    "Position:",
+    "Orientation:", "Type:",         "FormationSlot:", "Speed/Size:",  "Unkn3:",     "Pilot:",
+    "Unkn4:",       "Unkn5:",        "Status:",        "WingLeader:",  "Formation:", "Target:",
+    "Name:",        "AltShip:",      "Index:",         "Character:"};
 const std::initializer_list<std::string_view> kFlightPlanLabels = {"Objective:", "Target:", "Text:"};
-const std::initializer_list<std::string_view> kMapLabels = {"Unkn1:", "Position:", "Unkns:", "Label:", "Enabled:"};
+const std::initializer_list<std::string_view> kMapLabels = {
+    "Unkn1:", "Position:", "Unkns:", "Label:", "Enabled:"};
 
-std::string vec(const Vec3& v) {
-    return std::to_string(v.X) + "," + std::to_string(v.Y) + "," + std::to_string(v.Z);
+// Writers append to one string: a project holds tens of thousands of record
+// lines, and building each from temporaries costs more than the rest of a save.
+void appendInt(std::string& out, int32_t v) {
+    if (v >= 0 && v < 10) { // most numbers in record lines
+        out += static_cast<char>('0' + v);
+        return;
+    }
+    char buf[12];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-std::string triggers(const std::array<TriggerPair, 4>& t) {
-    std::string out = "[";
+void appendVec(std::string& out, const Vec3& v) {
+    appendInt(out, v.X);
+    out += ',';
+    appendInt(out, v.Y);
+    out += ',';
+    appendInt(out, v.Z);
+}
+
+template <size_t N>
+void appendList(std::string& out, const std::array<int32_t, N>& values, size_t count = N) {
+    for (size_t i = 0; i < count; ++i) {
+        if (i)
+            out += ',';
+        appendInt(out, values[i]);
+    }
+}
+
+void appendTriggers(std::string& out, const std::array<TriggerPair, 4>& t) {
+    out += '[';
     for (size_t i = 0; i < t.size(); ++i) {
         if (i)
-            out += "|";
-        out += std::to_string(t[i].Action) + ", " + std::to_string(t[i].Sphere);
+            out += '|';
+        appendInt(out, t[i].Action);
+        out += ", ";
+        appendInt(out, t[i].Sphere);
     }
-    return out + "]";
+    out += ']';
+}
+
+// "|" and the number, for the fields after the first.
+void appendField(std::string& out, int32_t v) {
+    out += '|';
+    appendInt(out, v);
 }
 
 } // namespace
 
 std::string writeSphereLine(const MissionSphereItem& n, GameFamily family) {
-    std::string out = recordText(n.Name) + "|" + std::to_string(n.Wave) + "|" + vec(n.Center) + "|" +
-                      std::to_string(n.Radius) + "|";
+    std::string out = recordText(n.Name);
+    out.reserve(out.size() + 192);
+    appendField(out, n.Wave);
+    out += '|';
+    appendVec(out, n.Center);
+    appendField(out, n.Radius);
+    out += '|';
     if (family == GameFamily::Sl1) {
-        out += triggers(n.Triggers) + "|[ " + std::to_string(n.ShipIndexes[0]) + "," +
-               std::to_string(n.ShipIndexes[1]) + "]|[ " + join(n.Ships, ",") + "]";
+        appendTriggers(out, n.Triggers);
+        out += "|[ ";
+        appendList(out, n.ShipIndexes, 2);
+        out += "]|[ ";
+        appendList(out, n.Ships);
+        out += ']';
         return out;
     }
-    out += std::to_string(n.Unknown1) + "|" + std::to_string(n.Unknown2) + "|" + triggers(n.Triggers) + "|[" +
-           join(n.Unknowns, ",") + "]|[" + join(n.ShipIndexes, ",") + "]|[" + join(n.ShipClasses, ",") + "]|[" +
-           join(n.ShipTypes, ",") + "]|[ " + join(n.Ships, ",") + "]";
+    appendInt(out, n.Unknown1);
+    appendField(out, n.Unknown2);
+    out += '|';
+    appendTriggers(out, n.Triggers);
+    out += "|[";
+    appendList(out, n.Unknowns);
+    out += "]|[";
+    appendList(out, n.ShipIndexes);
+    out += "]|[";
+    appendList(out, n.ShipClasses);
+    out += "]|[";
+    appendList(out, n.ShipTypes);
+    out += "]|[ ";
+    appendList(out, n.Ships);
+    out += ']';
     return out;
 }
 
 std::string writeShipLine(const MissionShipItem& k, GameFamily family) {
-    auto i = [](int32_t v) { return std::to_string(v); };
+    std::string out;
     if (family == GameFamily::Sl1) {
-        return i(k.ShipIndex) + "|" + i(k.Side) + "|" + i(k.FlightLeader) + "|" + i(k.Unknown1) + "|" +
-               i(k.MissionType) + "|" + i(k.Sphere) + "|" + vec(k.Position) + "|" + vec(k.Orientation) + "|" +
-               i(k.FormationSlot) + "|" + i(k.SpeedSize) + "|" + i(k.Unknown3) + "|" + i(k.PilotLevel) + "|" +
-               i(k.Unknown4) + "|" + i(k.Unknown5) + "|" + i(k.Status) + "|" + i(k.WingLeader) + "|" +
-               i(k.Formation) + "|" + i(k.Target);
+        out.reserve(160);
+        appendInt(out, k.ShipIndex);
+        for (int32_t v : {k.Side, k.FlightLeader, k.Unknown1, k.MissionType, k.Sphere})
+            appendField(out, v);
+    } else {
+        out = recordText(k.Name);
+        out.reserve(out.size() + 192);
+        for (int32_t v : {k.AlternateShip, k.ShipIndex, k.ShipType, k.Side, k.FlightLeader, k.Unknown1,
+                          k.MissionType, k.Sphere})
+            appendField(out, v);
     }
-    return recordText(k.Name) + "|" + i(k.AlternateShip) + "|" + i(k.ShipIndex) + "|" + i(k.ShipType) + "|" +
-           i(k.Side) + "|" + i(k.FlightLeader) + "|" + i(k.Unknown1) + "|" + i(k.MissionType) + "|" +
-           i(k.Sphere) + "|" + vec(k.Position) + "|" + vec(k.Orientation) + "|" + i(k.FormationSlot) + "|" +
-           i(k.SpeedSize) + "|" + i(k.Unknown3) + "|" + i(k.PilotLevel) + "|" + i(k.Status) + "|" +
-           i(k.WingLeader) + "|" + i(k.Formation) + "|" + i(k.Target) + "|" + i(k.Character);
+    out += '|';
+    appendVec(out, k.Position);
+    out += '|';
+    appendVec(out, k.Orientation);
+    if (family == GameFamily::Sl1) {
+        for (int32_t v : {k.FormationSlot, k.SpeedSize, k.Unknown3, k.PilotLevel, k.Unknown4, k.Unknown5,
+                          k.Status, k.WingLeader, k.Formation, k.Target})
+            appendField(out, v);
+    } else {
+        for (int32_t v : {k.FormationSlot, k.SpeedSize, k.Unknown3, k.PilotLevel, k.Status, k.WingLeader,
+                          k.Formation, k.Target, k.Character})
+            appendField(out, v);
+    }
+    return out;
 }
 
 std::string writeFlightPlanLine(const MissionFlightPathItem& e) {
-    return std::to_string(e.Objective) + "|" + std::to_string(e.Target) + "|" + recordText(e.Text);
+    std::string out;
+    appendInt(out, e.Objective);
+    appendField(out, e.Target);
+    out += '|';
+    out += recordText(e.Text);
+    return out;
 }
 
 std::string writeMapLine(const MissionMapItem& q) {
-    return std::to_string(q.Unknown1) + "|" + vec(q.Position) + "|[" + join(q.Unknowns, ",") + "]|" +
-           recordText(q.Label) + "|" + (q.Enabled ? "True" : "False");
+    std::string out;
+    appendInt(out, q.Unknown1);
+    out += '|';
+    appendVec(out, q.Position);
+    out += "|[";
+    appendList(out, q.Unknowns);
+    out += "]|";
+    out += recordText(q.Label);
+    out += q.Enabled ? "|True" : "|False";
+    return out;
 }
 
 void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& n) {
@@ -292,15 +380,19 @@ std::string_view defaultShipLine(GameFamily family, bool labelled) {
     if (family == GameFamily::Sl1) {
         if (!labelled)
             return "-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0";
-        return "Type: -1; Side: 0; FlightLeader: -1; Unkn1:  0; MissionType:  0; Sphere: 0; Position:      0,     "
-               "0,     0; Orientation:    0,   0,   0; FormationSlot: 0; Speed/Size:     0; Unkn3: 0; Pilot:  0; "
+        return "Type: -1; Side: 0; FlightLeader: -1; Unkn1:  0; MissionType:  0; Sphere: 0; Position:      "
+               "0,     "
+               "0,     0; Orientation:    0,   0,   0; FormationSlot: 0; Speed/Size:     0; Unkn3: 0; Pilot: "
+               " 0; "
                "Unkn4:  0; Unkn5: 0; Status: 0; WingLeader: -1; Formation:  0; Target:  0";
     }
     if (!labelled)
         return "empty|0|0|0|0|-1|0|-1|0|0,0,0|0,0,0|0|0|3|0|8|-1|-1|0|0";
-    return "Name:empty                 ; AltShip:  1; Index:  0; Type:  0; Side: 2; FlightLeader: -1; Unkn1:  0; "
+    return "Name:empty                 ; AltShip:  1; Index:  0; Type:  0; Side: 2; FlightLeader: -1; Unkn1: "
+           " 0; "
            "MissionType: -1; Sphere:   0; Position:      0,     0,     0; Orientation:    0,   0,   0; "
-           "FormationSlot: 0; Speed/Size:     0; Unkn3: 3; Pilot:  0; Status: 8; WingLeader: -1; Formation: -1; "
+           "FormationSlot: 0; Speed/Size:     0; Unkn3: 3; Pilot:  0; Status: 8; WingLeader: -1; Formation: "
+           "-1; "
            "Target:  0; Character:  0";
 }
 
@@ -309,7 +401,8 @@ std::string_view defaultFlightPlanLine(bool labelled) {
 }
 
 std::string_view defaultMapLine(bool labelled) {
-    return labelled ? "Unkn1:  0; Position:      0,     0,     0; Unkns: [  0,  0,  0]; Label:empty; Enabled: False"
+    return labelled ? "Unkn1:  0; Position:      0,     0,     0; Unkns: [  0,  0,  0]; Label:empty; "
+                      "Enabled: False"
                     : "0|0,     0,     0|[  0,  0,  0]|empty|False";
 }
 
