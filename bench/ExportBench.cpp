@@ -6,6 +6,7 @@
 #include "export/CampaignBriefingXml.h"
 #include "export/ModuleXml.h"
 #include "project/Project.h"
+#include "util/FileIO.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,8 @@ std::unique_ptr<sl::Project> fullProject(const char* gameType) {
                 nav.Unknowns = {101, 99, 111, 103, 110, 105, 122, 101};
                 nav.ShipClasses = {28532, 8306, 31092};
                 nav.ShipTypes = {25968, 19968, 25957};
-                mi.FlightPath[size_t(n)] = {"Proceed to nav " + std::to_string(n) + " and clear it", n % 7, n};
+                mi.FlightPath[size_t(n)] = {"Proceed to nav " + std::to_string(n) + " and clear it", n % 7,
+                                            n};
             }
             for (int k = 0; k < sl::kShipSlotCapacity; ++k) {
                 sl::MissionShipItem& ship = mi.Ships[size_t(k)];
@@ -72,10 +74,16 @@ std::unique_ptr<sl::Project> fullProject(const char* gameType) {
                 block.Active = true;
                 for (int k = 0; k < sl::kDialogLineCapacity; ++k) {
                     sl::DialogLine& d = block.Lines[size_t(k)];
-                    d = {true, k % 40, (k * 7) % 90 - 2, k % 16, 30 + k, k % 3 ? "" : "SHOW " + std::to_string(k % 9),
+                    d = {true,
+                         k % 40,
+                         (k * 7) % 90 - 2,
+                         k % 16,
+                         30 + k,
+                         k % 3 ? "" : "SHOW " + std::to_string(k % 9),
                          "Line " + std::to_string(k) + " of system " + std::to_string(s) +
                              ": <stay> on my wing.$NEW_LINEOver.",
-                         k % 2 ? "" : "stay on my wing", k % 4 ? "" : "SMILE"};
+                         k % 2 ? "" : "stay on my wing",
+                         k % 4 ? "" : "SMILE"};
                 }
             }
     return p;
@@ -110,7 +118,8 @@ void BM_ExportModuleXml(benchmark::State& state, const char* gameType) {
 
 void BM_ModuleXmlTextOnly(benchmark::State& state, const char* gameType) {
     sl::Project& p = project(gameType);
-    exportBench(state, sl::ModuleXmlText(p, kSettings).size(), [&] { return sl::ModuleXmlText(p, kSettings); });
+    exportBench(state, sl::ModuleXmlText(p, kSettings).size(),
+                [&] { return sl::ModuleXmlText(p, kSettings); });
 }
 
 void BM_FwriteModuleBytes(benchmark::State& state, const char* gameType) {
@@ -122,11 +131,28 @@ void BM_FwriteModuleBytes(benchmark::State& state, const char* gameType) {
     });
 }
 
+// The same bytes through a temporary file renamed over the target: the floor of a
+// write that never leaves half a document.
+void BM_AtomicWriteModuleBytes(benchmark::State& state, const char* gameType) {
+    const std::string bytes = sl::ModuleXmlText(project(gameType), kSettings);
+    const auto path = bench::scratchDir() / "module_atomic.xml";
+    exportBench(state, bytes.size(), [&] {
+        sl::writeFileAtomic(path, bytes);
+        return 0;
+    });
+}
+
 void BM_ExportBriefingXml(benchmark::State& state) {
     sl::Project& p = project("sl1");
     const auto dir = bench::scratchDir() / "export";
     exportBench(state, sl::BriefingXmlText(p, kSettings).size(),
                 [&] { return sl::ExportBriefingXml(p, kSettings, dir); });
+}
+
+void BM_BriefingXmlTextOnly(benchmark::State& state) {
+    sl::Project& p = project("sl1");
+    exportBench(state, sl::BriefingXmlText(p, kSettings).size(),
+                [&] { return sl::BriefingXmlText(p, kSettings); });
 }
 
 void BM_FwriteBriefingBytes(benchmark::State& state) {
@@ -142,8 +168,10 @@ void BM_FwriteBriefingBytes(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_ExportModuleXml, sl1, "sl1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FwriteModuleBytes, sl1, "sl1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AtomicWriteModuleBytes, sl1, "sl1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ModuleXmlTextOnly, sl1, "sl1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExportModuleXml, sl2, "sl2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FwriteModuleBytes, sl2, "sl2")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportBriefingXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwriteBriefingBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BriefingXmlTextOnly)->Unit(benchmark::kMillisecond);

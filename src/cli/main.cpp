@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,28 +74,40 @@ void reportClamped(const sl::Project& p) {
                      c.c_str());
 }
 
+enum class Start { Open, New };
+
+// Checks the arguments of a command, then opens its project (as the Open
+// dialog does) or starts one (as New does). Null with exitCode set on a usage error.
+std::unique_ptr<sl::Project> loadProject(const Args& a, size_t positional, const char* usage, Start start,
+                                         Session& s, int& exitCode) {
+    if (a.positional.size() != positional) {
+        exitCode = usageError(usage);
+        return nullptr;
+    }
+    if (!prepare(a, s, exitCode))
+        return nullptr;
+    auto project = start == Start::Open ? sl::OpenProject(s.ctx, s.gameIndex, a.positional[0])
+                                        : sl::NewProject(s.ctx, s.gameIndex);
+    reportClamped(*project);
+    return project;
+}
+
 int runResave(const Args& a) {
-    if (a.positional.size() != 2)
-        return usageError("resave needs PROJECT and OUT");
     Session s;
     int code = 0;
-    if (!prepare(a, s, code))
+    auto project = loadProject(a, 2, "resave needs PROJECT and OUT", Start::Open, s, code);
+    if (!project)
         return code;
-    auto project = sl::OpenProject(s.ctx, s.gameIndex, a.positional[0]);
-    reportClamped(*project);
     sl::SaveProject(a.positional[1], *project);
     return 0;
 }
 
 int runNew(const Args& a) {
-    if (a.positional.size() != 1)
-        return usageError("new needs OUT");
     Session s;
     int code = 0;
-    if (!prepare(a, s, code))
+    auto project = loadProject(a, 1, "new needs OUT", Start::New, s, code);
+    if (!project)
         return code;
-    auto project = sl::NewProject(s.ctx, s.gameIndex);
-    reportClamped(*project);
     sl::SaveProject(a.positional[0], *project);
     return 0;
 }
@@ -164,14 +177,11 @@ int main(int argc, char** argv) {
 namespace {
 
 int runExport(const Args& a) {
-    if (a.positional.size() != 1)
-        return usageError("export needs PROJECT");
     Session s;
     int code = 0;
-    if (!prepare(a, s, code))
+    auto project = loadProject(a, 1, "export needs PROJECT", Start::Open, s, code);
+    if (!project)
         return code;
-    auto project = sl::OpenProject(s.ctx, s.gameIndex, a.positional[0]);
-    reportClamped(*project);
     const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
     const sl::EditorSettings& settings = s.games.settings;
     std::vector<fs::path> written{sl::ExportModuleXml(*project, settings, dir)};

@@ -56,12 +56,13 @@ void expectSameBytes(const std::string& actual, const fs::path& expectedFile) {
     size_t line = 1, begin = 0;
     while (true) {
         const size_t ea = actual.find('\n', begin), ee = expected->find('\n', begin);
-        const std::string_view a = std::string_view(actual).substr(begin, ea == std::string::npos ? ea : ea - begin);
+        const std::string_view a =
+            std::string_view(actual).substr(begin, ea == std::string::npos ? ea : ea - begin);
         const std::string_view e =
             std::string_view(*expected).substr(begin, ee == std::string::npos ? ee : ee - begin);
         if (a != e || ea == std::string::npos || ee == std::string::npos) {
-            ADD_FAILURE() << expectedFile.filename() << " differs at line " << line << "\n  expected: " << shown(e)
-                          << "\n  actual:   " << shown(a);
+            ADD_FAILURE() << expectedFile.filename() << " differs at line " << line
+                          << "\n  expected: " << shown(e) << "\n  actual:   " << shown(a);
             return;
         }
         begin = ea + 1;
@@ -114,8 +115,9 @@ struct GoldenCase {
 class ExportXmlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            fs::temp_directory_path() /
+            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -158,11 +160,13 @@ TEST(ExportXml, BriefingExportGivesEmptyDialogTextsABlank) {
     const GamesConfig games = LoadGamesConfig(kFixtureDir);
     auto project = open(kFixtureDir, games, "Tiny One", kFixtureDir / "Data/Projects/tiny_sl1.ini");
     BriefingXmlText(*project, games.settings);
-    const auto text = [&](int c, int k) { return project->briefing->conversation(0, 0, c).Lines[size_t(k)].Text; };
-    EXPECT_EQ(text(2, 1), " ");  // became a DialogItem
-    EXPECT_EQ(text(2, 2), "");   // last active line: settings only
-    EXPECT_EQ(text(0, 0), "");   // the conversation's only line
-    EXPECT_EQ(text(2, 3), "");   // inactive
+    const auto text = [&](int c, int k) {
+        return project->briefing->conversation(0, 0, c).Lines[size_t(k)].Text;
+    };
+    EXPECT_EQ(text(2, 1), " "); // became a DialogItem
+    EXPECT_EQ(text(2, 2), "");  // last active line: settings only
+    EXPECT_EQ(text(0, 0), "");  // the conversation's only line
+    EXPECT_EQ(text(2, 3), "");  // inactive
 }
 
 // Mission conversations beyond what a saved briefing file usually holds.
@@ -172,7 +176,8 @@ TEST(ExportXml, BriefingBlocks) {
         std::function<void(Briefing&)> setUp;
         std::vector<std::string> block;
     };
-    const std::string settings00 = "          <DialogSettingItem Background=\"0\" Delay=\"0\" Foreground=\"0\" TextColor=\"0\" />";
+    const std::string settings00 =
+        "          <DialogSettingItem Background=\"0\" Delay=\"0\" Foreground=\"0\" TextColor=\"0\" />";
     const std::string dialogBlank =
         "          <DialogItem Commands=\"\" FacialExpressions=\"\" LipSyncText=\"\" Text=\" \" />";
     const auto activate = [](Briefing& b, int c, std::vector<int> lines) {
@@ -182,17 +187,20 @@ TEST(ExportXml, BriefingBlocks) {
     };
     const Case cases[] = {
         {"conversation 0 inactive, another active: a whole block",
-         [&](Briefing& b) { activate(b, 4, {0, 1}); },
+         [&](Briefing& b) {
+             activate(b, 4, {0, 1});
+         },
          {"  <ConversationBlock>", "    <ConversationBlock.Items>", "      <ConversationItem>",
           "        <ConversationItem.DialogSettings>", settings00, settings00,
           "        </ConversationItem.DialogSettings>", "        <ConversationItem.Dialogs>", dialogBlank,
-          "        </ConversationItem.Dialogs>", "      </ConversationItem>", "    </ConversationBlock.Items>",
-          "  </ConversationBlock>"}},
+          "        </ConversationItem.Dialogs>", "      </ConversationItem>",
+          "    </ConversationBlock.Items>", "  </ConversationBlock>"}},
         {"only line 2 active: an empty dialog list",
          [&](Briefing& b) { activate(b, 0, {2}); },
          {"  <ConversationBlock>", "    <ConversationBlock.Items>", "      <ConversationItem>",
-          "        <ConversationItem.DialogSettings>", settings00, "        </ConversationItem.DialogSettings>",
-          "        <ConversationItem.Dialogs>", "        </ConversationItem.Dialogs>", "      </ConversationItem>",
+          "        <ConversationItem.DialogSettings>", settings00,
+          "        </ConversationItem.DialogSettings>", "        <ConversationItem.Dialogs>",
+          "        </ConversationItem.Dialogs>", "      </ConversationItem>",
           "    </ConversationBlock.Items>", "  </ConversationBlock>"}},
         {"active conversation without lines",
          [&](Briefing& b) { activate(b, 0, {}); },
@@ -225,6 +233,8 @@ TEST(ExportXml, DialogTextEscapesAngleBracketsAndTheLineBreakMacroOnly) {
         {"$<NEW_LINE>", "$&lt;NEW_LINE&gt;"},
         {"Tom & \"Jerry\" &#124; &lt;", "Tom & \"Jerry\" &#124; &lt;"},
         {"", ""},
+        {"Eight by eight <and> $new_line, then $NEW_LINE!", "Eight by eight &lt;and&gt; &#xA;, then &#xA;!"},
+        {"\x80\xff plain bytes >", "\x80\xff plain bytes &gt;"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(DialogTextXml(in), out) << in;
@@ -323,7 +333,8 @@ TEST(ExportXml, DocumentsReadBackWithAnXmlParser) {
         EXPECT_EQ(count(own + "MissionInfoItem"), missions);
         EXPECT_EQ(count(own + "MissionSphereItem"), missions * (l.MaxWeypoint + 1));
         EXPECT_EQ(count(ns1 + "MissionSphereTriggerItem"), missions * (l.MaxWeypoint + 1) * 4);
-        EXPECT_EQ(count(ns1 + "MissionFlightPathItem"), missions * (sl2 ? l.MaxFlightPlan - 1 : l.MaxFlightPlan + 1));
+        EXPECT_EQ(count(ns1 + "MissionFlightPathItem"),
+                  missions * (sl2 ? l.MaxFlightPlan - 1 : l.MaxFlightPlan + 1));
         EXPECT_EQ(count(own + "MissionShipItem"), missions * (l.MaxShipSlot + 1));
         EXPECT_EQ(count(ns1 + "WingNameItem"), missions);
         EXPECT_EQ(count(ns1 + "SystemNameItem"), l.MaxSystem + 1);
@@ -338,8 +349,9 @@ TEST(ExportXml, DocumentsReadBackWithAnXmlParser) {
         EXPECT_EQ(camp.elements.at(ns1 + "SeriesBranchItem"), l.MaxSystem);
         EXPECT_EQ(camp.elements.at(ns1 + "MissionScoringItem"), campMissions);
         EXPECT_EQ(camp.elements.at(ns1 + "BarSeatingItem"), campMissions);
-        if (src.programDir == data) // the game's usual 15 systems of 4 missions
+        if (src.programDir == data) { // the game's usual 15 systems of 4 missions
             EXPECT_EQ(camp.elements.at(ns1 + "StellarBackgroundItem"), 60);
+        }
 
         const ParsedXml brief = parseXml(BriefingXmlText(*p, games.settings));
         ASSERT_TRUE(brief.wellFormed) << brief.error;
@@ -351,9 +363,15 @@ TEST(ExportXml, DocumentsReadBackWithAnXmlParser) {
 
 namespace {
 
+#ifdef SLMED_CLI
+const fs::path kCli = SLMED_CLI;
+#else
+const fs::path kCli = fs::path(SLMED_BIN_DIR) / "slmed-cli";
+#endif
+
 int runCli(const std::string& args, const fs::path& out, const fs::path& err) {
-    const std::string cmd = "\"" + (fs::path(SLMED_BIN_DIR) / "slmed-cli").string() + "\" " + args + " >\"" +
-                            out.string() + "\" 2>\"" + err.string() + "\"";
+    const std::string cmd =
+        "\"" + kCli.string() + "\" " + args + " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -361,7 +379,7 @@ int runCli(const std::string& args, const fs::path& out, const fs::path& err) {
 } // namespace
 
 TEST_F(ExportXmlTest, CliWritesTheFamilysDocuments) {
-    if (!fs::exists(fs::path(SLMED_BIN_DIR) / "slmed-cli"))
+    if (!fs::exists(kCli))
         GTEST_SKIP() << "slmed-cli is not built";
     // A copy of the program directory whose export directory is spelled differently.
     const fs::path prog = dir_ / "prog";
@@ -371,9 +389,10 @@ TEST_F(ExportXmlTest, CliWritesTheFamilysDocuments) {
     const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     const std::string pd = "--program-dir \"" + prog.string() + "\" ";
 
-    ASSERT_EQ(runCli(pd + "export --game \"Tiny One\" \"" + (prog / "Data/Projects/tiny_sl1.ini").string() + "\"",
-                     out, err),
-              0)
+    ASSERT_EQ(
+        runCli(pd + "export --game \"Tiny One\" \"" + (prog / "Data/Projects/tiny_sl1.ini").string() + "\"",
+               out, err),
+        0)
         << readFile(err).value_or("");
     const GamesConfig games = LoadGamesConfig(prog);
     auto p1 = open(prog, games, "Tiny One", prog / "Data/Projects/tiny_sl1.ini");
@@ -382,8 +401,8 @@ TEST_F(ExportXmlTest, CliWritesTheFamilysDocuments) {
     EXPECT_EQ(readFile(prog / "EXPORT/BRFA.000.xml"), BriefingXmlText(*p1, games.settings));
 
     // The second family has the module only; --out replaces the export directory.
-    ASSERT_EQ(runCli(pd + "export --game 1 \"" + (prog / "Data/Projects/tiny_sl2.ini").string() + "\" --out \"" +
-                         (dir_ / "out").string() + "\"",
+    ASSERT_EQ(runCli(pd + "export --game 1 \"" + (prog / "Data/Projects/tiny_sl2.ini").string() +
+                         "\" --out \"" + (dir_ / "out").string() + "\"",
                      out, err),
               0);
     auto p2 = open(prog, games, "Tiny Two", prog / "Data/Projects/tiny_sl2.ini");
@@ -392,7 +411,7 @@ TEST_F(ExportXmlTest, CliWritesTheFamilysDocuments) {
 }
 
 TEST_F(ExportXmlTest, CliExitCodes) {
-    if (!fs::exists(fs::path(SLMED_BIN_DIR) / "slmed-cli"))
+    if (!fs::exists(kCli))
         GTEST_SKIP() << "slmed-cli is not built";
     const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     const std::string pd = "--program-dir \"" + kFixtureDir.string() + "\" ";

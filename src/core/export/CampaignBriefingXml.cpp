@@ -5,6 +5,7 @@
 #include "util/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -12,7 +13,9 @@ namespace sl {
 
 namespace {
 
-int upTo(int limit, int capacity) { return std::min(limit, capacity - 1); }
+int upTo(int limit, int capacity) {
+    return std::min(limit, capacity - 1);
+}
 
 void rootLine(XmlLines& w, std::string_view element, const EditorSettings& settings) {
     w.line(kXmlDeclaration);
@@ -43,13 +46,35 @@ bool isNewLineMacro(const char* s) {
     return true;
 }
 
+// Whether any of the eight bytes of x equals b.
+bool hasByte(uint64_t x, unsigned char b) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    const uint64_t y = x ^ (ones * b);
+    return ((y - ones) & ~y & (ones << 7)) != 0;
+}
+
+// "<" grows the most, to four bytes.
+size_t maxDialogTextXml(std::string_view text) {
+    return text.size() * 4;
+}
+
+// Writes the escaped text at out (room for maxDialogTextXml) and returns its end.
 // One pass: the entities put in for "<" and ">" cannot form or break a macro.
-void appendDialogText(XmlLines& w, std::string_view text) {
-    char* const start = w.room(text.size() * 4); // "<" grows the most, to four bytes
-    char* out = start;
+// Runs of eight plain bytes are copied whole; texts are mostly plain.
+char* escapeDialogText(char* out, std::string_view text) {
     const char* s = text.data();
     const char* const end = s + text.size();
     while (s < end) {
+        if (end - s >= 8) {
+            uint64_t x;
+            std::memcpy(&x, s, 8);
+            if (!hasByte(x, '<') && !hasByte(x, '>') && !hasByte(x, '$')) {
+                std::memcpy(out, s, 8);
+                out += 8;
+                s += 8;
+                continue;
+            }
+        }
         const char c = *s;
         if (c == '<') {
             std::memcpy(out, "&lt;", 4);
@@ -68,15 +93,20 @@ void appendDialogText(XmlLines& w, std::string_view text) {
             ++s;
         }
     }
-    w.advance(static_cast<size_t>(out - start));
+    return out;
+}
+
+void appendDialogText(XmlLines& w, std::string_view text) {
+    char* const start = w.room(maxDialogTextXml(text));
+    w.advance(static_cast<size_t>(escapeDialogText(start, text) - start));
 }
 
 } // namespace
 
 std::string DialogTextXml(std::string_view text) {
-    XmlLines w;
-    appendDialogText(w, text);
-    return w.take();
+    std::string out(maxDialogTextXml(text), '\0');
+    out.resize(static_cast<size_t>(escapeDialogText(out.data(), text) - out.data()));
+    return out;
 }
 
 namespace {
@@ -214,7 +244,7 @@ void writeBriefing(XmlLines& w, Briefing& brief, const Limits& limits, const Edi
                         if (!d.Active)
                             continue;
                         if (d.Text.empty())
-                            d.Text = " ";
+                            d.Text.push_back(' '); // exported, and kept, as one blank
                         w.raw("          <DialogItem")
                             .text(" Commands=\"", trimView(d.Commands))
                             .text(" FacialExpressions=\"", trimView(d.FacialExpressions))
@@ -226,7 +256,6 @@ void writeBriefing(XmlLines& w, Briefing& brief, const Limits& limits, const Edi
                     w.line("        </ConversationItem.Dialogs>");
                 }
                 w.line("      </ConversationItem>");
-                w.itemDone();
             }
             w.line("    </ConversationBlock.Items>");
             w.line("  </ConversationBlock>");

@@ -11,7 +11,9 @@ namespace sl {
 
 namespace fs = std::filesystem;
 
-fs::path ExportDirectory(const fs::path& programDir) { return resolvePath(programDir, "Export"); }
+fs::path ExportDirectory(const fs::path& programDir) {
+    return resolvePath(programDir, "Export");
+}
 
 fs::path ExportDocumentPath(const fs::path& exportDir, std::string_view fileName) {
     return resolvePath(exportDir, std::string(fileName) + ".xml");
@@ -30,7 +32,8 @@ ExportDocumentFile::ExportDocumentFile(const fs::path& exportDir, std::string_vi
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
     if (ec)
-        throw SaveError("Cannot create the directory \"" + path_.parent_path().string() + "\": " + ec.message());
+        throw SaveError("Cannot create the directory \"" + path_.parent_path().string() +
+                        "\": " + ec.message());
     std::random_device rd;
     tmp_ = path_.string() + ".tmp" + std::to_string(rd() % 100000);
     file_ = std::fopen(tmp_.string().c_str(), "wb");

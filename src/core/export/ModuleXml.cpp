@@ -12,7 +12,9 @@ namespace sl {
 namespace {
 
 // Highest index to export: the limit, kept inside the storage.
-int upTo(int limit, int capacity) { return std::min(limit, capacity - 1); }
+int upTo(int limit, int capacity) {
+    return std::min(limit, capacity - 1);
+}
 
 constexpr std::string_view kItemIndent = "      ";
 
@@ -65,9 +67,12 @@ void missionInfo(XmlLines& w, const MissionInfoItem& info, bool sl2) {
     w.closeEmpty();
 }
 
-void navPoint(XmlLines& w, const MissionSphereItem& n, bool sl2, std::string_view prefix, std::string& scratch) {
+void navPoint(XmlLines& w, const MissionSphereItem& n, bool sl2, std::string_view prefix,
+              std::string& scratch) {
     w.raw(kItemIndent).raw("<MissionSphereItem");
-    w.vec3(" Center=\"", n.Center).text(" Name=\"", navPointName(n.Name, scratch)).num(" Radius=\"", n.Radius);
+    w.vec3(" Center=\"", n.Center)
+        .text(" Name=\"", navPointName(n.Name, scratch))
+        .num(" Radius=\"", n.Radius);
     if (sl2) {
         w.list(" ShipClasses=\"", n.ShipClasses)
             .list(" ShipIndexes=\"", n.ShipIndexes)
@@ -90,7 +95,8 @@ void navPoint(XmlLines& w, const MissionSphereItem& n, bool sl2, std::string_vie
     w.line("      </MissionSphereItem>");
 }
 
-void flightPathEntry(XmlLines& w, const MissionFlightPathItem& e, std::string_view prefix, std::string& scratch) {
+void flightPathEntry(XmlLines& w, const MissionFlightPathItem& e, std::string_view prefix,
+                     std::string& scratch) {
     w.raw(kItemIndent).raw('<').raw(prefix).raw("MissionFlightPathItem");
     w.num(" Objective=\"", e.Objective)
         .num(" Target=\"", e.Target)
@@ -108,7 +114,9 @@ void shipSlot(XmlLines& w, const MissionShipItem& k, bool sl2) {
         .num(" MissionType=\"", k.MissionType);
     if (sl2)
         w.text(" Name=\"", k.Name);
-    w.vec3(" Orientation=\"", k.Orientation).num(" PilotLevel=\"", k.PilotLevel).vec3(" Position=\"", k.Position);
+    w.vec3(" Orientation=\"", k.Orientation)
+        .num(" PilotLevel=\"", k.PilotLevel)
+        .vec3(" Position=\"", k.Position);
     if (sl2)
         w.num(" ShipIndex=\"", k.ShipIndex).num(" ShipType=\"", k.ShipType);
     else
@@ -170,10 +178,8 @@ void writeModule(XmlLines& w, const Project& project, const EditorSettings& sett
 
     auto eachMission = [&](auto&& body) {
         for (int s = 0; s <= b.systems; ++s)
-            for (int m = 0; m <= b.missions; ++m) {
+            for (int m = 0; m <= b.missions; ++m)
                 body(mod.mission(s, m));
-                w.itemDone();
-            }
     };
     std::string scratch;
 
@@ -207,7 +213,12 @@ void writeModule(XmlLines& w, const Project& project, const EditorSettings& sett
         if (isAllBlank(mi.Info.WingName))
             w.tag(kItemIndent, "<", prefix, "WingNameItem", " />");
         else
-            w.raw(kItemIndent).raw('<').raw(prefix).raw("WingNameItem").text(" Name=\"", mi.Info.WingName).closeEmpty();
+            w.raw(kItemIndent)
+                .raw('<')
+                .raw(prefix)
+                .raw("WingNameItem")
+                .text(" Name=\"", mi.Info.WingName)
+                .closeEmpty();
     });
     endBlock(w, prefix, "WingNameBlock");
 

@@ -3,12 +3,21 @@
 #include "model/Module.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+// The attribute writers run millions of times per document; inlined, their
+// constant attribute names become plain stores instead of library copies.
+#if defined(__GNUC__) || defined(__clang__)
+#define SL_XML_INLINE [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define SL_XML_INLINE __forceinline
+#else
+#define SL_XML_INLINE inline
+#endif
 
 namespace sl {
 
@@ -16,37 +25,36 @@ namespace sl {
 // written as they stand. Each call appends one piece, so an item line is a chain
 // of attribute calls between an opening and a closing piece.
 //
-// Without a sink the whole document collects in memory. With a sink the text
-// goes out in chunks at item boundaries (itemDone): documents run to tens of
-// megabytes, and a small buffer that stays in cache is several times faster than
-// faulting in a fresh one of that size. The buffer is written through a cursor
-// with one room check per piece, as the pieces are many and short.
+// The pieces go through a small buffer that stays in cache and is handed on
+// whenever it fills: to a file (documents run to tens of megabytes, and
+// streaming them is several times faster than faulting in a fresh buffer of
+// that size) or, without a file, to the text that take() returns. The buffer is
+// written through a cursor with one room check per piece, as the pieces are many
+// and short.
 class XmlLines {
 public:
-    XmlLines() = default;
-    explicit XmlLines(std::FILE* sink) : sink_(sink) { reserve(kChunk + kChunk / 4); }
+    XmlLines() { grow(kChunk); }
+    explicit XmlLines(std::FILE* sink) : sink_(sink) { grow(kChunk); }
 
-    void reserve(size_t bytes) {
-        if (bytes > buf_.size())
-            grow(bytes - used());
-    }
+    // Expected size of the whole text, when it collects in memory.
+    void reserve(size_t bytes) { text_.reserve(bytes); }
 
-    void itemDone() {
-        if (sink_ && used() >= kChunk)
-            flush();
-    }
-    // Writes what is left; false when any write to the sink failed.
+    // Hands on what is left; false when any write to the file failed.
     bool finish() {
         flush();
         return ok_;
     }
+    std::string take() {
+        flush();
+        return std::move(text_);
+    }
 
-    XmlLines& raw(std::string_view s) {
+    SL_XML_INLINE XmlLines& raw(std::string_view s) {
         room(s.size());
         put(s);
         return *this;
     }
-    XmlLines& raw(char c) {
+    SL_XML_INLINE XmlLines& raw(char c) {
         room(1);
         *p_++ = c;
         return *this;
@@ -58,8 +66,8 @@ public:
         return *this;
     }
     // An indented tag line: indent, open ("<" or "</"), prefix, name, suffix (">", ".Items>", " />"), CR LF.
-    XmlLines& tag(std::string_view indent, std::string_view open, std::string_view prefix, std::string_view name,
-                  std::string_view suffix) {
+    XmlLines& tag(std::string_view indent, std::string_view open, std::string_view prefix,
+                  std::string_view name, std::string_view suffix) {
         room(indent.size() + open.size() + prefix.size() + name.size() + suffix.size() + 2);
         put(indent);
         put(open);
@@ -71,21 +79,21 @@ public:
     }
 
     // lead is the blank, the name, '=' and the opening quote: ` Radius="`.
-    XmlLines& num(std::string_view lead, int32_t v) {
+    SL_XML_INLINE XmlLines& num(std::string_view lead, int32_t v) {
         room(lead.size() + kNumber + 1);
         put(lead);
         number(v);
         *p_++ = '"';
         return *this;
     }
-    XmlLines& text(std::string_view lead, std::string_view v) {
+    SL_XML_INLINE XmlLines& text(std::string_view lead, std::string_view v) {
         room(lead.size() + v.size() + 1);
         put(lead);
         put(v);
         *p_++ = '"';
         return *this;
     }
-    XmlLines& vec3(std::string_view lead, const Vec3& v) {
+    SL_XML_INLINE XmlLines& vec3(std::string_view lead, const Vec3& v) {
         room(lead.size() + 3 * (kNumber + 1));
         put(lead);
         number(v.X);
@@ -97,7 +105,8 @@ public:
         return *this;
     }
     // The first `count` values, separated by single blanks.
-    template <typename Array> XmlLines& list(std::string_view lead, const Array& values, size_t count) {
+    template <typename Array>
+    SL_XML_INLINE XmlLines& list(std::string_view lead, const Array& values, size_t count) {
         room(lead.size() + count * (kNumber + 1) + 1);
         put(lead);
         for (size_t i = 0; i < count; ++i) {
@@ -113,22 +122,16 @@ public:
     }
 
     // The element close of an item line.
-    XmlLines& closeEmpty() { return raw(" />\r\n"); }
-    XmlLines& closeOpen() { return raw(">\r\n"); }
+    SL_XML_INLINE XmlLines& closeEmpty() { return raw(" />\r\n"); }
+    SL_XML_INLINE XmlLines& closeOpen() { return raw(">\r\n"); }
 
-    // Direct writing for escapers: make room for n bytes, write them at cursor(), then advance(n).
-    char* room(size_t n) {
+    // Direct writing for escapers: room for n bytes at the returned cursor, then advance(n).
+    SL_XML_INLINE char* room(size_t n) {
         if (static_cast<size_t>(end_ - p_) < n)
-            grow(n);
+            makeRoom(n);
         return p_;
     }
     void advance(size_t n) { p_ += n; }
-
-    std::string take() {
-        buf_.resize(used());
-        p_ = end_ = nullptr;
-        return std::move(buf_);
-    }
 
 private:
     static constexpr size_t kChunk = 256 * 1024;
@@ -136,25 +139,71 @@ private:
 
     size_t used() const { return p_ ? static_cast<size_t>(p_ - buf_.data()) : 0; }
 
-    void put(std::string_view s) {
+    SL_XML_INLINE void put(std::string_view s) {
         std::memcpy(p_, s.data(), s.size());
         p_ += s.size();
     }
-    void number(int32_t v) { p_ = std::to_chars(p_, p_ + kNumber, v).ptr; }
+    // Decimal like std::to_chars, two digits a step from a table; the documents are
+    // mostly numbers, so this is where the time goes.
+    SL_XML_INLINE void number(int32_t v) {
+        uint32_t u = static_cast<uint32_t>(v);
+        if (v < 0) {
+            *p_++ = '-';
+            u = 0u - u;
+        }
+        const int digits = u < 10           ? 1
+                           : u < 100        ? 2
+                           : u < 1000       ? 3
+                           : u < 10000      ? 4
+                           : u < 100000     ? 5
+                           : u < 1000000    ? 6
+                           : u < 10000000   ? 7
+                           : u < 100000000  ? 8
+                           : u < 1000000000 ? 9
+                                            : 10;
+        char* const end = p_ + digits;
+        char* q = end;
+        while (u >= 100) {
+            const uint32_t r = (u % 100) * 2;
+            u /= 100;
+            q -= 2;
+            q[0] = kDigitPairs[r];
+            q[1] = kDigitPairs[r + 1];
+        }
+        if (u >= 10) {
+            q[-2] = kDigitPairs[u * 2];
+            q[-1] = kDigitPairs[u * 2 + 1];
+        } else {
+            q[-1] = static_cast<char>('0' + u);
+        }
+        p_ = end;
+    }
 
+    static constexpr char kDigitPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+
+    void makeRoom(size_t n) {
+        flush();
+        if (buf_.size() < n)
+            grow(n);
+    }
     void grow(size_t n) {
         const size_t at = used();
-        buf_.resize(std::max(buf_.size() * 2, at + n + 4096));
+        buf_.resize(std::max(buf_.size() * 2, at + n));
         p_ = buf_.data() + at;
         end_ = buf_.data() + buf_.size();
     }
 
     void flush() {
-        if (!sink_)
-            return;
         const size_t n = used();
-        if (ok_ && n > 0)
-            ok_ = std::fwrite(buf_.data(), 1, n, sink_) == n;
+        if (sink_) {
+            if (ok_ && n > 0)
+                ok_ = std::fwrite(buf_.data(), 1, n, sink_) == n;
+        } else {
+            text_.append(buf_.data(), n);
+        }
         p_ = buf_.data();
     }
 
@@ -162,6 +211,7 @@ private:
     char* p_ = nullptr;
     char* end_ = nullptr;
     std::FILE* sink_ = nullptr;
+    std::string text_;
     bool ok_ = true;
 };
 

@@ -30,7 +30,9 @@ void ResetBriefingData(Briefing& briefing) {
 }
 
 std::unique_ptr<Briefing> makeBriefing() {
-    return std::make_unique<Briefing>();
+    // Default-initialised: every member has its own initialiser, so the zero fill
+    // that value-initialisation adds first would only touch 40 MB for nothing.
+    return std::unique_ptr<Briefing>(new Briefing);
 }
 
 } // namespace sl

@@ -30,6 +30,7 @@ void Module::resetForProfile(const Limits& limits) {
     }
 }
 
-std::unique_ptr<Module> makeModule() { return std::make_unique<Module>(); }
+// Default-initialised for the same reason as the briefing: no zero fill first.
+std::unique_ptr<Module> makeModule() { return std::unique_ptr<Module>(new Module); }
 
 } // namespace sl

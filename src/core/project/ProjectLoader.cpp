@@ -1,6 +1,7 @@
 #include "project/ProjectLoader.h"
 
 #include "ini/IniDocument.h"
+#include "ini/LineWriter.h"
 #include "projectfiles/BriefingFile.h"
 #include "projectfiles/CampFile.h"
 #include "projectfiles/ExecutableSettingsFile.h"
@@ -52,8 +53,7 @@ std::unique_ptr<Project> loadProfileAndModule(const LoadContext& ctx, const IniD
     auto project = std::make_unique<Project>();
     project->profile = LoadGameProfile(profileDoc, ctx.programDir, gameBefore, ctx.defaultSl1TestBefore);
     const Limits& l = project->profile.limits;
-    ResetBriefingData(*project->briefing);
-    ResetCampaignData(*project->campaign, l);
+    // The project is fresh: its briefing and campaign already hold their reset values.
     project->module->resetForProfile(l);
     ReadModuleProject(projectDoc, projectName, project->profile, ctx.games->settings.MissionConvert,
                       *project->module);
@@ -129,15 +129,31 @@ std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex) {
     return project;
 }
 
-std::string ProjectText(const Project& project) {
-    std::string text = ModuleText(*project.module, project.profile);
+namespace {
+
+// The module, then for the first family the briefing and the campaign.
+void writeProject(LineWriter& w, const Project& project) {
+    WriteModuleText(w, *project.module, project.profile);
     if (project.family() == GameFamily::Sl1) {
-        text += BriefingText(*project.briefing, project.limits());
-        text += CampaignText(*project.campaign, project.limits());
+        WriteBriefingText(w, *project.briefing, project.limits());
+        WriteCampaignText(w, *project.campaign, project.limits());
     }
-    return text;
 }
 
-void SaveProject(const fs::path& file, const Project& project) { writeFileAtomic(file, ProjectText(project)); }
+} // namespace
+
+std::string ProjectText(const Project& project) {
+    LineWriter w;
+    writeProject(w, project);
+    return w.take();
+}
+
+void SaveProject(const fs::path& file, const Project& project) {
+    writeFileAtomic(file, [&](std::FILE* f) {
+        LineWriter w(f);
+        writeProject(w, project);
+        return w.finish();
+    });
+}
 
 } // namespace sl

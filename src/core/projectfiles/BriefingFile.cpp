@@ -91,21 +91,17 @@ struct FoundLine {
     const std::string_view* dialog;
 };
 
-void appendInt(std::string& out, int32_t v) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
-
 // A dialog field as written: trimmed, the placeholder for an empty field.
-void appendDialogField(std::string& out, std::string_view value, bool escapeBar) {
-    const std::string_view t = trimView(value);
+void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
+    // Most fields have nothing to trim; the check spares a call per field.
+    const bool clean = !value.empty() && !isBlank(value.front()) && !isBlank(value.back());
+    const std::string_view t = clean ? value : trimView(value);
     if (t.empty())
-        out += kEmptyField;
+        w.add(kEmptyField);
     else if (escapeBar && t.find('|') != std::string_view::npos)
-        out += EscapeBar(t);
+        w.add(EscapeBar(t));
     else
-        out += t;
+        w.add(t);
 }
 
 } // namespace
@@ -174,20 +170,22 @@ void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, b
 }
 
 std::string BriefingText(const Briefing& briefing, const Limits& limits) {
-    const LastIndexes last = lastIndexes(limits);
     LineWriter w;
-    std::string line;
+    WriteBriefingText(w, briefing, limits);
+    return w.take();
+}
+
+void WriteBriefingText(LineWriter& w, const Briefing& briefing, const Limits& limits) {
+    const LastIndexes last = lastIndexes(limits);
     // One key line per active line of the block, then an empty line.
-    auto keyLines = [&](const ConversionBlock& block, std::string_view key, auto appendValue) {
+    auto keyLines = [&](const ConversionBlock& block, std::string_view key, auto addValue) {
         for (int k = 0; k <= last.line; ++k) {
             const DialogLine& d = block.Lines[static_cast<size_t>(k)];
             if (!d.Active)
                 continue;
-            line = key;
-            appendInt(line, k);
-            line += "= ";
-            appendValue(d);
-            w.line(line);
+            w.add(key).add(int32_t(k)).add("= ");
+            addValue(d);
+            w.endLine();
         }
         w.empty();
     };
@@ -202,30 +200,33 @@ std::string BriefingText(const Briefing& briefing, const Limits& limits) {
                 w.line("[" + sectionName(s, m, c) + "]");
                 w.empty();
                 keyLines(block, "Setting", [&](const DialogLine& d) {
-                    appendInt(line, d.Background);
-                    line += '|';
-                    appendInt(line, d.Foreground);
-                    line += '|';
-                    appendInt(line, d.TextColor);
-                    line += '|';
-                    appendInt(line, d.Delay);
+                    w.add(d.Background)
+                        .add('|')
+                        .add(d.Foreground)
+                        .add('|')
+                        .add(d.TextColor)
+                        .add('|')
+                        .add(d.Delay);
                 });
                 keyLines(block, "Dialog", [&](const DialogLine& d) {
-                    appendDialogField(line, d.Commands, false);
-                    line += '|';
-                    appendDialogField(line, d.Text, true);
-                    line += '|';
-                    appendDialogField(line, d.LipSyncText, false);
-                    line += '|';
-                    appendDialogField(line, d.FacialExpressions, false);
+                    addDialogField(w, d.Commands, false);
+                    w.add('|');
+                    addDialogField(w, d.Text, true);
+                    w.add('|');
+                    addDialogField(w, d.LipSyncText, false);
+                    w.add('|');
+                    addDialogField(w, d.FacialExpressions, false);
                 });
             }
         }
-    return w.take();
 }
 
 void SaveBriefingFile(const std::filesystem::path& path, const Briefing& briefing, const Limits& limits) {
-    writeFileAtomic(path, BriefingText(briefing, limits));
+    writeFileAtomic(path, [&](std::FILE* file) {
+        LineWriter w(file);
+        WriteBriefingText(w, briefing, limits);
+        return w.finish();
+    });
 }
 
 } // namespace sl

@@ -9,6 +9,8 @@
 
 namespace sl {
 
+class LineWriter;
+
 // Reads the conversation sections "S<s>M<m> CONVERSATION <c>" of any INI
 // document (a briefing file, a first-family project file, the briefing
 // template) within the limits. missionConvert also accepts the labelled form
@@ -23,6 +25,8 @@ void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, b
 // The briefing sections of every system and mission within the limits, each
 // line ended by CR LF.
 std::string BriefingText(const Briefing& briefing, const Limits& limits);
+// The same text into a writer, which may stream it to a file.
+void WriteBriefingText(LineWriter& w, const Briefing& briefing, const Limits& limits);
 
 // Replaces the file atomically with BriefingText. Throws SaveError.
 void SaveBriefingFile(const std::filesystem::path& path, const Briefing& briefing, const Limits& limits);

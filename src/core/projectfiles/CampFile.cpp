@@ -134,9 +134,14 @@ void LoadCampaignFile(const std::filesystem::path& path, const Limits& limits, b
 }
 
 std::string CampaignText(const Campaign& campaign, const Limits& limits) {
+    LineWriter w;
+    WriteCampaignText(w, campaign, limits);
+    return w.take();
+}
+
+void WriteCampaignText(LineWriter& w, const Campaign& campaign, const Limits& limits) {
     const int lastSystem = std::min(limits.MaxSystem, kSystemCapacity - 1);
     const int lastMission = std::min(limits.MaxMission, kMissionCapacity - 1);
-    LineWriter w;
     for (int s = 1; s <= lastSystem; ++s) {
         const CampaignSystem& system = campaign.system(s);
         const SeriesBranch& b = system.Branch;
@@ -160,7 +165,6 @@ std::string CampaignText(const Campaign& campaign, const Limits& limits) {
                    std::to_string(mission.MedalScore) + "|" + join(mission.FlightPathScoring, ","));
         }
     }
-    return w.take();
 }
 
 void SaveCampaignFile(const std::filesystem::path& path, const Campaign& campaign, const Limits& limits,

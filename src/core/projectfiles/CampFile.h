@@ -9,6 +9,8 @@
 
 namespace sl {
 
+class LineWriter;
+
 // Reads the camp sections "S0".."S<MaxSystem>" of any INI document (a camp
 // file, a first-family project file, the campaign template). missionConvert
 // also accepts the labelled form. On success `out` holds the reset campaign
@@ -21,6 +23,8 @@ void LoadCampaignFile(const std::filesystem::path& path, const Limits& limits, b
 
 // The camp sections of systems 1..MaxSystem, CR LF line ends. System 0 is not written.
 std::string CampaignText(const Campaign& campaign, const Limits& limits);
+// The same text into a writer, which may stream it to a file.
+void WriteCampaignText(LineWriter& w, const Campaign& campaign, const Limits& limits);
 
 // Replaces the file atomically, or appends the sections to it (after the
 // module and briefing part of a first-family project). Throws SaveError.

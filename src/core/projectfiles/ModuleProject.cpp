@@ -135,11 +135,17 @@ std::string configGameName(const std::string& game) {
 
 std::string ModuleText(const Module& module, const GameProfile& profile) {
     const Limits& l = profile.limits;
-    const GameFamily family = profile.family();
     LineWriter w;
     w.reserve(static_cast<size_t>((l.MaxSystem + 1) * (l.MaxMission + 1)) *
               static_cast<size_t>(200 + 120 * (l.MaxWeypoint + 1) + 90 * (l.MaxShipSlot + 1) +
                                   30 * (l.MaxFlightPlan + 1)));
+    WriteModuleText(w, module, profile);
+    return w.take();
+}
+
+void WriteModuleText(LineWriter& w, const Module& module, const GameProfile& profile) {
+    const Limits& l = profile.limits;
+    const GameFamily family = profile.family();
 
     const std::string game = configGameName(profile.Game);
     if (!game.empty()) {
@@ -148,39 +154,64 @@ std::string ModuleText(const Module& module, const GameProfile& profile) {
     }
     w.line("[System]");
     for (int n = 0; n <= l.MaxSystem; ++n)
-        w.line(std::to_string(n) + "=" + plainValue(module.Systems[static_cast<size_t>(n)].Header.Name));
+        w.add(int32_t(n))
+            .add('=')
+            .add(plainValue(module.Systems[static_cast<size_t>(n)].Header.Name))
+            .endLine();
 
+    // Keys and values go into the writer piece by piece: these are most of a
+    // module's lines, and joining each in a string first would double the work.
+    auto key = [&w](std::string_view name, int32_t value) { w.add(name).add(value).endLine(); };
     for (int s = 0; s <= l.MaxSystem; ++s) {
         for (int m = 0; m <= l.MaxMission; ++m) {
             const Mission& mission = module.mission(s, m);
             const MissionInfoItem& info = mission.Info;
-            w.line("[S" + std::to_string(s) + "M" + std::to_string(m) + "]");
-            w.line("InitialSphere =" + std::to_string(info.InitialSphere));
-            w.line("Carrier =" + std::to_string(info.Carrier));
-            w.line("YourShip =" + std::to_string(info.YourShip));
-            w.line("Unknown =" + std::to_string(info.Unknown));
-            w.line("Convoy =" + join(info.Convoy, ","));
+            w.add("[S").add(int32_t(s)).add('M').add(int32_t(m)).add(']').endLine();
+            key("InitialSphere =", info.InitialSphere);
+            key("Carrier =", info.Carrier);
+            key("YourShip =", info.YourShip);
+            key("Unknown =", info.Unknown);
+            w.add("Convoy =");
+            for (size_t i = 0; i < info.Convoy.size(); ++i) {
+                if (i)
+                    w.add(',');
+                w.add(info.Convoy[i]);
+            }
+            w.endLine();
             const std::string wing = plainValue(info.WingName);
-            w.line("WingName =" + wing);
-            w.line("WingName =" + EscapeBar(wing));
+            w.add("WingName =").add(wing).endLine();
+            w.add("WingName =").add(EscapeBar(wing)).endLine();
             if (family == GameFamily::Sl2) {
-                w.line("TakeoffShip =" + std::to_string(info.TakeoffShip));
-                w.line("LandingShip =" + std::to_string(info.LandingShip));
+                key("TakeoffShip =", info.TakeoffShip);
+                key("LandingShip =", info.LandingShip);
             }
             for (int n = 0; n <= l.MaxWeypoint; ++n)
-                w.line("Sphere" + std::to_string(n) + "=" +
-                       writeSphereLine(mission.Spheres[static_cast<size_t>(n)], family));
+                w.add("Sphere")
+                    .add(int32_t(n))
+                    .add('=')
+                    .add(writeSphereLine(mission.Spheres[static_cast<size_t>(n)], family))
+                    .endLine();
             for (int k = 0; k <= l.MaxShipSlot; ++k)
-                w.line("Ship" + std::to_string(k) + "=" + writeShipLine(mission.Ships[static_cast<size_t>(k)], family));
+                w.add("Ship")
+                    .add(int32_t(k))
+                    .add('=')
+                    .add(writeShipLine(mission.Ships[static_cast<size_t>(k)], family))
+                    .endLine();
             for (int e = 0; e <= l.MaxFlightPlan; ++e)
-                w.line("FlightPlan" + std::to_string(e) + "=" +
-                       writeFlightPlanLine(mission.FlightPath[static_cast<size_t>(e)]));
+                w.add("FlightPlan")
+                    .add(int32_t(e))
+                    .add('=')
+                    .add(writeFlightPlanLine(mission.FlightPath[static_cast<size_t>(e)]))
+                    .endLine();
             if (family == GameFamily::Sl2)
                 for (int q = 0; q < kMapEntryCount; ++q)
-                    w.line("Map" + std::to_string(q) + "=" + writeMapLine(mission.Map[static_cast<size_t>(q)]));
+                    w.add("Map")
+                        .add(int32_t(q))
+                        .add('=')
+                        .add(writeMapLine(mission.Map[static_cast<size_t>(q)]))
+                        .endLine();
         }
     }
-    return w.take();
 }
 
 } // namespace sl

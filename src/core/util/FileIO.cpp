@@ -34,13 +34,27 @@ std::string describe(const std::filesystem::path& path, const std::string& what)
 } // namespace
 
 void writeFileAtomic(const std::filesystem::path& path, std::string_view content) {
+    writeFileAtomic(path, [content](std::FILE* f) {
+        return std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    });
+}
+
+void writeFileAtomic(const std::filesystem::path& path, const std::function<bool(std::FILE*)>& produce) {
     namespace fs = std::filesystem;
     std::random_device rd;
     const fs::path tmp = path.string() + ".tmp" + std::to_string(rd() % 100000);
     std::FILE* f = std::fopen(tmp.string().c_str(), "wb");
     if (!f)
         throw SaveError(describe(path, "the file cannot be created"));
-    const bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size() && std::fflush(f) == 0;
+    bool ok = false;
+    try {
+        ok = produce(f) && std::fflush(f) == 0;
+    } catch (...) {
+        std::fclose(f);
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        throw;
+    }
     const bool closed = std::fclose(f) == 0;
     if (!ok || !closed) {
         std::error_code ec;

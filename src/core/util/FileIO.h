@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // renames it over the target, so a failure never leaves a half-written file.
 // Throws SaveError naming the file.
 void writeFileAtomic(const std::filesystem::path& path, std::string_view content);
+// The same for content written straight into the open temporary file by
+// produce, which returns false when a write failed: large texts are streamed
+// instead of being built in memory first.
+void writeFileAtomic(const std::filesystem::path& path, const std::function<bool(std::FILE*)>& produce);
 
 // Appends to an existing file (or creates it). Throws SaveError.
 void appendFile(const std::filesystem::path& path, std::string_view content);
