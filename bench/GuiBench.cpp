@@ -55,9 +55,11 @@ struct GuiBench {
     std::unique_ptr<slgui::MainWindow> window;
 };
 
+// Never destroyed: the window and the application must not outlive main's
+// return into static destruction, where Qt's own globals are already gone.
 GuiBench& gui() {
-    static GuiBench instance;
-    return instance;
+    static GuiBench* instance = new GuiBench;
+    return *instance;
 }
 
 void BM_SwitchMission(benchmark::State& state) {
