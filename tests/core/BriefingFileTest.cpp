@@ -1,3 +1,4 @@
+#include "TestText.h"
 #include "projectfiles/BriefingFile.h"
 #include "ini/IniDocument.h"
 #include "model/Briefing.h"
@@ -25,21 +26,8 @@ namespace sl {
 
 namespace {
 
-sl::Limits limits(int maxSystem, int maxMission, int maxBriefing, int maxLine) {
-    sl::Limits l;
-    l.MaxSystem = maxSystem;
-    l.MaxMission = maxMission;
-    l.MaxBriefing = maxBriefing;
-    l.MaxBriefingConversation = maxLine;
-    return l;
-}
-
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l + "\r\n";
-    return out;
-}
+using testtext::crlf;
+using testtext::limits;
 
 sl::DialogLine line(int32_t background, int32_t foreground, int32_t color, int32_t delay,
                     std::string commands, std::string text, std::string lipSync, std::string faces) {

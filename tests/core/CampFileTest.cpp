@@ -1,3 +1,4 @@
+#include "TestText.h"
 #include "projectfiles/CampFile.h"
 #include "ini/IniDocument.h"
 #include "model/Campaign.h"
@@ -15,19 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-sl::Limits limits(int maxSystem, int maxMission) {
-    sl::Limits l;
-    l.MaxSystem = maxSystem;
-    l.MaxMission = maxMission;
-    return l;
-}
-
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l + "\r\n";
-    return out;
-}
+using testtext::crlf;
+using testtext::limits;
 
 std::unique_ptr<sl::Campaign> loadText(const std::string& text, const sl::Limits& l, bool missionConvert) {
     auto c = sl::makeCampaign();

@@ -1,5 +1,6 @@
 // Game profiles, the module part of project files, whole projects opened and
 // saved, and the command-line tool that does the same in batch.
+#include "TestText.h"
 #include "ini/IniDocument.h"
 #include "profile/GameProfile.h"
 #include "profile/GamesConfig.h"
@@ -28,12 +29,7 @@ using namespace sl;
 
 namespace {
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\r\n";
-    return out;
-}
+using testtext::crlf;
 
 size_t countOf(const std::string& text, const std::string& needle) {
     size_t n = 0;
