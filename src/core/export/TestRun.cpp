@@ -1,6 +1,7 @@
 #include "export/TestRun.h"
 
 #include "ini/LineWriter.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 #include "util/Text.h"
 
@@ -10,15 +11,6 @@
 namespace sl {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool isFile(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-} // namespace
 
 fs::path packingToolFor(const fs::path& programDir, const EditorSettings& settings, GameFamily family) {
     const std::string& name = family == GameFamily::Sl2 ? settings.SL2Command : settings.SL1Command;
@@ -74,7 +66,7 @@ fs::path dosBoxDir(const fs::path& programDir) { return resolvePath(programDir, 
 fs::path findEmulator(const fs::path& programDir) {
     for (const char* name : {"dosbox.exe", "dosbox"}) {
         const fs::path p = resolvePath(dosBoxDir(programDir), name);
-        if (isFile(p))
+        if (isRegularFile(p))
             return p;
     }
     const char* path = std::getenv("PATH");
@@ -87,7 +79,7 @@ fs::path findEmulator(const fs::path& programDir) {
 #endif
     for (const std::string& dir : splitPlain(path, listSep)) {
         const fs::path p = fs::path(dir) / "dosbox";
-        if (isFile(p))
+        if (isRegularFile(p))
             return p;
     }
     return {};
@@ -119,7 +111,7 @@ int runCopyPlan(const std::vector<CopyPlan>& plan) {
     int copied = 0;
     for (const CopyPlan& c : plan) {
         std::error_code ec;
-        if (!isFile(c.from))
+        if (!isRegularFile(c.from))
             continue;
         fs::copy_file(c.from, resolvePath(c.to.parent_path(), c.to.filename().string()),
                       fs::copy_options::overwrite_existing, ec);

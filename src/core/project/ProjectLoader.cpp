@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool fileExists(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
 const GameEntry& entryOf(const LoadContext& ctx, int gameIndex) {
     if (!ctx.games || gameIndex < 0 || gameIndex >= kGameTableSize ||
         ctx.games->SlTypes[static_cast<size_t>(gameIndex)].Game.empty())
@@ -41,7 +36,7 @@ fs::path requireFile(const fs::path& programDir, const std::string& name, const 
     if (name.empty())
         throw LoadError(std::string("The game has no ") + what + ".");
     fs::path p = dataPath(programDir, name);
-    if (!fileExists(p))
+    if (!isRegularFile(p))
         throw LoadError("File not found.").at(p.string());
     return p;
 }
@@ -73,7 +68,7 @@ void applyTableGameDir(Project& project, const GameEntry& entry) {
 
 std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const fs::path& file) {
     const GameEntry& entry = entryOf(ctx, gameIndex);
-    if (!fileExists(file))
+    if (!isRegularFile(file))
         throw LoadError("File not found.").at(file.string());
     const fs::path profilePath = requireFile(ctx.programDir, entry.CfgIni, "game profile");
 
@@ -112,7 +107,7 @@ std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex) {
         if (name.empty())
             return {};
         fs::path p = dataPath(ctx.programDir, name);
-        return fileExists(p) ? p : fs::path{};
+        return isRegularFile(p) ? p : fs::path{};
     };
     if (fs::path p = optional(entry.TemplateBriefing); !p.empty()) {
         LoadBriefingFile(loadExisting(p), p.string(), project->limits(), convert, *project->briefing);

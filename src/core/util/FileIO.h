@@ -9,6 +9,9 @@
 
 namespace sl {
 
+// True when the path names an existing regular file; never throws.
+bool isRegularFile(const std::filesystem::path& path);
+
 // Whole-file read; nullopt when the file cannot be opened.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 

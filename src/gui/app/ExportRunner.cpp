@@ -32,11 +32,6 @@ ExportRunner::ExportRunner(MainWindow& window, Prompts& prompts, Launcher& launc
     connect(&runDialog_, &RunGameDialog::runRequested, this, &ExportRunner::runGame);
 }
 
-bool ExportRunner::fileExists(const fs::path& p) const {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(p, ec);
-}
-
 bool ExportRunner::exportModule() {
     sl::Project* project = window_.project();
     if (!project)
@@ -54,7 +49,7 @@ bool ExportRunner::exportModule() {
 
 bool ExportRunner::runPacking(const sl::LaunchPlan& plan) {
     // Without the tool nothing is packed and nothing is said.
-    if (!fileExists(plan.program))
+    if (!sl::isRegularFile(plan.program))
         return false;
     QStringList arguments;
     for (const std::string& a : plan.arguments)
@@ -116,7 +111,7 @@ bool ExportRunner::checkEmulatorAndGame() {
         prompts_.message(msgText("messagelang49", QStringLiteral("Games\\DosBox\\dosbox.exe")));
         return false;
     }
-    if (!fileExists(sl::gameExecutable(window_.programDir(), project->profile))) {
+    if (!sl::isRegularFile(sl::gameExecutable(window_.programDir(), project->profile))) {
         prompts_.message(msgText("messagelang49", qs(sl::gameExecutableDisplayName(project->profile))));
         return false;
     }
@@ -198,7 +193,7 @@ void ExportRunner::runGame(const QString& commandLine) {
     const std::string line = ss(commandLine);
     try {
         writeTestConfs(line, line);
-        if (fileExists(sl::packingToolFor(window_.programDir(), window_.games().settings, project->family())))
+        if (sl::isRegularFile(sl::packingToolFor(window_.programDir(), window_.games().settings, project->family())))
             copyPacked(project->briefingLoaded && !moduleOnly_, project->campaignLoaded && !moduleOnly_);
         const std::string& dosBoxConf = window_.currentGameEntry().DosBoxConf;
         const fs::path dir = sl::dosBoxDir(window_.programDir());
@@ -227,7 +222,7 @@ void ExportRunner::BitBtn5Click() {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    if (!fileExists(sl::packingToolFor(window_.programDir(), window_.games().settings, project->family())))
+    if (!sl::isRegularFile(sl::packingToolFor(window_.programDir(), window_.games().settings, project->family())))
         return;
     copyPacked(true, true);
     startEmulator(false);
@@ -259,7 +254,7 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    if (fileExists(toolPath_))
+    if (sl::isRegularFile(toolPath_))
         copyPacked(true, true);
     startEmulator(false);
 }

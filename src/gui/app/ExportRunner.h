@@ -51,7 +51,6 @@ private:
     void startEmulator(bool substitutedTemplate);
     bool runPacking(const sl::LaunchPlan& plan);
     void copyPacked(bool briefing, bool campaign);
-    bool fileExists(const std::filesystem::path& p) const;
 
     MainWindow& window_;
     Prompts& prompts_;
