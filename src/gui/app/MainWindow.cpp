@@ -435,7 +435,7 @@ void MainWindow::ComboBox16Change() {
         ComboBox17->setCurrentIndex(0);
     }
     ComboBox17Change();
-    briefingTab_->testButton()->setEnabled(s != 0 && project_->briefingLoaded);
+    briefingTab_->testButton()->setEnabled(s != 0);
     selectEntry(missionTab_->systemSelector(), s);
     selectEntry(campaignTab_->systemList(), s);
     selectEntry(briefingTab_->systemList(), s);
