@@ -73,21 +73,16 @@ BriefingTab::BriefingTab(QWidget* parent) : QWidget(parent) {
 void BriefingTab::setProject(sl::Project* project) {
     project_ = project;
     const sl::Limits& l = project->limits();
-    auto fill = [](QComboBox* box, const QStringList& items) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(items);
-    };
     QStringList systems{QStringLiteral("Other dialog")};
     for (int s = 0; s <= l.MaxSystem; ++s)
         systems << qs(project->module->Systems[static_cast<size_t>(s)].Header.Name);
-    fill(ComboBox3, systems);
+    refillList(ComboBox3, systems);
     QStringList missions;
     for (int m = 0; m <= l.MaxMission; ++m)
         missions << QStringLiteral("Mission %1").arg(m + 1);
-    fill(ComboBox2, missions);
-    fill(ComboBox4, {});
-    fill(ComboBox1, {});
+    refillList(ComboBox2, missions);
+    refillList(ComboBox4, {});
+    refillList(ComboBox1, {});
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, BitBtn6, ComboBox1, ComboBox2, ComboBox3,
                                                       ComboBox4})
         w->setEnabled(false);

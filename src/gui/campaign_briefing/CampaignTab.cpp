@@ -59,23 +59,18 @@ void CampaignTab::setProject(sl::Project* project, const QString& programDir) {
     project_ = project;
     programDir_ = programDir;
     const sl::GameProfile& p = project->profile;
-    auto fill = [](QComboBox* box, const QStringList& items) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(items);
-    };
     QStringList systems{QStringLiteral("Not used!")};
     for (const std::string& s : p.lists.System)
         systems << qs(s);
-    fill(ComboBox5, systems);
+    refillList(ComboBox5, systems);
     QStringList missions;
     for (int m = 0; m <= p.limits.MaxMission; ++m)
         missions << QStringLiteral("Mission %1").arg(m + 1);
-    fill(ComboBox6, missions);
+    refillList(ComboBox6, missions);
     QStringList wingmen;
     for (const std::string& s : p.lists.Wingman)
         wingmen << qs(s);
-    fill(ComboBox9, wingmen);
+    refillList(ComboBox9, wingmen);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
         w->setEnabled(false);
 }

@@ -57,6 +57,12 @@ void selectEntry(QComboBox* box, int index) {
     box->setCurrentIndex(index);
 }
 
+void refillList(QComboBox* box, const QStringList& items) {
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+}
+
 namespace {
 
 class TextGuard : public QObject {

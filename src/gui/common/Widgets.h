@@ -37,6 +37,9 @@ int showSpin(QSpinBox* spin, int64_t value);
 // leaves the selection as it was.
 void selectEntry(QComboBox* box, int index);
 
+// Replaces a list's entries without running its change handler.
+void refillList(QComboBox* box, const QStringList& items);
+
 // Line edits for names and texts: a typed "|" is dropped (a pasted one is
 // kept), and a double quote becomes an apostrophe, which the project files
 // can carry. Emits textEdited as usual afterwards.

@@ -679,16 +679,14 @@ void MissionTab::fillLists() {
     const sl::Limits& l = p.limits;
     const sl::ValueLists& v = p.lists;
     auto fill = [](QComboBox* box, const std::vector<std::string>& items, bool none) {
-        const QSignalBlocker block(box);
-        box->clear();
         QStringList list;
         list.reserve(static_cast<qsizetype>(items.size()) + 1);
         for (const std::string& s : items)
             list << qs(s);
         if (none)
             list << QStringLiteral("None");
-        box->addItems(list);
-        box->setCurrentIndex(-1);
+        refillList(box, list);
+        selectEntry(box, -1);
     };
     for (QComboBox* a : TriggersA)
         fill(a, v.Triggers, true);
