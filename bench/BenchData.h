@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Briefing.h"
-#include "model/Campaign.h"
-#include "model/Limits.h"
-#include "model/Module.h"
+#include "core/model/Briefing.h"
+#include "core/model/Campaign.h"
+#include "core/model/Limits.h"
+#include "core/model/Module.h"
 
 namespace bench {
 

@@ -3,10 +3,10 @@
 #include "BenchData.h"
 #include "BenchFiles.h"
 
-#include "ini/IniDocument.h"
-#include "model/Briefing.h"
-#include "projectfiles/BriefingFile.h"
-#include "util/FileIO.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Briefing.h"
+#include "core/projectfiles/BriefingFile.h"
+#include "core/util/FileIO.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 #include "BenchData.h"
 #include "BenchFiles.h"
 
-#include "export/CampaignBriefingXml.h"
-#include "export/ModuleXml.h"
-#include "project/Project.h"
-#include "util/FileIO.h"
+#include "core/export/CampaignBriefingXml.h"
+#include "core/export/ModuleXml.h"
+#include "core/project/Project.h"
+#include "core/util/FileIO.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 #ifdef SLMED_HAVE_GUI
 #include "BenchFiles.h"
 
-#include "app/MainWindow.h"
-#include "common/Launcher.h"
-#include "common/Prompts.h"
-#include "ini/IniEditor.h"
+#include "gui/app/MainWindow.h"
+#include "gui/common/Launcher.h"
+#include "gui/common/Prompts.h"
+#include "core/ini/IniEditor.h"
 
 #include <QApplication>
 #include <QComboBox>

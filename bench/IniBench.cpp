@@ -1,8 +1,8 @@
 // Parsing a project-sized INI file: our document against QSettings.
 #include "BenchFiles.h"
 
-#include "ini/IniDocument.h"
-#include "util/FileIO.h"
+#include "core/ini/IniDocument.h"
+#include "core/util/FileIO.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "BenchData.h"
 #include "BenchFiles.h"
 
-#include "profile/GamesConfig.h"
-#include "project/ProjectLoader.h"
-#include "util/FileIO.h"
+#include "core/profile/GamesConfig.h"
+#include "core/project/ProjectLoader.h"
+#include "core/util/FileIO.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "ini/IniDocument.h"
-#include "model/Briefing.h"
-#include "projectfiles/BriefingFile.h"
-#include "util/LoadError.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Briefing.h"
+#include "core/projectfiles/BriefingFile.h"
+#include "core/util/LoadError.h"
 
 #include <cstddef>
 #include <cstdint>

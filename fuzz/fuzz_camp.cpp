@@ -1,7 +1,7 @@
-#include "ini/IniDocument.h"
-#include "model/Campaign.h"
-#include "projectfiles/CampFile.h"
-#include "util/LoadError.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Campaign.h"
+#include "core/projectfiles/CampFile.h"
+#include "core/util/LoadError.h"
 
 #include <cstddef>
 #include <cstdint>

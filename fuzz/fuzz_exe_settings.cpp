@@ -1,7 +1,7 @@
-#include "ini/IniDocument.h"
-#include "model/ExecutableSettings.h"
-#include "projectfiles/ExecutableSettingsFile.h"
-#include "util/LoadError.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/ExecutableSettings.h"
+#include "core/projectfiles/ExecutableSettingsFile.h"
+#include "core/util/LoadError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ini/IniDocument.h"
+#include "core/ini/IniDocument.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "ini/IniDocument.h"
-#include "model/Module.h"
-#include "profile/GameProfile.h"
-#include "projectfiles/ModuleProject.h"
-#include "util/LoadError.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Module.h"
+#include "core/profile/GameProfile.h"
+#include "core/projectfiles/ModuleProject.h"
+#include "core/util/LoadError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "projectfiles/RecordForms.h"
-#include "util/LoadError.h"
+#include "core/projectfiles/RecordForms.h"
+#include "core/util/LoadError.h"
 
 #include <cstddef>
 #include <cstdint>

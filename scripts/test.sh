@@ -8,7 +8,8 @@ FUZZ_BUILD="${SLMED_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 FUZZ_SECONDS="${SLMED_FUZZ_SECONDS:-5}"
 JOBS="${SLMED_JOBS:-2}"
 
-bash "$ROOT/scripts/build.sh"
+# The test build is checked: library assertions on, warnings are errors.
+bash "$ROOT/scripts/build.sh" -DSLMED_CHECKED=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 

@@ -1,8 +1,8 @@
 // slmed: the mission editor.
-#include "app/MainWindow.h"
-#include "common/Launcher.h"
-#include "common/Prompts.h"
-#include "util/ExecutableDir.h"
+#include "gui/app/MainWindow.h"
+#include "gui/common/Launcher.h"
+#include "gui/common/Prompts.h"
+#include "core/util/ExecutableDir.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

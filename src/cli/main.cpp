@@ -1,11 +1,11 @@
 // slmed-cli: open, save and export projects without a window, for batch use.
-#include "export/CampaignBriefingXml.h"
-#include "export/ExportFiles.h"
-#include "export/ModuleXml.h"
-#include "profile/GamesConfig.h"
-#include "project/ProjectLoader.h"
-#include "util/ExecutableDir.h"
-#include "util/LoadError.h"
+#include "core/export/CampaignBriefingXml.h"
+#include "core/export/ExportFiles.h"
+#include "core/export/ModuleXml.h"
+#include "core/profile/GamesConfig.h"
+#include "core/project/ProjectLoader.h"
+#include "core/util/ExecutableDir.h"
+#include "core/util/LoadError.h"
 
 #include <cstdio>
 #include <filesystem>

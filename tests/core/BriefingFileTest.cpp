@@ -1,9 +1,9 @@
 #include "TestText.h"
-#include "projectfiles/BriefingFile.h"
-#include "ini/IniDocument.h"
-#include "model/Briefing.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
+#include "core/projectfiles/BriefingFile.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Briefing.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
 
 #include <gtest/gtest.h>
 

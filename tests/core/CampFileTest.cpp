@@ -1,9 +1,9 @@
 #include "TestText.h"
-#include "projectfiles/CampFile.h"
-#include "ini/IniDocument.h"
-#include "model/Campaign.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
+#include "core/projectfiles/CampFile.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Campaign.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
 
 #include <gtest/gtest.h>
 

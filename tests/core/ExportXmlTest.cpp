@@ -1,10 +1,10 @@
-#include "export/CampaignBriefingXml.h"
-#include "export/ExportFiles.h"
-#include "export/ModuleXml.h"
-#include "profile/GamesConfig.h"
-#include "project/ProjectLoader.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
+#include "core/export/CampaignBriefingXml.h"
+#include "core/export/ExportFiles.h"
+#include "core/export/ModuleXml.h"
+#include "core/profile/GamesConfig.h"
+#include "core/project/ProjectLoader.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ini/IniDocument.h"
-#include "ini/IniEditor.h"
-#include "util/FileIO.h"
-#include "util/Paths.h"
-#include "util/Text.h"
+#include "core/ini/IniDocument.h"
+#include "core/ini/IniEditor.h"
+#include "core/util/FileIO.h"
+#include "core/util/Paths.h"
+#include "core/util/Text.h"
 
 #include <gtest/gtest.h>
 

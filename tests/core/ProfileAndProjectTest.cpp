@@ -1,14 +1,14 @@
 // Game profiles, the module part of project files, whole projects opened and
 // saved, and the command-line tool that does the same in batch.
 #include "TestText.h"
-#include "ini/IniDocument.h"
-#include "profile/GameProfile.h"
-#include "profile/GamesConfig.h"
-#include "project/ProjectLoader.h"
-#include "projectfiles/ModuleProject.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/ini/IniDocument.h"
+#include "core/profile/GameProfile.h"
+#include "core/profile/GamesConfig.h"
+#include "core/project/ProjectLoader.h"
+#include "core/projectfiles/ModuleProject.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Limits.h"
+#include "core/model/Limits.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
-#include "campaign_briefing/BriefingTab.h"
-#include "export/TestRun.h"
-#include "util/FileIO.h"
+#include "gui/campaign_briefing/BriefingTab.h"
+#include "core/export/TestRun.h"
+#include "core/util/FileIO.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameDialogs.h"
-#include "app/MainWindow.h"
-#include "common/Launcher.h"
-#include "common/Prompts.h"
-#include "mission/MissionTab.h"
+#include "gui/app/GameDialogs.h"
+#include "gui/app/MainWindow.h"
+#include "gui/common/Launcher.h"
+#include "gui/common/Prompts.h"
+#include "gui/mission/MissionTab.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "GuiFixture.h"
 
-#include "app/SettingsDialog.h"
-#include "campaign_briefing/BriefingTab.h"
-#include "common/Widgets.h"
-#include "project/ProjectLoader.h"
-#include "ini/IniEditor.h"
-#include "util/FileIO.h"
+#include "gui/app/SettingsDialog.h"
+#include "gui/campaign_briefing/BriefingTab.h"
+#include "gui/common/Widgets.h"
+#include "core/project/ProjectLoader.h"
+#include "core/ini/IniEditor.h"
+#include "core/util/FileIO.h"
 
 #include <QTimer>
 

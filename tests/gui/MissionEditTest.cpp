@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "project/ProjectLoader.h"
+#include "core/project/ProjectLoader.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "GuiFixture.h"
 
-#include "app/ExportRunner.h"
-#include "app/RunGameDialog.h"
-#include "campaign_briefing/BriefingTab.h"
-#include "ini/IniEditor.h"
-#include "util/FileIO.h"
+#include "gui/app/ExportRunner.h"
+#include "gui/app/RunGameDialog.h"
+#include "gui/campaign_briefing/BriefingTab.h"
+#include "core/ini/IniEditor.h"
+#include "core/util/FileIO.h"
 
 #include <QMenu>
 #include <QPushButton>

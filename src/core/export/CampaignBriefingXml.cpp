@@ -1,8 +1,8 @@
-#include "export/CampaignBriefingXml.h"
+#include "core/export/CampaignBriefingXml.h"
 
-#include "export/ExportFiles.h"
-#include "export/XmlLines.h"
-#include "util/Text.h"
+#include "core/export/ExportFiles.h"
+#include "core/export/XmlLines.h"
+#include "core/util/Text.h"
 
 #include <algorithm>
 #include <cstdint>

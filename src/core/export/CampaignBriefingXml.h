@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/GamesConfig.h"
-#include "project/Project.h"
+#include "core/profile/GamesConfig.h"
+#include "core/project/Project.h"
 
 #include <filesystem>
 #include <string>

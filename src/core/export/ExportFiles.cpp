@@ -1,7 +1,7 @@
-#include "export/ExportFiles.h"
+#include "core/export/ExportFiles.h"
 
-#include "util/LoadError.h"
-#include "util/Paths.h"
+#include "core/util/LoadError.h"
+#include "core/util/Paths.h"
 
 #include <random>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/XmlLines.h"
+#include "core/export/XmlLines.h"
 
 #include <cstdio>
 #include <filesystem>

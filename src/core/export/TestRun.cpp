@@ -1,9 +1,9 @@
-#include "export/TestRun.h"
+#include "core/export/TestRun.h"
 
-#include "ini/LineWriter.h"
-#include "util/FileIO.h"
-#include "util/Paths.h"
-#include "util/Text.h"
+#include "core/ini/LineWriter.h"
+#include "core/util/FileIO.h"
+#include "core/util/Paths.h"
+#include "core/util/Text.h"
 
 #include <cstdlib>
 #include <system_error>

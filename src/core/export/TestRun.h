@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/GameProfile.h"
-#include "profile/GamesConfig.h"
+#include "core/profile/GameProfile.h"
+#include "core/profile/GamesConfig.h"
 
 #include <filesystem>
 #include <string>

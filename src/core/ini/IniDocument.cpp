@@ -1,7 +1,7 @@
-#include "ini/IniDocument.h"
+#include "core/ini/IniDocument.h"
 
-#include "util/FileIO.h"
-#include "util/Text.h"
+#include "core/util/FileIO.h"
+#include "core/util/Text.h"
 
 namespace sl {
 

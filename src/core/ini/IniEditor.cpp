@@ -1,7 +1,7 @@
-#include "ini/IniEditor.h"
+#include "core/ini/IniEditor.h"
 
-#include "util/FileIO.h"
-#include "util/Text.h"
+#include "core/util/FileIO.h"
+#include "core/util/Text.h"
 
 namespace sl {
 

@@ -1,4 +1,4 @@
-#include "ini/LineWriter.h"
+#include "core/ini/LineWriter.h"
 
 #include <algorithm>
 

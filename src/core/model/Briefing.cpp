@@ -1,4 +1,4 @@
-#include "model/Briefing.h"
+#include "core/model/Briefing.h"
 
 namespace sl {
 

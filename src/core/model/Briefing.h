@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Capacity.h"
+#include "core/model/Capacity.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "model/Campaign.h"
+#include "core/model/Campaign.h"
 
 #include <algorithm>
 

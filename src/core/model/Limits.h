@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GameFamily.h"
+#include "core/model/GameFamily.h"
 
 namespace sl {
 

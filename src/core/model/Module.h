@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Capacity.h"
-#include "model/Limits.h"
+#include "core/model/Capacity.h"
+#include "core/model/Limits.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "profile/GameProfile.h"
+#include "core/profile/GameProfile.h"
 
-#include "ini/IniDocument.h"
-#include "util/Paths.h"
-#include "util/Text.h"
+#include "core/ini/IniDocument.h"
+#include "core/util/Paths.h"
+#include "core/util/Text.h"
 
 #include <system_error>
 

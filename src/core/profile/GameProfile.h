@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Capacity.h"
-#include "model/GameFamily.h"
-#include "model/Limits.h"
+#include "core/model/Capacity.h"
+#include "core/model/GameFamily.h"
+#include "core/model/Limits.h"
 
 #include <array>
 #include <cstdint>

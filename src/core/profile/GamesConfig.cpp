@@ -1,8 +1,8 @@
-#include "profile/GamesConfig.h"
+#include "core/profile/GamesConfig.h"
 
-#include "ini/IniDocument.h"
-#include "util/Paths.h"
-#include "util/Text.h"
+#include "core/ini/IniDocument.h"
+#include "core/util/Paths.h"
+#include "core/util/Text.h"
 
 namespace sl {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/Briefing.h"
-#include "model/Campaign.h"
-#include "model/ExecutableSettings.h"
-#include "model/Module.h"
-#include "profile/GameProfile.h"
+#include "core/model/Briefing.h"
+#include "core/model/Campaign.h"
+#include "core/model/ExecutableSettings.h"
+#include "core/model/Module.h"
+#include "core/profile/GameProfile.h"
 
 #include <memory>
 

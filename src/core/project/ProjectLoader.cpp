@@ -1,14 +1,14 @@
-#include "project/ProjectLoader.h"
+#include "core/project/ProjectLoader.h"
 
-#include "ini/IniDocument.h"
-#include "ini/LineWriter.h"
-#include "projectfiles/BriefingFile.h"
-#include "projectfiles/CampFile.h"
-#include "projectfiles/ExecutableSettingsFile.h"
-#include "projectfiles/ModuleProject.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
-#include "util/Paths.h"
+#include "core/ini/IniDocument.h"
+#include "core/ini/LineWriter.h"
+#include "core/projectfiles/BriefingFile.h"
+#include "core/projectfiles/CampFile.h"
+#include "core/projectfiles/ExecutableSettingsFile.h"
+#include "core/projectfiles/ModuleProject.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
+#include "core/util/Paths.h"
 
 #include <system_error>
 

@@ -1,10 +1,10 @@
-#include "projectfiles/BriefingFile.h"
+#include "core/projectfiles/BriefingFile.h"
 
-#include "ini/LineWriter.h"
-#include "projectfiles/PlainValue.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/ini/LineWriter.h"
+#include "core/projectfiles/PlainValue.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
-#include "projectfiles/CampFile.h"
+#include "core/projectfiles/CampFile.h"
 
-#include "ini/LineWriter.h"
-#include "projectfiles/PlainValue.h"
-#include "util/FileIO.h"
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/ini/LineWriter.h"
+#include "core/projectfiles/PlainValue.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <algorithm>
 #include <memory>

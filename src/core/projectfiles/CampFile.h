@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ini/IniDocument.h"
-#include "model/Campaign.h"
-#include "model/Limits.h"
+#include "core/ini/IniDocument.h"
+#include "core/model/Campaign.h"
+#include "core/model/Limits.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,8 @@
-#include "projectfiles/ExecutableSettingsFile.h"
+#include "core/projectfiles/ExecutableSettingsFile.h"
 
-#include "ini/IniDocument.h"
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/ini/IniDocument.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ExecutableSettings.h"
+#include "core/model/ExecutableSettings.h"
 
 #include <string>
 #include <vector>

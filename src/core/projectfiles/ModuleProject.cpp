@@ -1,10 +1,10 @@
-#include "projectfiles/ModuleProject.h"
+#include "core/projectfiles/ModuleProject.h"
 
-#include "ini/IniDocument.h"
-#include "ini/LineWriter.h"
-#include "projectfiles/RecordForms.h"
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/ini/IniDocument.h"
+#include "core/ini/LineWriter.h"
+#include "core/projectfiles/RecordForms.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 namespace sl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Module.h"
-#include "profile/GameProfile.h"
+#include "core/model/Module.h"
+#include "core/profile/GameProfile.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "projectfiles/PlainValue.h"
+#include "core/projectfiles/PlainValue.h"
 
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 namespace sl {
 

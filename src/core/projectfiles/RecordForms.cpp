@@ -1,7 +1,7 @@
-#include "projectfiles/RecordForms.h"
+#include "core/projectfiles/RecordForms.h"
 
-#include "util/LoadError.h"
-#include "util/Text.h"
+#include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <charconv>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/GameFamily.h"
-#include "model/Module.h"
+#include "core/model/GameFamily.h"
+#include "core/model/Module.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "util/ExecutableDir.h"
+#include "core/util/ExecutableDir.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
-#include "util/FileIO.h"
+#include "core/util/FileIO.h"
 
-#include "util/LoadError.h"
+#include "core/util/LoadError.h"
 
 #include <cstdio>
 #include <fstream>

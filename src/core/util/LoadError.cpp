@@ -1,4 +1,4 @@
-#include "util/LoadError.h"
+#include "core/util/LoadError.h"
 
 namespace sl {
 

@@ -1,6 +1,6 @@
-#include "util/Paths.h"
+#include "core/util/Paths.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 #include <system_error>
 

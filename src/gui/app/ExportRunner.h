@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/TestRun.h"
+#include "core/export/TestRun.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "app/GameDialogs.h"
+#include "gui/app/GameDialogs.h"
 
-#include "common/Prompts.h"
-#include "common/Widgets.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "profile/GamesConfig.h"
-#include "project/Project.h"
-#include "project/ProjectLoader.h"
+#include "core/profile/GamesConfig.h"
+#include "core/project/Project.h"
+#include "core/project/ProjectLoader.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "app/RunGameDialog.h"
+#include "gui/app/RunGameDialog.h"
 
-#include "common/Widgets.h"
+#include "gui/common/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "app/SettingsDialog.h"
+#include "gui/app/SettingsDialog.h"
 
-#include "common/Prompts.h"
-#include "common/Widgets.h"
-#include "ini/IniEditor.h"
-#include "util/LoadError.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
+#include "core/ini/IniEditor.h"
+#include "core/util/LoadError.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
-#include "campaign_briefing/BriefingTab.h"
+#include "gui/campaign_briefing/BriefingTab.h"
 
-#include "common/Widgets.h"
-#include "project/Project.h"
+#include "gui/common/Widgets.h"
+#include "core/project/Project.h"
 
 #include <QGridLayout>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "campaign_briefing/CampaignTab.h"
+#include "gui/campaign_briefing/CampaignTab.h"
 
-#include "common/Widgets.h"
-#include "project/Project.h"
-#include "util/Paths.h"
+#include "gui/common/Widgets.h"
+#include "core/project/Project.h"
+#include "core/util/Paths.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

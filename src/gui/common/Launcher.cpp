@@ -1,4 +1,4 @@
-#include "common/Launcher.h"
+#include "gui/common/Launcher.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "common/Messages.h"
+#include "gui/common/Messages.h"
 
 #include <QCoreApplication>
 

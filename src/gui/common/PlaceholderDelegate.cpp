@@ -1,4 +1,4 @@
-#include "common/PlaceholderDelegate.h"
+#include "gui/common/PlaceholderDelegate.h"
 
 #include <QPalette>
 

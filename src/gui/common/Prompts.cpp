@@ -1,4 +1,4 @@
-#include "common/Prompts.h"
+#include "gui/common/Prompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

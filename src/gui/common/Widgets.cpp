@@ -1,4 +1,4 @@
-#include "common/Widgets.h"
+#include "gui/common/Widgets.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "mission/MissionTab.h"
+#include "gui/mission/MissionTab.h"
 
-#include "common/Messages.h"
-#include "common/PlaceholderDelegate.h"
-#include "common/Prompts.h"
-#include "common/Widgets.h"
-#include "mission/ObjectiveDelegate.h"
-#include "project/Project.h"
-#include "util/Paths.h"
+#include "gui/common/Messages.h"
+#include "gui/common/PlaceholderDelegate.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
+#include "gui/mission/ObjectiveDelegate.h"
+#include "core/project/Project.h"
+#include "core/util/Paths.h"
 
 #include <QApplication>
 #include <QClipboard>

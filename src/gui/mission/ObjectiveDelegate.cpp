@@ -1,6 +1,6 @@
-#include "mission/ObjectiveDelegate.h"
+#include "gui/mission/ObjectiveDelegate.h"
 
-#include "common/Widgets.h"
+#include "gui/common/Widgets.h"
 
 #include <QApplication>
 #include <QPainter>
