@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
                                   QStringLiteral("Use DIR as the program directory (Data, Games, Tools, Export)."),
                                   QStringLiteral("DIR"));
     parser.addOption(programDir);
+    QCommandLineOption game(QStringLiteral("game"),
+                            QStringLiteral("Open PROJECT with game G: a game table index or a game's name."),
+                            QStringLiteral("G"));
+    parser.addOption(game);
+    parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("A project file to open."),
+                                 QStringLiteral("[PROJECT.ini]"));
     parser.process(app);
 
     std::filesystem::path dir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
@@ -31,5 +37,27 @@ int main(int argc, char** argv) {
     slgui::MainWindow window(dir, prompts, launcher);
     prompts.setParent(&window);
     window.showMaximized();
+    window.offerRecovery();
+    if (!parser.positionalArguments().isEmpty()) {
+        int index = -1;
+        if (parser.isSet(game)) {
+            const QString g = parser.value(game);
+            bool number = false;
+            index = g.toInt(&number);
+            if (!number) {
+                index = -1;
+                for (int i = 0; i < sl::kGameTableSize; ++i)
+                    if (!g.isEmpty() && QString::fromStdString(window.games().SlTypes[static_cast<size_t>(i)].Game)
+                                                .compare(g, Qt::CaseInsensitive) == 0)
+                        index = i;
+            }
+            if (index < 0 || index >= sl::kGameTableSize) {
+                prompts.error(QObject::tr("There is no game %1 in the game table.").arg(g));
+                return app.exec();
+            }
+        }
+        if (!window.project() || window.maybeSave())
+            window.openFromCommandLine(parser.positionalArguments().constFirst(), index);
+    }
     return app.exec();
 }

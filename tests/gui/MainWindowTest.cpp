@@ -202,30 +202,28 @@ TEST_F(GuiTest, ShowingAMissionClampsAndReports) {
     EXPECT_EQ(m.Ships[0].SpeedSize, speedLimit / 10);
     EXPECT_FALSE(find<QWidget>("TargetShip")->isHidden());
 
-    // A mission type of 11 leaves the target controls as the last slot had them.
+    // An order outside the table shows this slot's own target in the number
+    // box, not the previous slot's controls.
     m.Ships[1].MissionType = 11;
+    m.Ships[1].Target = 7;
     auto* ships = find<QListWidget>("MissionShipListBox");
     ships->setCurrentRow(1);
-    EXPECT_FALSE(find<QWidget>("TargetShip")->isHidden());
-    EXPECT_TRUE(find<QWidget>("SpinEdit35")->isHidden());
+    EXPECT_TRUE(find<QWidget>("TargetShip")->isHidden());
+    EXPECT_FALSE(find<QWidget>("SpinEdit35")->isHidden());
+    EXPECT_EQ(find<QSpinBox>("SpinEdit35")->value(), 7);
 }
 
-TEST_F(GuiTest, ResolveListIndexCases) {
+TEST_F(GuiTest, ListsReportOutOfRangeValuesOnlyWhereTheyReport) {
     newProject(0);
-    auto* tab = window->missionTab();
-    auto* list = find<QComboBox>("ShipType");
-    auto* label = find<QLabel>("Label32");
-    EXPECT_EQ(tab->ResolveListIndex(-1, list, label), list->count() - 1);
-    EXPECT_EQ(tab->ResolveListIndex(3, list, label), 3);
-    EXPECT_EQ(tab->ResolveListIndex(-7, list, label), -7);
-    EXPECT_TRUE(prompts.messages.isEmpty());
-    EXPECT_EQ(tab->ResolveListIndex(list->count(), list, label), 0);
-    EXPECT_EQ(prompts.messages.size(), 1);
-    // A list that does not report stays silent; one without "None" gives no entry.
-    EXPECT_EQ(tab->ResolveListIndex(99, find<QComboBox>("SetCharacter"), find<QLabel>("Label109")), 0);
-    EXPECT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(tab->ResolveListIndex(-1, find<QComboBox>("ComboBox26"), find<QLabel>("Label39")), -1);
-    EXPECT_EQ(tab->ResolveListIndex(-1, find<QComboBox>("ComboBox15"), nullptr), items("ComboBox15").size() - 1);
+    sl::Mission& m = mission(1, 0);
+    m.Ships[2].Character = 99;
+    m.Ships[2].PilotLevel = 99;
+    choose("ComboBox16", 1);
+    find<QListWidget>("MissionShipListBox")->setCurrentRow(2);
+    // The pilot list reports, the character list stays silent; both show entry 0.
+    EXPECT_EQ(prompts.messages.filter("Pilot").size(), 1) << prompts.messages.join('\n').toStdString();
+    EXPECT_TRUE(prompts.messages.filter("Character").isEmpty());
+    EXPECT_EQ(find<QComboBox>("SetCharacter")->currentIndex(), 0);
     // Selecting a value below -1 keeps the selection.
     auto* pilot = find<QComboBox>("ComboBox26");
     slgui::selectEntry(pilot, 2);

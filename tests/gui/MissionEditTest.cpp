@@ -204,7 +204,8 @@ TEST_F(MissionEdit, FlightPlanObjectivesAndAddText) {
     EXPECT_TRUE(find<QWidget>("TargetObjectivosShip")->isHidden());
     EXPECT_TRUE(find<QWidget>("TargetObjectivosSphere")->isHidden());
     EXPECT_TRUE(find<QWidget>("Label61")->isHidden());
-    EXPECT_EQ(find<QLineEdit>("SystemRadarMapText")->text(), "kept on screen");
+    // The box shows what is stored, not what was typed before.
+    EXPECT_EQ(find<QLineEdit>("SystemRadarMapText")->text(), " ");
 
     auto* addText = window->findChild<QMenu*>("MenuItem173");
     ASSERT_FALSE(addText->actions().isEmpty());

@@ -4,7 +4,10 @@
 #include "gui/app/RunGameDialog.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "core/ini/IniEditor.h"
+#include "core/export/TestRun.h"
 #include "core/util/FileIO.h"
+
+#include <functional>
 
 #include <QMenu>
 #include <QPushButton>
@@ -40,6 +43,15 @@ protected:
         window->setModalRunDialog(false);
     }
     void trigger(const char* item) { window->findChild<QAction*>(item)->trigger(); }
+    // What the packing tool leaves behind: the packed files, and the game's data folder.
+    void packedFiles() {
+        for (const sl::CopyPlan& c : sl::copyPlan(dir, project().profile, true, true)) {
+            fs::create_directories(c.from.parent_path());
+            if (!fs::exists(c.from))
+                sl::writeFileAtomic(c.from, "packed");
+            fs::create_directories(c.to.parent_path());
+        }
+    }
     QStringList lines(const fs::path& file) {
         auto text = sl::readFile(file);
         return text ? QString::fromStdString(*text).split("\r\n") : QStringList{"<missing>"};
@@ -191,6 +203,7 @@ TEST_F(Packing, MessagesForMissingProgramsAndTheFirstExpansion) {
 
 TEST_F(Packing, SceneTestsOfBothFamilies) {
     newProject(0);
+    packedFiles();
     choose("ComboBox16", 3);
     launcher.calls.clear();
     window->briefingTab()->testMenu()->findChild<QAction*>("MenuItem171")->trigger();
@@ -201,6 +214,7 @@ TEST_F(Packing, SceneTestsOfBothFamilies) {
 
     // The second family is told, and the test goes on.
     newProject(3);
+    packedFiles();
     choose("ComboBox16", 1);
     prompts.messages.clear();
     launcher.calls.clear();
@@ -219,8 +233,41 @@ TEST_F(Packing, StandardNamesWithDefaultSl1Test) {
     newProject(1);
     ASSERT_TRUE(project().profile.DefaultSl1Test);
     sl::writeFileAtomic(dir / "MODVR.001", "m");
+    packedFiles();
     choose("ComboBox16", 1);
     find<QPushButton>("BitBtn5")->click();
     EXPECT_TRUE(fs::exists(dir / "Games" / "sl1" / "GAMEDAT" / "MODULE.000"));
     EXPECT_FALSE(fs::exists(dir / "Games" / "sl1" / "GAMEDAT" / "MODVR.001"));
+}
+
+// A test run never starts the game with old data: whichever of the packing
+// tool, a packed file or the game's data folder is missing is named.
+TEST_F(Packing, TestRunsStopWhenSomethingToCopyIsMissing) {
+    newProject(0);
+    packedFiles();
+    const std::vector<sl::CopyPlan> plan = sl::copyPlan(dir, project().profile, true, true);
+    const fs::path tool = dir / "Tools" / "slxpack1";
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        fs::path named;
+    } cases[] = {
+        {"no packing tool", [&] { fs::remove(tool); }, tool},
+        {"no packed module", [&] { fs::remove(plan[0].from); }, plan[0].from},
+        {"no game data folder", [&] { fs::remove_all(plan[0].to.parent_path()); }, plan[0].to.parent_path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::copy_file(SLMED_STANDIN_PACKER, tool, fs::copy_options::overwrite_existing);
+        packedFiles();
+        c.breakIt();
+        choose("ComboBox16", 1);
+        launcher.calls.clear();
+        prompts.errors.clear();
+        find<QPushButton>("BitBtn5")->click();
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_TRUE(prompts.errors[0].contains(path(c.named))) << prompts.errors[0].toStdString();
+        for (const auto& call : launcher.calls)
+            EXPECT_FALSE(call.program.endsWith("dosbox")) << "the game must not start";
+    }
 }

@@ -1,5 +1,7 @@
 #include "core/profile/GamesConfig.h"
 
+#include <algorithm>
+
 #include "core/ini/IniDocument.h"
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
@@ -54,6 +56,7 @@ GamesConfig LoadGamesConfig(const std::filesystem::path& programDir) {
     EditorSettings& s = cfg.settings;
     s.MissionConvert = ini.readBool("Configure", "MissionConvert", false);
     s.AnimFaces = ini.readBool("Configure", "AnimFaces", false);
+    s.AutosaveSeconds = std::max(0, ini.readInt("Configure", "AutosaveSeconds", 60));
     s.ConvertLang = ini.readBool("Configure", "ConvertLang", false);
     s.Lang = ini.readString("Language", "Lang", "pl");
     s.ToolsCmd = ini.readString("SLxToolsCmd", "ToolsCmd");

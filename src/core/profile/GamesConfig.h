@@ -39,6 +39,8 @@ struct EditorSettings {
     // The packing tool's schema namespaces.
     std::string Sl1Namespace = "urn:slxtools:sl1";
     std::string Sl2Namespace = "urn:slxtools:sl2";
+    // Seconds between recovery copies of a modified project; 0 turns them off.
+    int AutosaveSeconds = 60;
 };
 
 struct GamesConfig {

@@ -161,4 +161,12 @@ std::string ConvertPolishLetters(std::string_view s) {
     return out;
 }
 
+std::string withoutLineBreaks(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}
+
 } // namespace sl

@@ -1,21 +1,19 @@
 #include "gui/app/ExportRunner.h"
 
-#include "gui/app/MainWindow.h"
+#include "core/export/CampaignBriefingXml.h"
+#include "core/export/ExportFiles.h"
+#include "core/export/ModuleXml.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
+#include "core/util/Paths.h"
+#include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
-#include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
-#include "core/export/CampaignBriefingXml.h"
-#include "core/export/ExportFiles.h"
-#include "core/export/ModuleXml.h"
-#include "gui/mission/MissionTab.h"
-#include "core/util/FileIO.h"
-#include "core/util/LoadError.h"
-#include "core/util/Paths.h"
 
-#include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 
 #include <system_error>
@@ -24,150 +22,209 @@ namespace slgui {
 
 namespace fs = std::filesystem;
 
-ExportRunner::ExportRunner(MainWindow& window, Prompts& prompts, Launcher& launcher, RunGameDialog& runDialog)
-    : window_(window), prompts_(prompts), launcher_(launcher), runDialog_(runDialog) {
-    const std::string& initial = window_.games().settings.ToolsCmd;
+namespace {
+
+QString documentName(sl::PackedDocument d) {
+    switch (d) {
+    case sl::PackedDocument::Module: return QStringLiteral("MODULE");
+    case sl::PackedDocument::Briefing: return QStringLiteral("BRIEFING");
+    default: return QStringLiteral("CAMP");
+    }
+}
+
+} // namespace
+
+ExportRunner::ExportRunner(ProjectDocument& doc, const sl::GamesConfig& games, fs::path programDir, Prompts& prompts,
+                           Launcher& launcher, RunGameDialog& runDialog, QObject* parent)
+    : QObject(parent), doc_(doc), games_(games), programDir_(std::move(programDir)), prompts_(prompts),
+      launcher_(launcher), runDialog_(runDialog) {
+    const std::string& initial = games_.settings.ToolsCmd;
     if (!initial.empty())
         toolPath_ = sl::resolveStandalone(initial);
     connect(&runDialog_, &RunGameDialog::runRequested, this, &ExportRunner::runGame);
 }
 
-bool ExportRunner::exportModule() {
-    sl::Project* project = window_.project();
+bool ExportRunner::firstGameDocuments() const {
+    const sl::Project* p = doc_.project();
+    return p && p->family() != sl::GameFamily::Sl2;
+}
+
+const sl::GameEntry& ExportRunner::gameEntry() const {
+    const int index = doc_.project() ? doc_.project()->ProjectGameIndex : 0;
+    return games_.SlTypes[static_cast<size_t>(index >= 0 && index < sl::kGameTableSize ? index : 0)];
+}
+
+bool ExportRunner::exportDocument(sl::PackedDocument document) {
+    sl::Project* project = doc_.project();
     if (!project)
         return false;
-    const sl::EditorSettings& settings = window_.games().settings;
+    const sl::EditorSettings& settings = games_.settings;
+    const fs::path exportDir = sl::ExportDirectory(programDir_);
     try {
-        sl::ExportModuleXml(*project, settings, sl::ExportDirectory(window_.programDir()));
-    } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
-        return false;
-    }
-    toolPath_ = sl::packingToolFor(window_.programDir(), settings, project->family());
-    return true;
-}
-
-bool ExportRunner::runPacking(const sl::LaunchPlan& plan) {
-    // Without the tool nothing is packed and nothing is said.
-    if (!sl::isRegularFile(plan.program))
-        return false;
-    QStringList arguments;
-    for (const std::string& a : plan.arguments)
-        arguments << qs(a);
-    return launcher_.start(QString::fromStdString(plan.program.string()), arguments,
-                           QString::fromStdString(plan.workingDir.string()));
-}
-
-void ExportRunner::packModule() {
-    sl::Project* project = window_.project();
-    runPacking(sl::packingPlan(window_.programDir(), toolPath_, window_.games().settings, project->profile,
-                               sl::PackedDocument::Module));
-}
-
-void ExportRunner::exportBriefing() { exportFirstGameDocument(sl::PackedDocument::Briefing); }
-
-void ExportRunner::exportCampaign() { exportFirstGameDocument(sl::PackedDocument::Campaign); }
-
-void ExportRunner::exportFirstGameDocument(sl::PackedDocument document) {
-    sl::Project* project = window_.project();
-    if (!project)
-        return;
-    const sl::EditorSettings& settings = window_.games().settings;
-    const fs::path exportDir = sl::ExportDirectory(window_.programDir());
-    try {
-        if (document == sl::PackedDocument::Briefing)
+        if (document == sl::PackedDocument::Module)
+            sl::ExportModuleXml(*project, settings, exportDir);
+        else if (document == sl::PackedDocument::Briefing)
             sl::ExportBriefingXml(*project, settings, exportDir);
         else
             sl::ExportCampaignXml(*project, settings, exportDir);
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
-        return;
+        QString text = tr("The %1 document was not exported:\n%2").arg(documentName(document), QString::fromUtf8(e.what()));
+        if (!written_.isEmpty())
+            text += tr("\n\nWritten before it: %1.").arg(written_.join(QStringLiteral(", ")));
+        prompts_.error(text);
+        return false;
     }
-    // These documents are always the first game's; an unset tool path takes its tool.
-    if (toolPath_.empty())
-        toolPath_ = sl::packingToolFor(window_.programDir(), settings, sl::GameFamily::Sl1);
-    runPacking(sl::packingPlan(window_.programDir(), toolPath_, settings, project->profile, document));
+    written_ << documentName(document);
+    return true;
 }
 
-void ExportRunner::exportAll() {
-    if (window_.campaignExportEnabled())
-        exportCampaign();
-    if (window_.briefingExportEnabled())
-        exportBriefing();
-    if (exportModule())
-        packModule();
+bool ExportRunner::exportModule() {
+    if (!exportDocument(sl::PackedDocument::Module))
+        return false;
+    toolPath_ = sl::packingToolFor(programDir_, games_.settings, doc_.project()->family());
+    return true;
+}
+
+bool ExportRunner::runPacking(const sl::LaunchPlan& plan, const QString& document) {
+    if (!sl::isRegularFile(plan.program)) {
+        emit status(tr("%1 exported; the packing tool %2 is missing, nothing was packed.")
+                        .arg(document, QString::fromStdString(plan.program.string())));
+        return false;
+    }
+    QStringList arguments;
+    for (const std::string& a : plan.arguments)
+        arguments << qs(a);
+    const bool started = launcher_.start(QString::fromStdString(plan.program.string()), arguments,
+                                         QString::fromStdString(plan.workingDir.string()));
+    emit status(started ? tr("%1 exported; packing tool started.").arg(document)
+                        : tr("%1 exported; the packing tool could not be started.").arg(document));
+    return started;
+}
+
+void ExportRunner::packModule() {
+    runPacking(sl::packingPlan(programDir_, toolPath_, games_.settings, doc_.project()->profile,
+                               sl::PackedDocument::Module),
+               documentName(sl::PackedDocument::Module));
+}
+
+bool ExportRunner::exportBriefing() {
+    written_.clear();
+    return exportFirstGameDocument(sl::PackedDocument::Briefing);
+}
+
+bool ExportRunner::exportCampaign() {
+    written_.clear();
+    return exportFirstGameDocument(sl::PackedDocument::Campaign);
+}
+
+bool ExportRunner::exportFirstGameDocument(sl::PackedDocument document) {
+    if (!exportDocument(document))
+        return false;
+    // These documents are always the first game's; an unset tool path takes its tool.
+    if (toolPath_.empty())
+        toolPath_ = sl::packingToolFor(programDir_, games_.settings, sl::GameFamily::Sl1);
+    runPacking(sl::packingPlan(programDir_, toolPath_, games_.settings, doc_.project()->profile, document),
+               documentName(document));
+    return true;
+}
+
+bool ExportRunner::exportAll() {
+    written_.clear();
+    if (!doc_.project())
+        return false;
+    const bool first = firstGameDocuments();
+    if (first && !exportFirstGameDocument(sl::PackedDocument::Campaign))
+        return false;
+    if (first && !exportFirstGameDocument(sl::PackedDocument::Briefing))
+        return false;
+    if (!exportModule())
+        return false;
+    packModule();
+    emit status(tr("Exported %1 into %2.")
+                    .arg(written_.join(QStringLiteral(", ")),
+                         QString::fromStdString(sl::ExportDirectory(programDir_).string())));
+    return true;
 }
 
 void ExportRunner::MenuItem137Click() {
+    written_.clear();
     if (exportModule())
         packModule();
 }
 
 bool ExportRunner::checkEmulatorAndGame() {
-    const sl::Project* project = window_.project();
+    const sl::Project* project = doc_.project();
     if (!project)
         return false;
-    if (sl::findEmulator(window_.programDir()).empty()) {
+    if (sl::findEmulator(programDir_).empty()) {
         prompts_.message(msgText("messagelang49", QStringLiteral("Games\\DosBox\\dosbox.exe")));
         return false;
     }
-    if (!sl::isRegularFile(sl::gameExecutable(window_.programDir(), project->profile))) {
+    if (!sl::isRegularFile(sl::gameExecutable(programDir_, project->profile))) {
         prompts_.message(msgText("messagelang49", qs(sl::gameExecutableDisplayName(project->profile))));
         return false;
     }
     return true;
 }
 
-void ExportRunner::exportAndTest(int item) {
+void ExportRunner::exportAndTest(sl::TestRunKind kind) {
     if (!checkEmulatorAndGame())
         return;
-    const sl::Project* project = window_.project();
-    const std::string& game = project->profile.Game;
-    if (item == 143 && (game == "sl1vr1" || game == "sl1vr") && !project->profile.DefaultSl1Test) {
+    const sl::Project* project = doc_.project();
+    if (sl::missionTestRefused(kind, project->profile)) {
         prompts_.message(msg("messagelang45"));
         return;
     }
-    const MissionTab* tab = window_.missionTab();
-    runDialog_.parameter()->setText(
-        item == 143 ? qs(sl::missionTestCommand(project->profile, tab->currentSystem(), tab->currentMission()))
-                    : qs(project->profile.DefaultSlExe));
-    bool moduleExported = false;
-    if (item == 141) {
-        moduleExported = exportModule();
-        if (moduleExported)
+    const sl::Selection& sel = doc_.selection();
+    runDialog_.parameter()->setText(qs(sl::testRunParameter(kind, project->profile, sel.system, sel.mission)));
+    written_.clear();
+    const bool first = firstGameDocuments();
+    for (sl::TestRunStep step : sl::testRunSteps(kind, first, first)) {
+        switch (step) {
+        case sl::TestRunStep::ExportCampaign:
+            exportFirstGameDocument(sl::PackedDocument::Campaign);
+            break;
+        case sl::TestRunStep::ExportBriefing:
+            exportFirstGameDocument(sl::PackedDocument::Briefing);
+            break;
+        case sl::TestRunStep::ExportModule:
+            if (!exportModule())
+                return;
             packModule();
-    } else {
-        if (window_.campaignExportEnabled())
-            exportCampaign();
-        if (window_.briefingExportEnabled())
-            exportBriefing();
-        moduleExported = exportModule();
-        if (moduleExported)
-            packModule();
+            break;
+        case sl::TestRunStep::ShowRunDialog:
+            moduleOnly_ = kind == sl::TestRunKind::ModuleAndTest;
+            emit runDialogRequested();
+            break;
+        }
     }
-    if (!moduleExported)
-        return;
-    moduleOnly_ = item == 141;
-    window_.showRunDialog();
 }
 
 void ExportRunner::writeTestConfs(const std::string& sl1Line, const std::string& sl2Line) {
-    const sl::Project* project = window_.project();
-    const fs::path dir = sl::dosBoxDir(window_.programDir());
+    const sl::Project* project = doc_.project();
+    const fs::path dir = sl::dosBoxDir(programDir_);
     std::error_code ec;
     fs::create_directories(dir, ec);
     sl::writeFileAtomic(sl::resolvePath(dir, "test_sl1.conf"), sl::testConfText(project->profile.GameDir, sl1Line));
     sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"), sl::testConfText(project->profile.GameDir, sl2Line));
 }
 
-void ExportRunner::copyPacked(bool briefing, bool campaign) {
-    sl::runCopyPlan(sl::copyPlan(window_.programDir(), window_.project()->profile, briefing, campaign));
+bool ExportRunner::copyPacked(const fs::path& tool, bool briefing, bool campaign) {
+    const std::vector<sl::CopyPlan> plan = sl::copyPlan(programDir_, doc_.project()->profile, briefing, campaign);
+    if (const auto missing = sl::missingForTestRun(tool, plan)) {
+        prompts_.error(tr("The game was not started: %1 is missing, so the game would run with old data.")
+                           .arg(QString::fromStdString(missing->string())));
+        emit status(tr("Test run stopped: %1 is missing.").arg(QString::fromStdString(missing->string())));
+        return false;
+    }
+    sl::runCopyPlan(plan);
+    return true;
 }
 
 void ExportRunner::startEmulator(bool substitutedTemplate) {
-    const sl::Project* project = window_.project();
-    const fs::path dir = sl::dosBoxDir(window_.programDir());
-    const std::string& dosBoxConf = window_.currentGameEntry().DosBoxConf;
+    const sl::Project* project = doc_.project();
+    const fs::path dir = sl::dosBoxDir(programDir_);
+    const std::string& dosBoxConf = gameEntry().DosBoxConf;
     QStringList arguments;
     auto conf = [&](const std::string& name) {
         arguments << QStringLiteral("-conf") << QString::fromStdString(sl::resolvePath(dir, name).string());
@@ -181,22 +238,32 @@ void ExportRunner::startEmulator(bool substitutedTemplate) {
         conf("Starlance_1.conf");
         conf("test_sl1.conf");
     }
-    const fs::path emulator = sl::findEmulator(window_.programDir());
-    launcher_.start(QString::fromStdString(emulator.empty() ? std::string("dosbox") : emulator.string()), arguments,
-                    QString::fromStdString(dir.string()));
+    const fs::path emulator = sl::findEmulator(programDir_);
+    const bool started = launcher_.start(
+        QString::fromStdString(emulator.empty() ? std::string("dosbox") : emulator.string()), arguments,
+        QString::fromStdString(dir.string()));
+    emit status(started ? tr("Game started in DOSBox.") : tr("DOSBox could not be started."));
+}
+
+void ExportRunner::waitForPacking() {
+    // The packing tool gets its fixed time; the window keeps painting meanwhile.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    launcher_.wait(2000);
+    QApplication::restoreOverrideCursor();
 }
 
 void ExportRunner::runGame(const QString& commandLine) {
-    const sl::Project* project = window_.project();
+    const sl::Project* project = doc_.project();
     if (!project)
         return;
     const std::string line = ss(commandLine);
     try {
         writeTestConfs(line, line);
-        if (sl::isRegularFile(sl::packingToolFor(window_.programDir(), window_.games().settings, project->family())))
-            copyPacked(project->briefingLoaded && !moduleOnly_, project->campaignLoaded && !moduleOnly_);
-        const std::string& dosBoxConf = window_.currentGameEntry().DosBoxConf;
-        const fs::path dir = sl::dosBoxDir(window_.programDir());
+        const fs::path tool = sl::packingToolFor(programDir_, games_.settings, project->family());
+        if (!copyPacked(tool, project->briefingLoaded && !moduleOnly_, project->campaignLoaded && !moduleOnly_))
+            return;
+        const std::string& dosBoxConf = gameEntry().DosBoxConf;
+        const fs::path dir = sl::dosBoxDir(programDir_);
         if (!dosBoxConf.empty()) {
             if (auto text = sl::readFile(sl::resolvePath(dir, dosBoxConf)))
                 sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"), sl::substituteConfigExe(*text, line));
@@ -209,22 +276,23 @@ void ExportRunner::runGame(const QString& commandLine) {
 }
 
 void ExportRunner::BitBtn5Click() {
-    const sl::Project* project = window_.project();
-    if (!project || !exportModule())
+    const sl::Project* project = doc_.project();
+    if (!project)
         return;
-    exportAll();
-    launcher_.wait(2000);
-    const MissionTab* tab = window_.missionTab();
-    const std::string line = sl::missionTestCommand(project->profile, tab->currentSystem(), tab->currentMission());
+    written_.clear();
+    if (!exportModule() || !exportAll())
+        return;
+    waitForPacking();
+    const sl::Selection& sel = doc_.selection();
+    const std::string line = sl::missionTestCommand(project->profile, sel.system, sel.mission);
     try {
         writeTestConfs(line, line);
     } catch (const sl::SaveError& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    if (!sl::isRegularFile(sl::packingToolFor(window_.programDir(), window_.games().settings, project->family())))
+    if (!copyPacked(sl::packingToolFor(programDir_, games_.settings, project->family()), true, true))
         return;
-    copyPacked(true, true);
     startEmulator(false);
 }
 
@@ -240,22 +308,22 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
             scene = s.scene;
     if (scene < 0 || !checkEmulatorAndGame())
         return;
-    const sl::Project* project = window_.project();
+    const sl::Project* project = doc_.project();
     if (project->family() == sl::GameFamily::Sl2)
         prompts_.message(msg("messagelang47"));
-    exportAll();
-    launcher_.wait(2000);
-    const BriefingTab* briefing = window_.briefingTab();
-    const int s = briefing->systemList()->currentIndex(), m = briefing->missionList()->currentIndex();
+    if (!exportAll())
+        return;
+    waitForPacking();
+    const sl::Selection& sel = doc_.selection();
     try {
-        writeTestConfs(sl::sceneTestCommand(project->profile, s, m, scene),
-                       sl::sceneTestCommand(project->profile, s, m, 2));
+        writeTestConfs(sl::sceneTestCommand(project->profile, sel.system, sel.mission, scene),
+                       sl::sceneTestCommand(project->profile, sel.system, sel.mission, 2));
     } catch (const sl::SaveError& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    if (sl::isRegularFile(toolPath_))
-        copyPacked(true, true);
+    if (!copyPacked(toolPath_, true, true))
+        return;
     startEmulator(false);
 }
 

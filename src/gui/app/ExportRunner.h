@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/editing/TestRunSteps.h"
 #include "core/export/TestRun.h"
+#include "core/profile/GamesConfig.h"
 
 #include <QObject>
 #include <QString>
@@ -10,29 +12,31 @@
 namespace slgui {
 
 class Launcher;
-class MainWindow;
+class ProjectDocument;
 class Prompts;
 class RunGameDialog;
 
-// The export menu, the packing runs and the test runs in the emulator.
+// The export menu, the packing runs and the test runs in the emulator. It
+// reads the project and the selection from the document.
 class ExportRunner : public QObject {
     Q_OBJECT
 public:
-    ExportRunner(MainWindow& window, Prompts& prompts, Launcher& launcher, RunGameDialog& runDialog);
+    ExportRunner(ProjectDocument& doc, const sl::GamesConfig& games, std::filesystem::path programDir,
+                 Prompts& prompts, Launcher& launcher, RunGameDialog& runDialog, QObject* parent = nullptr);
 
-    // Documents and their packing runs.
+    // Documents and their packing runs; false when the document was not written.
     bool exportModule();
     void packModule();
-    void exportBriefing();
-    void exportCampaign();
-    void exportAll();
+    bool exportBriefing();
+    bool exportCampaign();
+    bool exportAll();
 
     // Export menu commands.
     void MenuItem136Click() { exportAll(); }
     void MenuItem137Click();
-    void MenuItem141Click() { exportAndTest(141); }
-    void MenuItem142Click() { exportAndTest(142); }
-    void MenuItem143Click() { exportAndTest(143); }
+    void MenuItem141Click() { exportAndTest(sl::TestRunKind::ModuleAndTest); }
+    void MenuItem142Click() { exportAndTest(sl::TestRunKind::AllAndTest); }
+    void MenuItem143Click() { exportAndTest(sl::TestRunKind::Mission); }
     // The "Test mission" button of the mission tab.
     void BitBtn5Click();
     // The briefing scene tests; the item's name picks the scene.
@@ -43,21 +47,35 @@ public:
     const std::filesystem::path& packingToolPath() const { return toolPath_; }
     bool moduleOnly() const { return moduleOnly_; }
 
+signals:
+    // A short report for the status bar.
+    void status(const QString& text);
+    void runDialogRequested();
+
 private:
-    void exportAndTest(int item);
-    void exportFirstGameDocument(sl::PackedDocument document);
+    void exportAndTest(sl::TestRunKind kind);
+    bool exportFirstGameDocument(sl::PackedDocument document);
+    bool exportDocument(sl::PackedDocument document);
+    bool firstGameDocuments() const;
+    const sl::GameEntry& gameEntry() const;
     bool checkEmulatorAndGame();
     void writeTestConfs(const std::string& sl1Line, const std::string& sl2Line);
     void startEmulator(bool substitutedTemplate);
-    bool runPacking(const sl::LaunchPlan& plan);
-    void copyPacked(bool briefing, bool campaign);
+    bool runPacking(const sl::LaunchPlan& plan, const QString& document);
+    // Copies the packed files into the game; false, after saying which path
+    // is missing, when the copy cannot happen.
+    bool copyPacked(const std::filesystem::path& tool, bool briefing, bool campaign);
+    void waitForPacking();
 
-    MainWindow& window_;
+    ProjectDocument& doc_;
+    const sl::GamesConfig& games_;
+    std::filesystem::path programDir_;
     Prompts& prompts_;
     Launcher& launcher_;
     RunGameDialog& runDialog_;
     std::filesystem::path toolPath_;
     bool moduleOnly_ = false;
+    QStringList written_;
 };
 
 } // namespace slgui

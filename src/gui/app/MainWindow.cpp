@@ -1,6 +1,8 @@
 #include "gui/app/MainWindow.h"
 
+#include "gui/app/Autosave.h"
 #include "gui/app/ExportRunner.h"
+#include "gui/app/ProjectDocument.h"
 #include "gui/app/GameDialogs.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
@@ -10,12 +12,19 @@
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "core/ini/IniDocument.h"
+#include "core/util/Text.h"
 #include "gui/mission/MissionTab.h"
 #include "core/project/ProjectLoader.h"
 #include "core/util/LoadError.h"
 #include "core/util/Paths.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +52,7 @@ namespace fs = std::filesystem;
 MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher, QWidget* parent)
     : QMainWindow(parent), programDir_(std::move(programDir)), prompts_(prompts), launcher_(launcher) {
     setObjectName(QStringLiteral("TForm1"));
+    doc_ = new ProjectDocument(this);
     buildToolBar();
 
     auto* central = new QWidget;
@@ -53,15 +63,15 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     TabSheet6 = named(new QWidget, "TabSheet6");
     auto* missionLayout = new QVBoxLayout(TabSheet6);
     missionLayout->setContentsMargins(0, 0, 0, 0);
-    missionTab_ = new MissionTab(prompts_);
+    missionTab_ = new MissionTab(*doc_, prompts_, QString::fromStdString(programDir_.string()));
     missionLayout->addWidget(missionTab_);
     TabSheet4 = named(new QWidget, "TabSheet4");
     auto* campaignLayout = new QVBoxLayout(TabSheet4);
-    campaignTab_ = new CampaignTab;
+    campaignTab_ = new CampaignTab(*doc_);
     campaignLayout->addWidget(campaignTab_);
     TabSheet7 = named(new QWidget, "TabSheet7");
     auto* briefingLayout = new QVBoxLayout(TabSheet7);
-    briefingTab_ = new BriefingTab;
+    briefingTab_ = new BriefingTab(*doc_);
     briefingLayout->addWidget(briefingTab_);
     PageControl2->addTab(TabSheet6, tr("Mission"));
     PageControl2->addTab(TabSheet4, tr("Campagins"));
@@ -102,8 +112,9 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         SetInterfaceLanguage(code);
     });
 
-    exportRunner_ = new ExportRunner(*this, prompts_, launcher_, *form12_);
-    exportRunner_->setParent(this);
+    exportRunner_ = new ExportRunner(*doc_, games_, programDir_, prompts_, launcher_, *form12_, this);
+    connect(exportRunner_, &ExportRunner::runDialogRequested, this, &MainWindow::showRunDialog);
+    connect(exportRunner_, &ExportRunner::status, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::BitBtn5Click);
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
@@ -114,8 +125,126 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(MenuItem142, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem142Click);
     connect(MenuItem143, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem143Click);
     PageControl2->setCurrentWidget(TabSheet6);
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (doc_->project())
+            doc_->selectPage(tab, doc_->selection().page);
+    });
+    connect(doc_, &ProjectDocument::selectionChanged, this, &MainWindow::followSelection);
+    connect(doc_, &ProjectDocument::modifiedChanged, this, &MainWindow::updateStatus);
+    connect(doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef& ref, sl::FieldKey key) {
+        // System names show in the top bar.
+        if (key.field == sl::Field::SystemName && ref.system + 1 < ComboBox16->count())
+            ComboBox16->setItemText(ref.system + 1, qs(project()->module->Systems[static_cast<size_t>(ref.system)].Header.Name));
+    });
+    autosave_ = new Autosave(*doc_, sl::resolvePath(programDir_, "Recovery"), games_.settings.AutosaveSeconds, this);
+    connect(autosave_, &Autosave::failed, this,
+            [this](const QString& text) { statusBar()->showMessage(tr("Recovery copy not written: %1").arg(text), 8000); });
+    buildMenus();
+    statusFile_ = new QLabel;
+    statusBar()->addPermanentWidget(statusFile_);
+    updateStatus();
     setWindowTitle(QString::fromLatin1(kMainCaption));
     resize(1280, 860);
+}
+
+sl::Project* MainWindow::project() const { return doc_->project(); }
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence key, auto slot) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add(file, "ActionNew", tr("New..."), QKeySequence::New, [this] { ToolButton1Click(); });
+    add(file, "ActionOpen", tr("Open..."), QKeySequence::Open, [this] { ToolButton3Click(); });
+    QAction* saveAction = add(file, "ActionSave", tr("Save"), QKeySequence::Save, [this] { save(); });
+    QAction* saveAs = add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { ToolButton4Click(); });
+    file->addSeparator();
+    QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9),
+                        [this] { if (missionTab_->testMissionButton()->isEnabled()) exportRunner_->BitBtn5Click(); });
+    file->addSeparator();
+    add(file, "ActionQuit", tr("Quit"), QKeySequence::Quit, [this] { close(); });
+    for (QAction* a : {saveAction, saveAs, test})
+        a->setEnabled(false);
+    connect(doc_, &ProjectDocument::projectReplaced, this, [saveAction, saveAs, test] {
+        for (QAction* a : {saveAction, saveAs, test})
+            a->setEnabled(true);
+    });
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    QAction* undo = doc_->undoStack()->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("ActionUndo"));
+    undo->setShortcuts({QKeySequence::Undo});
+    QAction* redo = doc_->undoStack()->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("ActionRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+}
+
+void MainWindow::updateStatus() {
+    if (!statusFile_)
+        return;
+    if (!project()) {
+        statusFile_->clear();
+        return;
+    }
+    const QString name = doc_->fileName().isEmpty() ? tr("(not saved yet)") : QFileInfo(doc_->fileName()).fileName();
+    statusFile_->setText(doc_->isModified() ? name + QStringLiteral(" *") : name);
+    statusFile_->setToolTip(doc_->fileName());
+}
+
+bool MainWindow::saveTo(const QString& file) {
+    try {
+        sl::SaveProject(file.toStdString(), *project());
+    } catch (const std::exception& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    doc_->setFileName(file);
+    doc_->markSaved(PartAll);
+    autosave_->discard();
+    updateStatus();
+    statusBar()->showMessage(tr("Saved %1").arg(file), 8000);
+    return true;
+}
+
+bool MainWindow::save() {
+    if (!project())
+        return false;
+    if (doc_->fileName().isEmpty()) {
+        ToolButton4Click();
+        return !doc_->isModified();
+    }
+    return saveTo(doc_->fileName());
+}
+
+bool MainWindow::maybeSave() {
+    if (!project() || !doc_->isModified())
+        return true;
+    const QString name = doc_->fileName().isEmpty() ? tr("the new project") : QFileInfo(doc_->fileName()).fileName();
+    switch (prompts_.askSave(tr("Save changes to %1?").arg(name))) {
+    case Prompts::SaveChoice::Save:
+        return save();
+    case Prompts::SaveChoice::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    autosave_->discard();
+    event->accept();
 }
 
 MainWindow::~MainWindow() = default;
@@ -256,9 +385,9 @@ sl::LoadContext MainWindow::loadContext() const {
     sl::LoadContext ctx;
     ctx.programDir = programDir_;
     ctx.games = &games_;
-    if (project_) {
-        ctx.gameBefore = project_->profile.Game;
-        ctx.defaultSl1TestBefore = project_->profile.DefaultSl1Test;
+    if (project()) {
+        ctx.gameBefore = project()->profile.Game;
+        ctx.defaultSl1TestBefore = project()->profile.DefaultSl1Test;
     }
     return ctx;
 }
@@ -276,6 +405,8 @@ QStringList offeredNames(const sl::GamesConfig& games, std::vector<int>& indexes
 } // namespace
 
 void MainWindow::ToolButton1Click(bool modal) {
+    if (!maybeSave())
+        return;
     std::vector<int> indexes;
     const QStringList names = offeredNames(games_, indexes);
     form2_->setGames(names, indexes);
@@ -286,6 +417,8 @@ void MainWindow::ToolButton1Click(bool modal) {
 }
 
 void MainWindow::ToolButton3Click(bool modal) {
+    if (!maybeSave())
+        return;
     std::vector<int> indexes;
     const QStringList names = offeredNames(games_, indexes);
     form3_->setGames(names, indexes);
@@ -310,49 +443,53 @@ void MainWindow::ToolButton13Click() {
 }
 
 void MainWindow::ToolButton4Click() {
-    if (!project_)
+    if (!project())
         return;
-    const QString file = prompts_.saveFileName(tr("Save project"), QString::fromStdString(programDir_.string()),
-                                               QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
+    const QString start = doc_->fileName().isEmpty() ? QString::fromStdString(programDir_.string()) : doc_->fileName();
+    const QString file =
+        prompts_.saveFileName(tr("Save project"), start, QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
     if (file.isEmpty())
         return;
+    saveTo(file);
+}
+
+bool MainWindow::loadGuarded(const std::function<bool()>& load) {
+    // A load that fails for any reason leaves the open project as it was.
     try {
-        sl::SaveProject(file.toStdString(), *project_);
+        return load();
+    } catch (const std::bad_alloc&) {
+        prompts_.error(tr("Not enough memory to load the project."));
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
+    return false;
 }
 
 bool MainWindow::NewProject(int tableIndex) {
-    try {
-        adoptProject(sl::NewProject(loadContext(), tableIndex));
+    return loadGuarded([&] {
+        adoptProject(sl::NewProject(loadContext(), tableIndex), QString());
         return true;
-    } catch (const sl::LoadError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
-        return false;
-    }
+    });
 }
 
 bool MainWindow::OpenProject(int tableIndex, const QString& file) {
     if (file.isEmpty())
         return false;
-    try {
-        adoptProject(sl::OpenProject(loadContext(), tableIndex, file.toStdString()));
+    return loadGuarded([&] {
+        adoptProject(sl::OpenProject(loadContext(), tableIndex, file.toStdString()), file);
+        statusBar()->showMessage(tr("Opened %1").arg(file), 8000);
         return true;
-    } catch (const sl::LoadError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
-        return false;
-    }
+    });
 }
 
-void MainWindow::adoptProject(std::unique_ptr<sl::Project> project) {
-    project_ = std::move(project);
-    sl::Project& p = *project_;
+void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QString& file) {
+    doc_->replaceProject(std::move(project), file);
+    sl::Project& p = *doc_->project();
     const QString dir = QString::fromStdString(programDir_.string());
 
     for (QWidget* w : std::initializer_list<QWidget*>{Panel4, PageControl2, ToolButton2, ToolButton4, ToolButton8})
         w->setEnabled(true);
-    missionTab_->setProject(&p, dir);
+    missionTab_->projectLoaded();
     campaignTab_->setProject(&p, dir);
     briefingTab_->setProject(&p);
 
@@ -361,17 +498,8 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project) {
         const QSignalBlocker block(ComboBox16);
         ComboBox16->clear();
         ComboBox16->addItem(QStringLiteral("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
-        QComboBox* systems = missionTab_->systemSelector();
-        const QSignalBlocker blockSystems(systems);
-        systems->clear();
-        systems->addItem(p.family() == sl::GameFamily::Sl2 ? QStringLiteral("Not used!") : QStringLiteral("Symulator"));
-        for (int s = 0; s <= p.limits().MaxSystem; ++s) {
-            const QString name = qs(p.module->Systems[static_cast<size_t>(s)].Header.Name);
-            ComboBox16->addItem(name);
-            systems->addItem(name);
-        }
-        systems->setCurrentIndex(0);
-        missionTab_->missionSelector()->setCurrentIndex(0);
+        for (int s = 0; s <= p.limits().MaxSystem; ++s)
+            ComboBox16->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
     }
     if (!p.profile.clampedLimits.empty()) {
         QStringList items;
@@ -382,36 +510,17 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project) {
     }
 
     ApplyGameLayout();
-    missionTab_->ShowMission(0, 0);
-    missionTab_->ShowNavPoint(0, 0, 0);
-    missionTab_->ShowShipSlot(0, 0, 0);
-
     briefingTab_->setBriefingLoaded(p.briefingLoaded);
-    if (p.briefingLoaded) {
-        for (QComboBox* box : {briefingTab_->systemList(), briefingTab_->missionList(),
-                               briefingTab_->conversationList(), briefingTab_->lineList()})
-            selectEntry(box, box->count() ? 0 : -1);
-        briefingTab_->ComboBox3Change();
-        briefingTab_->ComboBox2Change();
-        briefingTab_->ComboBox4Change();
-        briefingTab_->ComboBox1Change();
-    }
     campaignTab_->setCampaignLoaded(p.campaignLoaded);
-    if (p.campaignLoaded) {
-        selectEntry(campaignTab_->systemList(), 1);
-        selectEntry(campaignTab_->missionList(), 0);
-        campaignTab_->ComboBox5Change();
-        campaignTab_->ComboBox6Change();
-    }
-
     selectEntry(ComboBox16, 0);
     ComboBox16Change();
+    updateStatus();
 }
 
 void MainWindow::ApplyGameLayout() {
     PageControl2->setCurrentWidget(TabSheet6);
     missionTab_->pages()->setCurrentIndex(0);
-    const bool sl2 = project_ && project_->family() == sl::GameFamily::Sl2;
+    const bool sl2 = project() && project()->family() == sl::GameFamily::Sl2;
     PageControl2->setTabVisible(PageControl2->indexOf(TabSheet4), !sl2);
     PageControl2->setTabVisible(PageControl2->indexOf(TabSheet7), !sl2);
     MenuItem138->setEnabled(!sl2);
@@ -419,50 +528,42 @@ void MainWindow::ApplyGameLayout() {
 }
 
 void MainWindow::ComboBox16Change() {
-    if (!project_)
+    if (!project())
         return;
-    const int s = ComboBox16->currentIndex();
-    {
+    doc_->selectMission(ComboBox16->currentIndex(), 0);
+    followSelection();
+}
+
+void MainWindow::ComboBox17Change() {
+    if (!project())
+        return;
+    doc_->selectMission(doc_->selection().system, ComboBox17->currentIndex());
+}
+
+// The top bar shows the selection, also when undo brings back another mission.
+void MainWindow::followSelection() {
+    if (!project())
+        return;
+    const sl::Selection& sel = doc_->selection();
+    const bool systemZero = sel.system == 0;
+    const bool listIsSystemZero = ComboBox17->count() == 4 && ComboBox17->itemText(0) == msg("messagelang34");
+    if (ComboBox17->count() == 0 || systemZero != listIsSystemZero) {
         const QSignalBlocker block(ComboBox17);
         ComboBox17->clear();
-        if (s != 0) {
-            for (int m = 0; m <= project_->limits().MaxMission; ++m)
+        if (!systemZero) {
+            for (int m = 0; m <= project()->limits().MaxMission; ++m)
                 ComboBox17->addItem(msgNumber("messagelang38", m + 1));
         } else {
             for (const char* id : {"messagelang34", "messagelang35", "messagelang36", "messagelang37"})
                 ComboBox17->addItem(msg(id));
         }
-        ComboBox17->setCurrentIndex(0);
     }
-    ComboBox17Change();
-    briefingTab_->testButton()->setEnabled(s != 0);
-    selectEntry(missionTab_->systemSelector(), s);
-    selectEntry(campaignTab_->systemList(), s);
-    selectEntry(briefingTab_->systemList(), s);
-    missionTab_->SystemComboBoxChange();
-    campaignTab_->ComboBox5Change();
-    briefingTab_->ComboBox3Change();
-}
-
-void MainWindow::ComboBox17Change() {
-    if (!project_)
-        return;
-    const int m = ComboBox17->currentIndex();
-    selectEntry(missionTab_->missionSelector(), m);
-    selectEntry(briefingTab_->missionList(), m);
-    selectEntry(campaignTab_->missionList(), m);
-    missionTab_->MissionComboBoxChange();
-    campaignTab_->ComboBox6Change();
-    briefingTab_->ComboBox2Change();
-}
-
-bool MainWindow::briefingExportEnabled() const { return MenuItem138->isEnabled(); }
-
-bool MainWindow::campaignExportEnabled() const { return MenuItem139->isEnabled(); }
-
-const sl::GameEntry& MainWindow::currentGameEntry() const {
-    const int index = project_ ? project_->ProjectGameIndex : 0;
-    return games_.SlTypes[static_cast<size_t>(index >= 0 && index < sl::kGameTableSize ? index : 0)];
+    selectEntry(ComboBox16, sel.system);
+    selectEntry(ComboBox17, sel.mission);
+    if (sel.tab != PageControl2->currentIndex() && sel.tab >= 0 && sel.tab < PageControl2->count()) {
+        const QSignalBlocker block(PageControl2);
+        PageControl2->setCurrentIndex(sel.tab);
+    }
 }
 
 void MainWindow::showRunDialog() {
@@ -475,9 +576,9 @@ void MainWindow::showRunDialog() {
 void MainWindow::FaceTimerTick() {
     QComboBox* wingmen = campaignTab_->wingmanList();
     const int w = wingmen->currentIndex();
-    if (w < 0 || !project_)
+    if (w < 0 || !project())
         return;
-    const fs::path characters = sl::resolvePath(sl::resolvePath(programDir_, project_->profile.ImageDir), "Characters");
+    const fs::path characters = sl::resolvePath(sl::resolvePath(programDir_, project()->profile.ImageDir), "Characters");
     for (int i = 0; i < 5; ++i) {
         const int k = QRandomGenerator::global()->bounded(5);
         const QString file = QString::fromStdString(
@@ -487,6 +588,53 @@ void MainWindow::FaceTimerTick() {
                                                                  Qt::SmoothTransformation));
     }
     faceFrame_ = faceFrame_ >= 4 ? 0 : faceFrame_ + 1;
+}
+
+} // namespace slgui
+
+namespace slgui {
+
+bool MainWindow::openFromCommandLine(const QString& file, int tableIndex) {
+    if (tableIndex < 0) {
+        // The game the project's "[Config]" names, as the Open dialog would choose it.
+        const sl::IniDocument ini = sl::IniDocument::load(file.toStdString());
+        const std::string game = ini.readString("Config", "Game");
+        for (int i : games_.offeredGames())
+            if (!game.empty() && sl::equalsIgnoreCase(games_.SlTypes[static_cast<size_t>(i)].Game, game))
+                tableIndex = i;
+        if (tableIndex < 0) {
+            const std::vector<int> offered = games_.offeredGames();
+            if (offered.empty()) {
+                prompts_.error(tr("No game of the game table can open %1.").arg(file));
+                return false;
+            }
+            tableIndex = offered.front();
+        }
+    }
+    return OpenProject(tableIndex, file);
+}
+
+void MainWindow::offerRecovery() {
+    std::vector<std::string> unreadable;
+    const std::vector<sl::RecoveryEntry> found = sl::findRecoveries(autosave_->dir(), unreadable);
+    for (const std::string& bad : unreadable)
+        prompts_.message(tr("A recovery copy could not be read and was ignored: %1").arg(qs(bad)));
+    for (const sl::RecoveryEntry& e : found) {
+        const QString original = qs(e.original.string());
+        const QString name = original.isEmpty() ? tr("a project that was never saved") : original;
+        if (!prompts_.question(tr("The editor stopped before %1 was saved. Open the recovered copy?").arg(name))) {
+            sl::removeRecovery(e);
+            continue;
+        }
+        if (e.gameIndex >= sl::kGameTableSize || !OpenProject(e.gameIndex, qs(e.copy.string())))
+            continue;
+        doc_->setFileName(original);
+        doc_->markAllModified();
+        sl::removeRecovery(e);
+        autosave_->writeNow();
+        updateStatus();
+        break;
+    }
 }
 
 } // namespace slgui

@@ -7,9 +7,11 @@
 #include <QMainWindow>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QLabel;
 class QComboBox;
 class QMenu;
 class QTabWidget;
@@ -20,7 +22,9 @@ class QTranslator;
 
 namespace slgui {
 
+class Autosave;
 class BriefingTab;
+class ProjectDocument;
 class CampaignTab;
 class ExportRunner;
 class RunGameDialog;
@@ -42,7 +46,9 @@ public:
 
     const std::filesystem::path& programDir() const { return programDir_; }
     const sl::GamesConfig& games() const { return games_; }
-    sl::Project* project() const { return project_.get(); }
+    sl::Project* project() const;
+    ProjectDocument* document() const { return doc_; }
+    Autosave* autosave() const { return autosave_; }
     MissionTab* missionTab() const { return missionTab_; }
     CampaignTab* campaignTab() const { return campaignTab_; }
     BriefingTab* briefingTab() const { return briefingTab_; }
@@ -52,10 +58,6 @@ public:
     RunGameDialog* runDialog() const { return form12_; }
     ExportRunner* exportRunner() const { return exportRunner_; }
 
-    // The export menu's briefing and campaign items decide what export-all writes.
-    bool briefingExportEnabled() const;
-    bool campaignExportEnabled() const;
-    const sl::GameEntry& currentGameEntry() const;
     // Shows the run dialog (modal unless tests ask otherwise).
     void showRunDialog();
     void setModalRunDialog(bool modal) { modalRunDialog_ = modal; }
@@ -70,6 +72,17 @@ public:
     // The load chains behind the dialogs' OK; true when a project was loaded.
     bool NewProject(int tableIndex);
     bool OpenProject(int tableIndex, const QString& file);
+    // Opens a project named on the command line: with the given game, or the
+    // game its "[Config]" names.
+    bool openFromCommandLine(const QString& file, int tableIndex = -1);
+    // Offers the recovery copies a killed editor left behind.
+    void offerRecovery();
+
+    // Save to the file the project came from (asks for a name when it has none).
+    bool save();
+    // Before something replaces or closes the project: true when it may go on
+    // (saved, discarded or nothing to lose).
+    bool maybeSave();
 
     // The top bar.
     void ComboBox16Change();
@@ -78,18 +91,28 @@ public:
     void SetInterfaceLanguage(const QString& code);
     void FaceTimerTick();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildMenus();
+    void followSelection();
+    void updateStatus();
+    bool saveTo(const QString& file);
+    bool loadGuarded(const std::function<bool()>& load);
     void buildToolBar();
     QWidget* buildTopBar();
     void readSettings();
-    void adoptProject(std::unique_ptr<sl::Project> project);
+    void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);
     sl::LoadContext loadContext() const;
 
     std::filesystem::path programDir_;
     Prompts& prompts_;
     Launcher& launcher_;
     sl::GamesConfig games_;
-    std::unique_ptr<sl::Project> project_;
+    ProjectDocument* doc_ = nullptr;
+    Autosave* autosave_ = nullptr;
+    QLabel* statusFile_ = nullptr;
     QString language_;
     QTranslator* translator_ = nullptr;
 

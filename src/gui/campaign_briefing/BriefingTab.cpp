@@ -1,5 +1,7 @@
 #include "gui/campaign_briefing/BriefingTab.h"
 
+#include "gui/app/ProjectDocument.h"
+#include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Widgets.h"
 #include "core/project/Project.h"
 
@@ -10,7 +12,7 @@
 
 namespace slgui {
 
-BriefingTab::BriefingTab(QWidget* parent) : QWidget(parent) {
+BriefingTab::BriefingTab(ProjectDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setObjectName(QStringLiteral("TabSheet7Content"));
     auto* grid = new QGridLayout(this);
     ComboBox3 = makeList("ComboBox3");
@@ -68,6 +70,45 @@ BriefingTab::BriefingTab(QWidget* parent) : QWidget(parent) {
     connect(ComboBox2, &QComboBox::activated, this, &BriefingTab::ComboBox2Change);
     connect(ComboBox4, &QComboBox::activated, this, &BriefingTab::ComboBox4Change);
     connect(ComboBox1, &QComboBox::activated, this, &BriefingTab::ComboBox1Change);
+
+    ComboBox15 = makeList("ComboBox15");
+    ComboBox15->setItemDelegate(new PlaceholderDelegate(ComboBox15));
+    ComboBox15->hide();
+    grid->addWidget(ComboBox15, 5, 1);
+
+    connect(&doc_, &ProjectDocument::selectionChanged, this, &BriefingTab::followSelection);
+    connect(&doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef& ref, sl::FieldKey key) {
+        const sl::Selection& sel = doc_.selection();
+        if (key.field == sl::Field::NavName && ref.system == sel.system && ref.mission == sel.mission &&
+            ref.item < ComboBox15->count())
+            ComboBox15->setItemText(ref.item, qs(project_->module->mission(ref.system, ref.mission)
+                                                     .Spheres[static_cast<size_t>(ref.item)]
+                                                     .Name));
+    });
+}
+
+void BriefingTab::followSelection() {
+    if (!project_)
+        return;
+    const sl::Selection& sel = doc_.selection();
+    const bool changedMission = ComboBox3->currentIndex() != sel.system || ComboBox2->currentIndex() != sel.mission;
+    selectEntry(ComboBox3, sel.system);
+    selectEntry(ComboBox2, sel.mission);
+    BitBtn6->setEnabled(project_->briefingLoaded && sel.system != 0);
+    if (!changedMission)
+        return;
+    renamePreviewEntries();
+    ComboBox2Change();
+}
+
+void BriefingTab::renamePreviewEntries() {
+    const sl::Selection& sel = doc_.selection();
+    const sl::Limits& l = project_->limits();
+    if (!sel.hasMission(l))
+        return;
+    for (int n = 0; n <= l.MaxWeypoint && n < ComboBox15->count(); ++n)
+        ComboBox15->setItemText(
+            n, qs(project_->module->mission(sel.system, sel.mission).Spheres[static_cast<size_t>(n)].Name));
 }
 
 void BriefingTab::setProject(sl::Project* project) {
@@ -83,6 +124,12 @@ void BriefingTab::setProject(sl::Project* project) {
     refillList(ComboBox2, missions);
     refillList(ComboBox4, {});
     refillList(ComboBox1, {});
+    QStringList previews;
+    for (int n = 0; n <= l.MaxWeypoint; ++n)
+        previews << QStringLiteral("Weypoint %1").arg(n);
+    previews << QStringLiteral("Preview image");
+    refillList(ComboBox15, previews);
+    selectEntry(ComboBox15, -1);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, BitBtn6, ComboBox1, ComboBox2, ComboBox3,
                                                       ComboBox4})
         w->setEnabled(false);

@@ -12,12 +12,14 @@ struct Project;
 
 namespace slgui {
 
+class ProjectDocument;
+
 // The "Briefing" page: its selectors (system, mission, conversation, line),
 // the commands enabled by a loaded briefing and the scene test button.
 class BriefingTab : public QWidget {
     Q_OBJECT
 public:
-    explicit BriefingTab(QWidget* parent = nullptr);
+    explicit BriefingTab(ProjectDocument& doc, QWidget* parent = nullptr);
 
     void setProject(sl::Project* project);
     void setBriefingLoaded(bool loaded);
@@ -28,6 +30,7 @@ public:
     QComboBox* lineList() const { return ComboBox1; }
     QPushButton* testButton() const { return BitBtn6; }
     QMenu* testMenu() const { return PopupMenu11; }
+    QComboBox* previewList() const { return ComboBox15; }
 
     void ComboBox1Change();
     void ComboBox2Change();
@@ -38,7 +41,14 @@ signals:
     void sceneTestRequested(const QString& itemName);
 
 private:
+    // The top bar's system and mission, through the document.
+    void followSelection();
+    void renamePreviewEntries();
+
+    ProjectDocument& doc_;
     sl::Project* project_ = nullptr;
+    // The navigation-map list: the mission's nav points, then "Preview image".
+    QComboBox* ComboBox15 = nullptr;
     QComboBox* ComboBox3 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox4 = nullptr;

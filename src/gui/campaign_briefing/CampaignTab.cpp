@@ -1,5 +1,6 @@
 #include "gui/campaign_briefing/CampaignTab.h"
 
+#include "gui/app/ProjectDocument.h"
 #include "gui/common/Widgets.h"
 #include "core/project/Project.h"
 #include "core/util/Paths.h"
@@ -14,7 +15,7 @@
 
 namespace slgui {
 
-CampaignTab::CampaignTab(QWidget* parent) : QWidget(parent) {
+CampaignTab::CampaignTab(ProjectDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setObjectName(QStringLiteral("TabSheet4Content"));
     auto* grid = new QGridLayout(this);
     ComboBox5 = makeList("ComboBox5");
@@ -53,6 +54,21 @@ CampaignTab::CampaignTab(QWidget* parent) : QWidget(parent) {
     connect(ComboBox5, &QComboBox::activated, this, &CampaignTab::ComboBox5Change);
     connect(ComboBox6, &QComboBox::activated, this, &CampaignTab::ComboBox6Change);
     connect(ComboBox9, &QComboBox::activated, this, &CampaignTab::ComboBox9Change);
+    connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
+}
+
+void CampaignTab::followSelection() {
+    if (!project_)
+        return;
+    const sl::Selection& sel = doc_.selection();
+    const bool systemChanged = ComboBox5->currentIndex() != sel.system;
+    const bool missionChanged = ComboBox6->currentIndex() != sel.mission;
+    selectEntry(ComboBox5, sel.system);
+    selectEntry(ComboBox6, sel.mission);
+    if (missionChanged || systemChanged)
+        ComboBox6Change();
+    if (systemChanged)
+        ComboBox5Change();
 }
 
 void CampaignTab::setProject(sl::Project* project, const QString& programDir) {

@@ -13,12 +13,14 @@ struct Project;
 
 namespace slgui {
 
+class ProjectDocument;
+
 // The "Campagins" page: its system and mission selectors, the wingman and
 // the wingman's face. The top bar drives the selectors.
 class CampaignTab : public QWidget {
     Q_OBJECT
 public:
-    explicit CampaignTab(QWidget* parent = nullptr);
+    explicit CampaignTab(ProjectDocument& doc, QWidget* parent = nullptr);
 
     void setProject(sl::Project* project, const QString& programDir);
     void setCampaignLoaded(bool loaded);
@@ -34,6 +36,10 @@ public:
     void ComboBox9Change();
 
 private:
+    // The top bar's system and mission, through the document.
+    void followSelection();
+
+    ProjectDocument& doc_;
     sl::Project* project_ = nullptr;
     QString programDir_;
     QComboBox* ComboBox5 = nullptr;

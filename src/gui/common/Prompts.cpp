@@ -14,6 +14,15 @@ void WidgetPrompts::error(const QString& text) {
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
 }
 
+Prompts::SaveChoice WidgetPrompts::askSave(const QString& text) {
+    const auto answer = QMessageBox::question(parent_, QApplication::applicationDisplayName(), text,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    return answer == QMessageBox::Save      ? SaveChoice::Save
+           : answer == QMessageBox::Discard ? SaveChoice::Discard
+                                            : SaveChoice::Cancel;
+}
+
 bool WidgetPrompts::question(const QString& text) {
     return QMessageBox::question(parent_, QApplication::applicationDisplayName(), text) == QMessageBox::Yes;
 }

@@ -11,7 +11,11 @@ namespace slgui {
 // tests can script the answers and read what was shown.
 class Prompts {
 public:
+    enum class SaveChoice { Save, Discard, Cancel };
+
     virtual ~Prompts() = default;
+    // "Save changes?" with Save, Discard and Cancel.
+    virtual SaveChoice askSave(const QString& text) = 0;
     virtual void message(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool question(const QString& text) = 0;
@@ -26,6 +30,7 @@ public:
     explicit WidgetPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
+    SaveChoice askSave(const QString& text) override;
     void message(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;
@@ -45,6 +50,13 @@ public:
     QStringList questions;
     QList<bool> answers;     // popped per question; true when empty
     QStringList fileAnswers; // popped per file dialog; "" (cancel) when empty
+    QStringList saveQuestions;
+    QList<SaveChoice> saveAnswers; // popped per "Save changes?"; Discard when empty
+
+    SaveChoice askSave(const QString& text) override {
+        saveQuestions << text;
+        return saveAnswers.isEmpty() ? SaveChoice::Discard : saveAnswers.takeFirst();
+    }
 
     void message(const QString& text) override { messages << text; }
     void error(const QString& text) override { errors << text; }

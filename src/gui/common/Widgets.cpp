@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <limits>
 
 namespace slgui {
@@ -12,8 +15,76 @@ bool readsNone(const QString& text) { return text.compare(QLatin1String("None"),
 
 bool selectedReadsNone(const QComboBox* box) { return box->currentIndex() >= 0 && readsNone(box->currentText()); }
 
+namespace {
+
+// Lists and spin boxes take the wheel only when focused, so scrolling a page
+// over them scrolls the page and edits nothing.
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+    static WheelGuard* instance() {
+        static WheelGuard* guard = new WheelGuard(QCoreApplication::instance());
+        return guard;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && !w->hasFocus()) {
+                event->ignore(); // goes on to the scroll area
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A typed number outside the range is clamped to the nearest bound when the
+// edit ends, instead of the digits that go past it being refused.
+class ClampSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override {
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        if (state != QValidator::Invalid)
+            return state;
+        bool ok = false;
+        const qlonglong v = stripped(input).toLongLong(&ok);
+        return ok && (v < minimum() || v > maximum()) ? QValidator::Intermediate : state;
+    }
+    void fixup(QString& input) const override {
+        bool ok = false;
+        const qlonglong v = stripped(input).toLongLong(&ok);
+        if (ok)
+            input = prefix() + locale().toString(static_cast<int>(std::clamp<qlonglong>(v, minimum(), maximum()))) + suffix();
+        else
+            QSpinBox::fixup(input);
+    }
+
+private:
+    QString stripped(QString text) const {
+        if (!prefix().isEmpty() && text.startsWith(prefix()))
+            text.remove(0, prefix().size());
+        if (!suffix().isEmpty() && text.endsWith(suffix()))
+            text.chop(suffix().size());
+        text.remove(locale().groupSeparator());
+        return text.trimmed();
+    }
+};
+
+} // namespace
+
+void guardWheel(QWidget* w) {
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(WheelGuard::instance());
+}
+
 QComboBox* makeList(const char* name) {
     auto* box = named(new QComboBox, name);
+    guardWheel(box);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
     box->setMaxVisibleItems(24);
@@ -21,7 +92,8 @@ QComboBox* makeList(const char* name) {
 }
 
 QSpinBox* makeSpin(const char* name, int minimum, int maximum, int step) {
-    auto* spin = named(new QSpinBox, name);
+    QSpinBox* spin = named(new ClampSpinBox, name);
+    guardWheel(spin);
     spin->setRange(minimum, maximum);
     spin->setSingleStep(step);
     spin->setAccelerated(true);
@@ -65,6 +137,19 @@ void refillList(QComboBox* box, const QStringList& items) {
 
 namespace {
 
+// Drops a typed "|" (a pasted one is kept).
+class BarFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String("|"))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class TextGuard : public QObject {
 public:
     explicit TextGuard(QLineEdit* edit) : QObject(edit), edit_(edit) {
@@ -103,8 +188,11 @@ void guardTextEdit(QLineEdit* edit) {
 }
 
 void guardComboEdit(QComboBox* box) {
-    if (box->lineEdit())
-        guardTextEdit(box->lineEdit());
+    if (!box->lineEdit())
+        return;
+    guardTextEdit(box->lineEdit());
+    // Keys reach an editable combo box before its line edit.
+    box->installEventFilter(new BarFilter(box));
 }
 
 } // namespace slgui

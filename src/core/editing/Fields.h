@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sl {
+
+struct Module;
+struct Limits;
+
+// Which record a field lives in; `item` of an ItemRef indexes the record.
+enum class Scope { NavPoint, FlightPlan, MissionInfo, ShipSlot, System };
+
+// Every field a window edits. Array fields take an index (`FieldKey::sub`).
+enum class Field {
+    // Nav point.
+    NavName, NavWave, NavCenter, NavRadius, NavShipType, NavShip, TriggerAction, TriggerSphere,
+    // Flight plan entry of a nav point.
+    FlightText, FlightObjective, FlightTarget,
+    // Mission info.
+    InitialSphere, Carrier, InfoUnknown, YourShip, Convoy, TakeoffShip, LandingShip, WingName,
+    // Ship slot.
+    ShipIndex, MissionType, Side, PilotLevel, SpeedSize, Status, WingLeader, FlightLeader, Position,
+    Orientation, Sphere, Formation, FormationSlot, ShipUnknown1, ShipUnknown3, ShipUnknown4, ShipUnknown5,
+    Target, ShipName, AlternateShip, ShipTypeNumber, Character,
+    // System header.
+    SystemName,
+    Count
+};
+
+struct FieldKey {
+    Field field = Field::Count;
+    int sub = 0;
+    bool operator==(const FieldKey&) const = default;
+};
+
+struct ItemRef {
+    Scope scope = Scope::MissionInfo;
+    int system = 0;
+    int mission = 0;
+    int item = 0;
+    bool operator==(const ItemRef&) const = default;
+};
+
+using FieldValue = std::variant<int32_t, std::string>;
+
+Scope scopeOf(Field field);
+bool isTextField(Field field);
+// A short human name for undo texts ("Nav point name", "Convoy ship 3").
+std::string fieldName(FieldKey key);
+
+// True when the reference and the key's index lie inside the limits and capacities.
+bool isValid(const Limits& limits, const ItemRef& ref, FieldKey key);
+
+// Typed access; nullptr when the reference is out of range or the field has the other type.
+int32_t* intField(Module& module, const Limits& limits, const ItemRef& ref, FieldKey key);
+std::string* textField(Module& module, const Limits& limits, const ItemRef& ref, FieldKey key);
+
+// Read or write a field whatever its type; reading an invalid field gives 0.
+FieldValue readField(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key);
+bool writeField(Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, const FieldValue& value);
+
+// One field's change, kept with its old value so it can be taken back.
+struct FieldChange {
+    ItemRef ref;
+    FieldKey key;
+    FieldValue before;
+    FieldValue after;
+};
+
+// Builds a change from the model's current value.
+FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, FieldValue after);
+
+} // namespace sl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/project/Recovery.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <optional>
+
+class QTimer;
+
+namespace slgui {
+
+class ProjectDocument;
+
+// Writes a recovery copy of a modified project at a fixed interval and removes
+// it once the project is saved, replaced or closed cleanly.
+class Autosave : public QObject {
+    Q_OBJECT
+public:
+    Autosave(ProjectDocument& doc, std::filesystem::path dir, int intervalSeconds, QObject* parent = nullptr);
+    ~Autosave() override;
+
+    const std::filesystem::path& dir() const { return dir_; }
+    // Writes the copy now when something is modified; true when one was written.
+    bool writeNow();
+    // Drops the copy of this session (after a save, a replace or at a clean exit).
+    void discard();
+    const std::optional<sl::RecoveryEntry>& current() const { return current_; }
+
+signals:
+    void failed(const QString& text);
+
+private:
+    ProjectDocument& doc_;
+    std::filesystem::path dir_;
+    QTimer* timer_ = nullptr;
+    std::optional<sl::RecoveryEntry> current_;
+};
+
+} // namespace slgui

@@ -1,0 +1,55 @@
+#include "gui/app/EditCommands.h"
+
+#include "gui/app/ProjectDocument.h"
+
+namespace slgui {
+
+DocumentCommand::DocumentCommand(ProjectDocument& doc, unsigned parts, const QString& text)
+    : doc_(doc), where_(doc.selection()), parts_(parts), serial_(doc.nextSerial()) {
+    setText(text);
+}
+
+FieldEditCommand::FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes, const QString& text,
+                                   bool mergeable)
+    : DocumentCommand(doc, PartModule, text), changes_(std::move(changes)), mergeable_(mergeable) {}
+
+void FieldEditCommand::redo() {
+    doc_.restoreSelection(where_);
+    doc_.applyFieldChanges(changes_, true);
+}
+
+void FieldEditCommand::undo() {
+    doc_.restoreSelection(where_);
+    doc_.applyFieldChanges(changes_, false);
+}
+
+bool FieldEditCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const FieldEditCommand*>(other);
+    if (sealed_ || !next || !next->mergeable_ || changes_.size() != 1 || next->changes_.size() != 1)
+        return false;
+    sl::FieldChange& mine = changes_.front();
+    const sl::FieldChange& theirs = next->changes_.front();
+    if (!(mine.ref == theirs.ref) || !(mine.key == theirs.key))
+        return false;
+    mine.after = theirs.after;
+    // Typed back to where it started: the step goes away.
+    if (mine.after == mine.before)
+        setObsolete(true);
+    return true;
+}
+
+MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, const sl::Mission& before,
+                                               const sl::Mission& after, const QString& text)
+    : DocumentCommand(doc, PartModule, text), system_(system), mission_(mission), before_(before), after_(after) {}
+
+void MissionSnapshotCommand::redo() {
+    doc_.restoreSelection(where_);
+    doc_.applyMission(system_, mission_, after_);
+}
+
+void MissionSnapshotCommand::undo() {
+    doc_.restoreSelection(where_);
+    doc_.applyMission(system_, mission_, before_);
+}
+
+} // namespace slgui

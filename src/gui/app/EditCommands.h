@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/editing/Fields.h"
+#include "core/editing/Selection.h"
+#include "core/model/Module.h"
+
+#include <QUndoCommand>
+
+#include <vector>
+
+namespace slgui {
+
+class ProjectDocument;
+
+// The base of every command: where the designer was, which parts it touches,
+// and a serial that identifies the state it leaves behind.
+class DocumentCommand : public QUndoCommand {
+public:
+    DocumentCommand(ProjectDocument& doc, unsigned parts, const QString& text);
+    unsigned parts() const { return parts_; }
+    int serial() const { return serial_; }
+    // A save seals the step in front, so later keystrokes start a new one.
+    void seal() { sealed_ = true; }
+
+protected:
+    ProjectDocument& doc_;
+    sl::Selection where_;
+    unsigned parts_;
+    int serial_;
+    bool sealed_ = false;
+};
+
+class FieldEditCommand : public DocumentCommand {
+public:
+    static constexpr int kMergeId = 0x51ed;
+    FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes, const QString& text, bool mergeable);
+    void redo() override;
+    void undo() override;
+    int id() const override { return mergeable_ ? kMergeId : -1; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    std::vector<sl::FieldChange> changes_;
+    bool mergeable_;
+};
+
+class MissionSnapshotCommand : public DocumentCommand {
+public:
+    MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, const sl::Mission& before,
+                           const sl::Mission& after, const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    int system_, mission_;
+    sl::Mission before_, after_;
+};
+
+} // namespace slgui

@@ -1,0 +1,185 @@
+#include "gui/app/ProjectDocument.h"
+
+#include "gui/app/EditCommands.h"
+
+#include <QUndoStack>
+
+namespace slgui {
+
+ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent), stack_(new QUndoStack(this)) {
+    connect(stack_, &QUndoStack::indexChanged, this, [this] { updateModified(); });
+}
+
+ProjectDocument::~ProjectDocument() = default;
+
+void ProjectDocument::replaceProject(std::unique_ptr<sl::Project> project, const QString& fileName) {
+    stack_->clear();
+    project_ = std::move(project);
+    fileName_ = fileName;
+    for (int& s : saved_)
+        s = 0;
+    forcedModified_ = false;
+    selection_ = sl::Selection{};
+    emit projectReplaced();
+    updateModified();
+}
+
+void ProjectDocument::setSelection(const sl::Selection& selection) {
+    if (selection == selection_)
+        return;
+    selection_ = selection;
+    emit selectionChanged();
+}
+
+void ProjectDocument::selectMission(int system, int mission) {
+    sl::Selection s = selection_;
+    s.system = system;
+    s.mission = mission;
+    s.navPoint = 0;
+    s.shipSlot = 0;
+    setSelection(s);
+}
+
+void ProjectDocument::selectNavPoint(int navPoint) {
+    sl::Selection s = selection_;
+    s.navPoint = navPoint;
+    setSelection(s);
+}
+
+void ProjectDocument::selectShipSlot(int slot) {
+    sl::Selection s = selection_;
+    s.shipSlot = slot;
+    setSelection(s);
+}
+
+void ProjectDocument::selectPage(int tab, int page) {
+    sl::Selection s = selection_;
+    s.tab = tab;
+    s.page = page;
+    setSelection(s);
+}
+
+void ProjectDocument::restoreSelection(const sl::Selection& selection) { setSelection(selection); }
+
+sl::ItemRef ProjectDocument::currentRef(sl::Scope scope) const {
+    sl::ItemRef ref{scope, selection_.system, selection_.mission, 0};
+    if (scope == sl::Scope::NavPoint || scope == sl::Scope::FlightPlan)
+        ref.item = selection_.navPoint;
+    else if (scope == sl::Scope::ShipSlot)
+        ref.item = selection_.shipSlot;
+    return ref;
+}
+
+bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value, bool mergeable) {
+    if (!project_ || !sl::isValid(project_->limits(), ref, key))
+        return false;
+    sl::FieldChange change = sl::changeTo(*project_->module, project_->limits(), ref, key, value);
+    if (change.before == change.after)
+        return false;
+    const QString text = QString::fromStdString(sl::fieldName(key));
+    stack_->push(new FieldEditCommand(*this, {std::move(change)}, text, mergeable));
+    return true;
+}
+
+bool ProjectDocument::applyChanges(std::vector<sl::FieldChange> changes, const QString& text) {
+    if (!project_)
+        return false;
+    std::erase_if(changes, [this](const sl::FieldChange& c) { return !sl::isValid(project_->limits(), c.ref, c.key); });
+    bool any = false;
+    for (const sl::FieldChange& c : changes)
+        any = any || !(c.before == c.after);
+    if (!any)
+        return false;
+    stack_->push(new FieldEditCommand(*this, std::move(changes), text, false));
+    return true;
+}
+
+bool ProjectDocument::replaceMission(int system, int mission, const sl::Mission& after, const QString& text) {
+    if (!project_ || !selection_.hasMission(project_->limits()))
+        return false;
+    const sl::Limits& l = project_->limits();
+    if (system < 0 || mission < 0 || system > l.MaxSystem || mission > l.MaxMission)
+        return false;
+    const sl::Mission& before = project_->module->mission(system, mission);
+    if (before == after)
+        return false;
+    stack_->push(new MissionSnapshotCommand(*this, system, mission, before, after, text));
+    return true;
+}
+
+void ProjectDocument::normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value) {
+    if (project_)
+        sl::writeField(*project_->module, project_->limits(), ref, key, value);
+}
+
+void ProjectDocument::applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward) {
+    if (!project_)
+        return;
+    const size_t n = changes.size();
+    for (size_t i = 0; i < n; ++i) {
+        const sl::FieldChange& c = forward ? changes[i] : changes[n - 1 - i];
+        sl::writeField(*project_->module, project_->limits(), c.ref, c.key, forward ? c.after : c.before);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const sl::FieldChange& c = forward ? changes[i] : changes[n - 1 - i];
+        emit changed(c.ref, c.key);
+    }
+}
+
+void ProjectDocument::applyMission(int system, int mission, const sl::Mission& content) {
+    if (!project_)
+        return;
+    project_->module->mission(system, mission) = content;
+    emit missionReplaced(system, mission);
+}
+
+namespace {
+int partIndex(unsigned part) { return part == PartModule ? 0 : part == PartCampaign ? 1 : 2; }
+} // namespace
+
+int ProjectDocument::stateOf(unsigned part) const {
+    for (int i = stack_->index() - 1; i >= 0; --i) {
+        const auto* c = dynamic_cast<const DocumentCommand*>(stack_->command(i));
+        if (c && (c->parts() & part))
+            return c->serial();
+    }
+    return 0;
+}
+
+bool ProjectDocument::isModified(unsigned parts) const {
+    if (!project_)
+        return false;
+    if (forcedModified_)
+        return true;
+    for (unsigned part : {PartModule, PartCampaign, PartBriefing})
+        if ((parts & part) && stateOf(part) != saved_[partIndex(part)])
+            return true;
+    return false;
+}
+
+void ProjectDocument::markSaved(unsigned parts) {
+    for (unsigned part : {PartModule, PartCampaign, PartBriefing})
+        if (parts & part)
+            saved_[partIndex(part)] = stateOf(part);
+    if (stack_->index() > 0)
+        if (auto* top = dynamic_cast<DocumentCommand*>(const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
+            top->seal();
+    if (parts == PartAll)
+        forcedModified_ = false;
+    updateModified();
+}
+
+void ProjectDocument::markAllModified() {
+    forcedModified_ = true;
+    updateModified();
+}
+
+void ProjectDocument::updateModified() {
+    const bool now = isModified();
+    if (now == lastModified_)
+        return;
+    lastModified_ = now;
+    emit modifiedChanged();
+}
+
+} // namespace slgui

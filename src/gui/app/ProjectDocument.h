@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/editing/Fields.h"
+#include "core/editing/Selection.h"
+#include "core/project/Project.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QUndoStack;
+
+namespace slgui {
+
+// The parts of a project that are saved and tracked apart.
+enum ProjectPart : unsigned { PartModule = 1, PartCampaign = 2, PartBriefing = 4, PartAll = 7 };
+
+// The open project, where the designer is in it, and the one way to change it:
+// every edit is a command on the undo stack, and every change is announced as
+// (item, field) so each view refreshes what it shows of it.
+class ProjectDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectDocument(QObject* parent = nullptr);
+    ~ProjectDocument() override;
+
+    sl::Project* project() const { return project_.get(); }
+    // Takes a freshly loaded project; the undo history starts anew and nothing is modified.
+    void replaceProject(std::unique_ptr<sl::Project> project, const QString& fileName);
+
+    const sl::Selection& selection() const { return selection_; }
+    void setSelection(const sl::Selection& selection);
+    void selectMission(int system, int mission);
+    void selectNavPoint(int navPoint);
+    void selectShipSlot(int slot);
+    void selectPage(int tab, int page);
+    sl::ItemRef currentRef(sl::Scope scope) const;
+
+    QUndoStack* undoStack() const { return stack_; }
+
+    // One field set to a value; mergeable edits of the same field and item
+    // (keystrokes, spin steps) become one undo step. False when nothing changed.
+    bool setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value, bool mergeable);
+    // Several fields as one step.
+    bool applyChanges(std::vector<sl::FieldChange> changes, const QString& text);
+    // A whole mission replaced as one step (bulk operations).
+    bool replaceMission(int system, int mission, const sl::Mission& after, const QString& text);
+    // A value a view corrects when it shows it (clamped to the control's
+    // range); it is no edit of the designer's and takes no undo step.
+    void normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value);
+
+    bool isModified(unsigned parts = PartAll) const;
+    // After a save of these parts: they count as unmodified from here on.
+    void markSaved(unsigned parts);
+    // After opening a recovery copy: everything counts as modified.
+    void markAllModified();
+    const QString& fileName() const { return fileName_; }
+    void setFileName(const QString& fileName) { fileName_ = fileName; }
+
+    // Used by the commands.
+    void applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward);
+    void applyMission(int system, int mission, const sl::Mission& content);
+    void restoreSelection(const sl::Selection& selection);
+    int nextSerial() { return ++serial_; }
+
+signals:
+    void projectReplaced();
+    void selectionChanged();
+    void changed(const sl::ItemRef& ref, sl::FieldKey key);
+    // A whole mission changed (undo of a bulk step, a reset): views show it anew.
+    void missionReplaced(int system, int mission);
+    void modifiedChanged();
+
+private:
+    int stateOf(unsigned part) const;
+    void updateModified();
+
+    std::unique_ptr<sl::Project> project_;
+    sl::Selection selection_;
+    QUndoStack* stack_ = nullptr;
+    QString fileName_;
+    int serial_ = 0;
+    // Per part, the state (serial of the last command touching it) at the last save; -1: never saved.
+    int saved_[3] = {0, 0, 0};
+    bool forcedModified_ = false;
+    bool lastModified_ = false;
+};
+
+} // namespace slgui

@@ -1,0 +1,130 @@
+#include "gui/common/Bindings.h"
+
+#include "core/editing/ListRules.h"
+#include "core/project/Project.h"
+#include "core/util/Text.h"
+#include "gui/app/ProjectDocument.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace slgui {
+
+namespace {
+
+sl::ListShape shapeOf(const QComboBox* box, bool needNone) {
+    sl::ListShape shape;
+    shape.count = box->count();
+    if (needNone)
+        for (int i = 0; i < box->count(); ++i)
+            if (sl::standsForNoValue(ss(box->itemText(i)))) {
+                shape.noneEntry = i;
+                break;
+            }
+    return shape;
+}
+
+} // namespace
+
+void showListValue(QComboBox* box, int value, QLabel* label, Prompts* prompts) {
+    const sl::ResolvedEntry r = sl::resolveListIndex(value, shapeOf(box, value == -1));
+    if (r.outOfRange && label && prompts)
+        prompts->message(qs(sl::unknownValueMessage(ss(label->text()), value)));
+    if (box->currentIndex() != r.entry)
+        selectEntry(box, r.entry);
+}
+
+BindingTable::BindingTable(ProjectDocument& doc, Prompts& prompts, RefProvider ref, QObject* parent)
+    : QObject(parent), doc_(doc), prompts_(prompts), ref_(std::move(ref)) {}
+
+void BindingTable::addList(QComboBox* box, QLabel* label, sl::FieldKey key, int noneValue, bool reports, After after) {
+    rows_.push_back({Kind::List, box, label, key, noneValue, reports, 1, std::move(after)});
+    const size_t index = rows_.size() - 1;
+    connect(box, &QComboBox::activated, this, [this, index, box](int entry) {
+        const Row& row = rows_[index];
+        write(row, sl::storedValue(entry, selectedReadsNone(box), row.noneValue), false);
+    });
+}
+
+void BindingTable::addSpin(QSpinBox* spin, sl::FieldKey key, int scale, After after) {
+    rows_.push_back({Kind::Spin, spin, nullptr, key, -1, false, scale, std::move(after)});
+    const size_t index = rows_.size() - 1;
+    connect(spin, &QSpinBox::valueChanged, this, [this, index](int value) {
+        const Row& row = rows_[index];
+        write(row, static_cast<int32_t>(value / row.scale), true);
+    });
+}
+
+void BindingTable::addText(QLineEdit* edit, sl::FieldKey key, After after) {
+    rows_.push_back({Kind::Text, edit, nullptr, key, -1, false, 1, std::move(after)});
+    const size_t index = rows_.size() - 1;
+    // The edit menus' paste and cut emit textEdited as well.
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, index, edit] { write(rows_[index], sl::withoutLineBreaks(ss(edit->text())), true); });
+}
+
+void BindingTable::write(const Row& row, const sl::FieldValue& value, bool mergeable) {
+    doc_.setField(ref_(sl::scopeOf(row.key.field)), row.key, value, mergeable);
+    if (row.after)
+        row.after();
+}
+
+bool BindingTable::binds(sl::FieldKey key) const {
+    for (const Row& row : rows_)
+        if (row.key == key)
+            return true;
+    return false;
+}
+
+void BindingTable::showAll() {
+    for (const Row& row : rows_)
+        showRow(row);
+}
+
+void BindingTable::show(sl::FieldKey key) {
+    for (const Row& row : rows_)
+        if (row.key == key)
+            showRow(row);
+}
+
+void BindingTable::showRow(const Row& row) {
+    const sl::Project* p = doc_.project();
+    if (!p)
+        return;
+    const sl::ItemRef ref = ref_(sl::scopeOf(row.key.field));
+    if (!sl::isValid(p->limits(), ref, row.key))
+        return;
+    const sl::FieldValue value = sl::readField(*p->module, p->limits(), ref, row.key);
+    switch (row.kind) {
+    case Kind::List:
+        showListValue(static_cast<QComboBox*>(row.widget), std::get<int32_t>(value), row.reports ? row.label : nullptr,
+                      &prompts_);
+        break;
+    case Kind::Spin: {
+        auto* spin = static_cast<QSpinBox*>(row.widget);
+        const int32_t stored = std::get<int32_t>(value);
+        const int64_t wanted = int64_t(stored) * row.scale;
+        const int shown = spin->value() == wanted ? spin->value() : showSpin(spin, wanted);
+        const int32_t back = static_cast<int32_t>(shown / row.scale);
+        if (back != stored)
+            doc_.normalize(ref, row.key, back);
+        break;
+    }
+    case Kind::Text: {
+        auto* edit = static_cast<QLineEdit*>(row.widget);
+        const QString text = qs(std::get<std::string>(value));
+        if (edit->text() != text) {
+            const QSignalBlocker block(edit);
+            edit->setText(text);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace slgui

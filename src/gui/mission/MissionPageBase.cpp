@@ -1,0 +1,136 @@
+#include "gui/mission/MissionPageBase.h"
+
+#include "core/editing/ListRules.h"
+#include "core/project/Project.h"
+#include "gui/app/ProjectDocument.h"
+#include "gui/common/Bindings.h"
+#include "gui/common/Messages.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollArea>
+
+namespace slgui {
+
+MissionPageBase::MissionPageBase(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), doc_(doc), prompts_(prompts) {
+    table_ = new BindingTable(doc_, prompts_, [this](sl::Scope scope) { return ref(scope); }, this);
+}
+
+sl::Project* MissionPageBase::project() const { return doc_.project(); }
+
+bool MissionPageBase::hasMission() const {
+    return project() && doc_.selection().hasMission(project()->limits());
+}
+
+sl::ItemRef MissionPageBase::ref(sl::Scope scope) const { return doc_.currentRef(scope); }
+
+void MissionPageBase::help(QToolButton* button, const char* message) {
+    connect(button, &QToolButton::clicked, this, [this, message] { prompts_.message(msg(message)); });
+}
+
+void MissionPageBase::installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& names) {
+    auto* menu = named(new QMenu(edit), menuName);
+    QAction* copy = menu->addAction(tr("Copy"));
+    QAction* paste = menu->addAction(tr("Paste"));
+    QAction* cut = menu->addAction(tr("Cut"));
+    copy->setObjectName(QString::fromLatin1(names[0]));
+    paste->setObjectName(QString::fromLatin1(names[1]));
+    cut->setObjectName(QString::fromLatin1(names[2]));
+    connect(copy, &QAction::triggered, edit, &QLineEdit::copy);
+    connect(paste, &QAction::triggered, this, [edit] {
+        // A pasted "|" is kept; a double quote still becomes an apostrophe.
+        QString text = QApplication::clipboard()->text();
+        text.replace(QLatin1Char('"'), QLatin1Char('\''));
+        edit->insert(text);
+        emit edit->textEdited(edit->text());
+    });
+    connect(cut, &QAction::triggered, this, [edit] {
+        edit->cut();
+        emit edit->textEdited(edit->text());
+    });
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QLineEdit::customContextMenuRequested, menu,
+            [menu, edit](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });
+}
+
+void MissionPageBase::renameNavPoint(int index) {
+    if (!hasMission())
+        return;
+    const sl::Selection& s = doc_.selection();
+    const sl::Project& p = *project();
+    if (index < 0 || index > p.limits().MaxWeypoint)
+        return;
+    const QString name = qs(p.module->mission(s.system, s.mission).Spheres[static_cast<size_t>(index)].Name);
+    if (navPointListBox_ && index < navPointListBox_->count())
+        navPointListBox_->item(index)->setText(name);
+    for (QComboBox* box : navPointLists_)
+        if (index < box->count())
+            box->setItemText(index, name);
+}
+
+void MissionPageBase::renameNavPoints() {
+    if (!hasMission())
+        return;
+    for (int n = 0; n <= project()->limits().MaxWeypoint; ++n)
+        renameNavPoint(n);
+}
+
+void MissionPageBase::relabelSlots() {
+    if (!hasMission())
+        return;
+    const sl::Selection& s = doc_.selection();
+    const sl::Project& p = *project();
+    const sl::Mission& mis = p.module->mission(s.system, s.mission);
+    for (int k = 0; k <= p.limits().MaxShipSlot; ++k) {
+        const QString label =
+            qs(sl::slotLabel(k, sl::shipTypeLabel(p.profile, mis.Ships[static_cast<size_t>(k)].ShipIndex)));
+        if (slotListBox_ && k < slotListBox_->count() && slotListBox_->item(k)->text() != label)
+            slotListBox_->item(k)->setText(label);
+        for (QComboBox* box : slotLists_)
+            if (k < box->count() && box->itemText(k) != label)
+                box->setItemText(k, label);
+    }
+}
+
+void fillValueList(QComboBox* box, const std::vector<std::string>& items, bool withNone) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()) + 1);
+    for (const std::string& s : items)
+        list << qs(s);
+    if (withNone)
+        list << QStringLiteral("None");
+    refillList(box, list);
+    selectEntry(box, -1);
+}
+
+std::vector<std::string> numberedEntries(const char* prefix, int last) {
+    std::vector<std::string> out;
+    for (int i = 0; i <= last; ++i)
+        out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+QWidget* withHelp(QWidget* field, QToolButton* help) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(field, 1);
+    h->addWidget(help);
+    return w;
+}
+
+QWidget* scrolled(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+} // namespace slgui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/editing/Fields.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace sl {
+struct Project;
+}
+
+namespace slgui {
+
+class BindingTable;
+class ProjectDocument;
+class Prompts;
+
+// What the three mission pages share: the document, the prompts, the shared
+// lists of nav points and ship slots, and the small layout helpers.
+class MissionPageBase : public QWidget {
+    Q_OBJECT
+public:
+    MissionPageBase(ProjectDocument& doc, Prompts& prompts, QWidget* parent = nullptr);
+
+    // Fills the lists for a freshly loaded project.
+    virtual void fillLists() = 0;
+    // Shows the selected record(s) of the current mission.
+    virtual void showSelected() = 0;
+    // Reacts to one changed field of the current mission.
+    virtual void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) = 0;
+
+    // Nav point names and slot labels of the current mission in this page's lists.
+    void renameNavPoints();
+    void renameNavPoint(int index);
+    void relabelSlots();
+
+protected:
+    sl::Project* project() const;
+    bool hasMission() const;
+    sl::ItemRef ref(sl::Scope scope) const;
+    void help(QToolButton* button, const char* message);
+    // Copy, Paste and Cut for a name box; paste and cut count as typing.
+    void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& itemNames);
+
+    ProjectDocument& doc_;
+    Prompts& prompts_;
+    BindingTable* table_ = nullptr;
+    // Entry i of these stands for nav point i / ship slot i.
+    QListWidget* navPointListBox_ = nullptr;
+    QListWidget* slotListBox_ = nullptr;
+    std::vector<QComboBox*> navPointLists_;
+    std::vector<QComboBox*> slotLists_;
+};
+
+// List filling shared by the pages.
+void fillValueList(QComboBox* box, const std::vector<std::string>& items, bool withNone);
+std::vector<std::string> numberedEntries(const char* prefix, int last);
+QWidget* withHelp(QWidget* field, QToolButton* help);
+QWidget* scrolled(QWidget* content);
+
+} // namespace slgui
