@@ -3,13 +3,15 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 
+#include <cstdlib>
+
 namespace fs = std::filesystem;
 
 void GuiTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / "slmed_gui" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // A fresh directory of its own, so parallel runs and other checkouts never share one.
+    std::string pattern = (fs::temp_directory_path() / "slmed_gui_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
     fs::copy(SLMED_DATA_DIR, dir, fs::copy_options::recursive);
     restart();
 }
