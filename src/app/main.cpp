@@ -4,11 +4,13 @@
 #include "gui/common/Prompts.h"
 #include "core/util/ExecutableDir.h"
 
+#include "gui/common/GuardedApplication.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    slgui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("SL Mission Editor"));
     QApplication::setApplicationVersion(QStringLiteral(SLMED_VERSION));
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     slgui::ProcessLauncher launcher;
     slgui::MainWindow window(dir, prompts, launcher);
     prompts.setParent(&window);
+    app.setReport([&prompts](const QString& text) { prompts.error(text); });
     window.showMaximized();
     window.offerRecovery();
     if (!parser.positionalArguments().isEmpty()) {

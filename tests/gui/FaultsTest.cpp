@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "core/project/ProjectLoader.h"
 #include "core/util/FileIO.h"
 #include "gui/app/ProjectDocument.h"
 
@@ -150,4 +151,30 @@ TEST_F(Faults, SaveAndExportSayWhatTheyDid) {
     window->findChild<QAction*>("MenuItem136")->trigger();
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("Export"))
         << window->statusBar()->currentMessage().toStdString();
+}
+
+// Looking at a mission must not change what is saved: every bundled project,
+// every mission, nav point and ship slot shown, then saved.
+TEST(BundledProjects, ViewingEverythingSavesTheSameBytes) {
+    GuiTestHost host;
+    for (int game : host.window().games().offeredGames()) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        ASSERT_TRUE(host.window().NewProject(game));
+        sl::Project& p = *host.window().project();
+        const fs::path unseen = host.dir() / "unseen.ini", seen = host.dir() / "seen.ini";
+        sl::SaveProject(unseen, p);
+        slgui::ProjectDocument& doc = *host.window().document();
+        const sl::Limits& l = p.limits();
+        for (int s = 0; s <= l.MaxSystem; ++s)
+            for (int m = 0; m <= l.MaxMission; ++m) {
+                doc.selectMission(s, m);
+                for (int n = 0; n <= l.MaxWeypoint; ++n)
+                    doc.selectNavPoint(n);
+                for (int k = 0; k <= l.MaxShipSlot; ++k)
+                    doc.selectShipSlot(k);
+            }
+        sl::SaveProject(seen, p);
+        EXPECT_EQ(*sl::readFile(seen), *sl::readFile(unseen));
+        EXPECT_TRUE(host.prompts.messages.isEmpty()) << host.prompts.messages.join('\n').toStdString();
+    }
 }

@@ -7,12 +7,26 @@
 
 namespace fs = std::filesystem;
 
-void GuiTest::SetUp() {
+fs::path scratchProgramDir() {
     // A fresh directory of its own, so parallel runs and other checkouts never share one.
     std::string pattern = (fs::temp_directory_path() / "slmed_gui_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    fs::copy(SLMED_DATA_DIR, dir, fs::copy_options::recursive);
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary directory");
+    fs::copy(SLMED_DATA_DIR, pattern, fs::copy_options::recursive);
+    return pattern;
+}
+
+GuiTestHost::GuiTestHost() : dir_(scratchProgramDir()) {
+    window_ = std::make_unique<slgui::MainWindow>(dir_, prompts, launcher);
+}
+
+GuiTestHost::~GuiTestHost() {
+    window_.reset();
+    fs::remove_all(dir_);
+}
+
+void GuiTest::SetUp() {
+    dir = scratchProgramDir();
     restart();
 }
 

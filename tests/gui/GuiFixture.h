@@ -18,6 +18,24 @@
 #include <filesystem>
 #include <memory>
 
+// A scratch copy of the bundled program directory in a directory of its own.
+std::filesystem::path scratchProgramDir();
+
+// A window over a scratch program directory, for tests that need no fixture class.
+class GuiTestHost {
+public:
+    GuiTestHost();
+    ~GuiTestHost();
+    slgui::MainWindow& window() { return *window_; }
+    const std::filesystem::path& dir() const { return dir_; }
+    slgui::RecordingPrompts prompts;
+    slgui::RecordingLauncher launcher;
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<slgui::MainWindow> window_;
+};
+
 // A main window over a scratch copy of the bundled program directory, with
 // recorded prompts and launches.
 class GuiTest : public ::testing::Test {
