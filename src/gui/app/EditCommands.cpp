@@ -38,9 +38,10 @@ bool FieldEditCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, const sl::Mission& before,
-                                               const sl::Mission& after, const QString& text)
-    : DocumentCommand(doc, PartModule, text), system_(system), mission_(mission), before_(before), after_(after) {}
+MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, MissionContent before,
+                                               MissionContent after, unsigned parts, const QString& text)
+    : DocumentCommand(doc, parts, text), system_(system), mission_(mission), before_(std::move(before)),
+      after_(std::move(after)) {}
 
 void MissionSnapshotCommand::redo() {
     doc_.restoreSelection(where_);

@@ -3,6 +3,7 @@
 #include "core/editing/Fields.h"
 #include "core/editing/Selection.h"
 #include "core/model/Module.h"
+#include "gui/app/ProjectDocument.h"
 
 #include <QUndoCommand>
 
@@ -46,14 +47,14 @@ private:
 
 class MissionSnapshotCommand : public DocumentCommand {
 public:
-    MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, const sl::Mission& before,
-                           const sl::Mission& after, const QString& text);
+    MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, MissionContent before,
+                           MissionContent after, unsigned parts, const QString& text);
     void redo() override;
     void undo() override;
 
 private:
     int system_, mission_;
-    sl::Mission before_, after_;
+    MissionContent before_, after_;
 };
 
 } // namespace slgui

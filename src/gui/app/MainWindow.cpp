@@ -4,6 +4,8 @@
 #include "gui/app/ExportRunner.h"
 #include "gui/app/ProjectDocument.h"
 #include "gui/app/GameDialogs.h"
+#include "gui/campaign_briefing/BriefingImportDialogs.h"
+#include "gui/mission/MissionImportDialog.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
 #include "gui/campaign_briefing/BriefingTab.h"
@@ -88,11 +90,11 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     form2_ = new NewProjectDialog(this);
     form3_ = new OpenProjectDialog(prompts_, this);
     new PlainWindow("TForm4", tr("Dialogi"), this);
-    new PlainWindow("TForm5", tr("Import misji"), this);
-    new PlainWindow("TForm6", tr("Import rozmów"), this);
+    form5_ = new MissionImportDialog(*doc_, this);
+    form6_ = new ConversationImportDialog(*doc_, this);
     new PlainWindow("TForm8", tr("Szablony statków"), this);
     new PlainWindow("TForm9", tr("Nazwa szablonu"), this);
-    new PlainWindow("TForm10", tr("Import"), this);
+    form10_ = new BriefingImportDialog(*doc_, this);
     new PlainWindow("TForm11", tr("Opcje"), this);
     form12_ = new RunGameDialog(this);
     new PlainWindow("TForm13", tr("EXE"), this);
@@ -116,6 +118,19 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(exportRunner_, &ExportRunner::runDialogRequested, this, &MainWindow::showRunDialog);
     connect(exportRunner_, &ExportRunner::status, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::BitBtn5Click);
+    connect(missionTab_, &MissionTab::missionImportRequested, this, [this](bool shipsOnly) {
+        form5_->prepare(shipsOnly ? MissionImportDialog::Mode::Ships : MissionImportDialog::Mode::Mission);
+        showDialog(form5_);
+    });
+    connect(briefingTab_, &BriefingTab::conversationImportRequested, this, [this] {
+        briefingTab_->ComboBox1Change();
+        form6_->prepare();
+        showDialog(form6_);
+    });
+    connect(briefingTab_, &BriefingTab::briefingImportRequested, this, [this] {
+        form10_->prepare();
+        showDialog(form10_);
+    });
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
     connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
@@ -332,7 +347,7 @@ QWidget* MainWindow::buildTopBar() {
     SpeedButton43 = named(new QToolButton, "SpeedButton43");
     SpeedButton43->setToolTip(tr("Delete"));
     SpeedButton43->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    SpeedButton43->setEnabled(false); // the mission reset comes with the clipboard commands
+    SpeedButton43->setEnabled(false);
     h->addWidget(makeLabel("Label100", tr("System")));
     h->addWidget(ComboBox16);
     h->addSpacing(12);
@@ -343,6 +358,7 @@ QWidget* MainWindow::buildTopBar() {
     Panel4->setEnabled(false);
     connect(ComboBox16, &QComboBox::activated, this, &MainWindow::ComboBox16Change);
     connect(ComboBox17, &QComboBox::activated, this, &MainWindow::ComboBox17Change);
+    connect(SpeedButton43, &QToolButton::clicked, this, &MainWindow::SpeedButton43Click);
     return Panel4;
 }
 
@@ -487,8 +503,12 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     sl::Project& p = *doc_->project();
     const QString dir = QString::fromStdString(programDir_.string());
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel4, PageControl2, ToolButton2, ToolButton4, ToolButton8})
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel4, PageControl2, ToolButton2, ToolButton4, ToolButton8,
+                                                      SpeedButton43})
         w->setEnabled(true);
+    form5_->projectLoaded();
+    form6_->projectLoaded();
+    form10_->projectLoaded();
     missionTab_->projectLoaded();
     campaignTab_->setProject(&p, dir);
     briefingTab_->setProject(&p);
@@ -525,6 +545,40 @@ void MainWindow::ApplyGameLayout() {
     PageControl2->setTabVisible(PageControl2->indexOf(TabSheet7), !sl2);
     MenuItem138->setEnabled(!sl2);
     MenuItem139->setEnabled(!sl2);
+}
+
+void MainWindow::showDialog(QDialog* dialog) {
+    if (modalRunDialog_)
+        dialog->exec();
+    else
+        dialog->show();
+}
+
+// Resets the mission, its briefing or both, as one undo step.
+void MainWindow::SpeedButton43Click() {
+    if (!project())
+        return;
+    const sl::Selection& sel = doc_->selection();
+    if (ComboBox16->currentIndex() == 0) {
+        prompts_.message(msg("messagelang46"));
+        return;
+    }
+    const int choice = prompts_.taskDialog(tr("Resetuj"), tr("Resetuj misje"), tr("Usuń informacje o misji"),
+                                           {{100, tr("Usuń misję i odprawę")},
+                                            {101, tr("Usuń tylko misje")},
+                                            {102, tr("Usuń tylko odprawę")}});
+    if (choice < 100 || choice > 102 || !sel.hasMission(project()->limits()))
+        return;
+    const bool mission = choice != 102, briefing = choice != 101;
+    const unsigned parts = (mission ? PartModule | PartCampaign : 0u) | (briefing ? PartBriefing : 0u);
+    MissionContent content = doc_->captureMission(sel.system, sel.mission, parts);
+    if (mission)
+        sl::clearMission(*content.mission, *content.campaign, project()->limits());
+    if (briefing)
+        sl::clearConversations(*content.briefing, project()->limits());
+    doc_->replaceMissionContent(sel.system, sel.mission, content, tr("Mission reset"));
+    if (mission)
+        doc_->selectNavPoint(0);
 }
 
 void MainWindow::ComboBox16Change() {

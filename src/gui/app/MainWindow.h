@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QComboBox;
+class QDialog;
 class QMenu;
 class QTabWidget;
 class QTimer;
@@ -23,6 +24,9 @@ class QTranslator;
 namespace slgui {
 
 class Autosave;
+class BriefingImportDialog;
+class ConversationImportDialog;
+class MissionImportDialog;
 class BriefingTab;
 class ProjectDocument;
 class CampaignTab;
@@ -86,6 +90,7 @@ public:
 
     // The top bar.
     void ComboBox16Change();
+    void SpeedButton43Click();
     void ComboBox17Change();
     void ApplyGameLayout();
     void SetInterfaceLanguage(const QString& code);
@@ -96,6 +101,7 @@ protected:
 
 private:
     void buildMenus();
+    void showDialog(QDialog* dialog);
     void followSelection();
     void updateStatus();
     bool saveTo(const QString& file);
@@ -154,6 +160,9 @@ private:
     OpenProjectDialog* form3_ = nullptr;
     SettingsDialog* form18_ = nullptr;
     RunGameDialog* form12_ = nullptr;
+    MissionImportDialog* form5_ = nullptr;
+    ConversationImportDialog* form6_ = nullptr;
+    BriefingImportDialog* form10_ = nullptr;
     ExportRunner* exportRunner_ = nullptr;
     bool modalRunDialog_ = true;
 };

@@ -95,15 +95,39 @@ bool ProjectDocument::applyChanges(std::vector<sl::FieldChange> changes, const Q
 }
 
 bool ProjectDocument::replaceMission(int system, int mission, const sl::Mission& after, const QString& text) {
-    if (!project_ || !selection_.hasMission(project_->limits()))
+    MissionContent content;
+    content.mission = after;
+    return replaceMissionContent(system, mission, content, text);
+}
+
+MissionContent ProjectDocument::captureMission(int system, int mission, unsigned parts) const {
+    MissionContent c;
+    if (!project_)
+        return c;
+    if (parts & PartModule)
+        c.mission = project_->module->mission(system, mission);
+    if (parts & PartCampaign)
+        c.campaign = project_->campaign->mission(system, mission);
+    if (parts & PartBriefing) {
+        c.briefing.emplace();
+        for (int i = 0; i < sl::kConversationCapacity; ++i)
+            (*c.briefing)[static_cast<size_t>(i)] = project_->briefing->conversation(system, mission, i);
+    }
+    return c;
+}
+
+bool ProjectDocument::replaceMissionContent(int system, int mission, const MissionContent& after, const QString& text) {
+    if (!project_)
         return false;
     const sl::Limits& l = project_->limits();
     if (system < 0 || mission < 0 || system > l.MaxSystem || mission > l.MaxMission)
         return false;
-    const sl::Mission& before = project_->module->mission(system, mission);
+    const unsigned parts = (after.mission ? PartModule : 0u) | (after.campaign ? PartCampaign : 0u) |
+                           (after.briefing ? PartBriefing : 0u);
+    MissionContent before = captureMission(system, mission, parts);
     if (before == after)
         return false;
-    stack_->push(new MissionSnapshotCommand(*this, system, mission, before, after, text));
+    stack_->push(new MissionSnapshotCommand(*this, system, mission, std::move(before), after, parts, text));
     return true;
 }
 
@@ -126,10 +150,16 @@ void ProjectDocument::applyFieldChanges(const std::vector<sl::FieldChange>& chan
     }
 }
 
-void ProjectDocument::applyMission(int system, int mission, const sl::Mission& content) {
+void ProjectDocument::applyMission(int system, int mission, const MissionContent& content) {
     if (!project_)
         return;
-    project_->module->mission(system, mission) = content;
+    if (content.mission)
+        project_->module->mission(system, mission) = *content.mission;
+    if (content.campaign)
+        project_->campaign->mission(system, mission) = *content.campaign;
+    if (content.briefing)
+        for (int i = 0; i < sl::kConversationCapacity; ++i)
+            project_->briefing->conversation(system, mission, i) = (*content.briefing)[static_cast<size_t>(i)];
     emit missionReplaced(system, mission);
 }
 

@@ -1,18 +1,30 @@
 #pragma once
 
 #include "core/editing/Fields.h"
+#include "core/editing/MissionOps.h"
 #include "core/editing/Selection.h"
 #include "core/project/Project.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QUndoStack;
 
 namespace slgui {
+
+// What a bulk step of one mission replaces: its module part, its campaign
+// entry and its briefing, each when present.
+struct MissionContent {
+    std::optional<sl::Mission> mission;
+    std::optional<sl::CampaignMission> campaign;
+    std::optional<sl::MissionConversations> briefing;
+    bool operator==(const MissionContent&) const = default;
+};
 
 // The parts of a project that are saved and tracked apart.
 enum ProjectPart : unsigned { PartModule = 1, PartCampaign = 2, PartBriefing = 4, PartAll = 7 };
@@ -40,6 +52,10 @@ public:
 
     QUndoStack* undoStack() const { return stack_; }
 
+    // The mission tab's clipboards; they outlive the project.
+    sl::ShipClipboard& shipClipboard() { return shipClipboard_; }
+    sl::NavPointClipboard& navPointClipboard() { return navPointClipboard_; }
+
     // One field set to a value; mergeable edits of the same field and item
     // (keystrokes, spin steps) become one undo step. False when nothing changed.
     bool setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value, bool mergeable);
@@ -47,6 +63,11 @@ public:
     bool applyChanges(std::vector<sl::FieldChange> changes, const QString& text);
     // A whole mission replaced as one step (bulk operations).
     bool replaceMission(int system, int mission, const sl::Mission& after, const QString& text);
+    // The parts of a mission (PartModule, PartCampaign, PartBriefing) as they are now.
+    MissionContent captureMission(int system, int mission, unsigned parts) const;
+    // Replaces the parts present in `after` as one step; false when outside the
+    // limits or nothing changes.
+    bool replaceMissionContent(int system, int mission, const MissionContent& after, const QString& text);
     // A value a view corrects when it shows it (clamped to the control's
     // range); it is no edit of the designer's and takes no undo step.
     void normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value);
@@ -61,7 +82,7 @@ public:
 
     // Used by the commands.
     void applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward);
-    void applyMission(int system, int mission, const sl::Mission& content);
+    void applyMission(int system, int mission, const MissionContent& content);
     void restoreSelection(const sl::Selection& selection);
     int nextSerial() { return ++serial_; }
 
@@ -79,6 +100,8 @@ private:
 
     std::unique_ptr<sl::Project> project_;
     sl::Selection selection_;
+    sl::ShipClipboard shipClipboard_;
+    sl::NavPointClipboard navPointClipboard_;
     QUndoStack* stack_ = nullptr;
     QString fileName_;
     int serial_ = 0;

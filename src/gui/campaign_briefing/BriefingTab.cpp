@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace slgui {
 
@@ -76,7 +77,24 @@ BriefingTab::BriefingTab(ProjectDocument& doc, QWidget* parent) : QWidget(parent
     ComboBox15->hide();
     grid->addWidget(ComboBox15, 5, 1);
 
+    SpeedButton13 = named(new QToolButton, "SpeedButton13");
+    SpeedButton13->setText(tr("Import"));
+    SpeedButton13->setToolTip(tr("Import"));
+    SpeedButton31 = named(new QToolButton, "SpeedButton31");
+    SpeedButton31->setText(tr("Import"));
+    SpeedButton31->setToolTip(tr("Import"));
+    grid->addWidget(SpeedButton13, 2, 2);
+    grid->addWidget(SpeedButton31, 1, 2);
+    connect(SpeedButton13, &QToolButton::clicked, this, &BriefingTab::conversationImportRequested);
+    connect(SpeedButton31, &QToolButton::clicked, this, &BriefingTab::briefingImportRequested);
+
     connect(&doc_, &ProjectDocument::selectionChanged, this, &BriefingTab::followSelection);
+    connect(&doc_, &ProjectDocument::missionReplaced, this, [this](int s, int m) {
+        if (project_ && s == ComboBox3->currentIndex() && m == ComboBox2->currentIndex()) {
+            renamePreviewEntries();
+            ComboBox2Change();
+        }
+    });
     connect(&doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef& ref, sl::FieldKey key) {
         const sl::Selection& sel = doc_.selection();
         if (key.field == sl::Field::NavName && ref.system == sel.system && ref.mission == sel.mission &&
@@ -170,16 +188,29 @@ void BriefingTab::ComboBox4Change() {
     const QSignalBlocker block(ComboBox1);
     ComboBox1->clear();
     const int s = ComboBox3->currentIndex(), m = ComboBox2->currentIndex();
-    if (ComboBox4->currentIndex() < 0 || s < 0 || m < 0)
+    if (ComboBox4->currentIndex() < 0 || s < 0 || m < 0 || s > project_->limits().MaxSystem ||
+        m > project_->limits().MaxMission) {
+        selectionFromLists();
         return;
+    }
     const int c = ComboBox4->currentData().toInt();
+    if (c < 0 || c > project_->limits().MaxBriefing)
+        return;
     const sl::ConversionBlock& block4 = project_->briefing->conversation(s, m, c);
     for (int k = 0; k <= project_->limits().MaxBriefingConversation; ++k)
         if (block4.Lines[static_cast<size_t>(k)].Active)
             ComboBox1->addItem(QStringLiteral("%1").arg(k), k);
     ComboBox1->setCurrentIndex(ComboBox1->count() ? 0 : -1);
+    selectionFromLists();
 }
 
-void BriefingTab::ComboBox1Change() {}
+void BriefingTab::ComboBox1Change() { selectionFromLists(); }
+
+void BriefingTab::selectionFromLists() {
+    sl::Selection sel = doc_.selection();
+    sel.conversation = ComboBox4->currentIndex() < 0 ? -1 : ComboBox4->currentData().toInt();
+    sel.line = ComboBox1->currentIndex() < 0 ? -1 : ComboBox1->currentData().toInt();
+    doc_.setSelection(sel);
+}
 
 } // namespace slgui

@@ -5,6 +5,7 @@
 class QComboBox;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace sl {
 struct Project;
@@ -39,10 +40,14 @@ public:
 
 signals:
     void sceneTestRequested(const QString& itemName);
+    void conversationImportRequested();
+    void briefingImportRequested();
 
 private:
     // The top bar's system and mission, through the document.
     void followSelection();
+    // The conversation and line shown, for the document's selection.
+    void selectionFromLists();
     void renamePreviewEntries();
 
     ProjectDocument& doc_;
@@ -56,6 +61,8 @@ private:
     QPushButton* BitBtn6 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QToolButton* SpeedButton13 = nullptr;
+    QToolButton* SpeedButton31 = nullptr;
     QMenu* PopupMenu11 = nullptr;
 };
 

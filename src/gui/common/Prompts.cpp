@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace slgui {
 
@@ -21,6 +22,24 @@ Prompts::SaveChoice WidgetPrompts::askSave(const QString& text) {
     return answer == QMessageBox::Save      ? SaveChoice::Save
            : answer == QMessageBox::Discard ? SaveChoice::Discard
                                             : SaveChoice::Cancel;
+}
+
+int WidgetPrompts::taskDialog(const QString& caption, const QString& title, const QString& text,
+                              const QList<TaskButton>& buttons) {
+    QMessageBox box(QMessageBox::Information, caption, title, QMessageBox::Cancel, parent_);
+    box.setInformativeText(text);
+    QList<QPair<QAbstractButton*, int>> made;
+    for (const TaskButton& b : buttons) {
+        QPushButton* button = box.addButton(b.caption, QMessageBox::AcceptRole);
+        made.append({button, b.result});
+        if (made.size() == 1)
+            box.setDefaultButton(button);
+    }
+    box.exec();
+    for (const auto& [button, result] : made)
+        if (box.clickedButton() == button)
+            return result;
+    return 0;
 }
 
 bool WidgetPrompts::question(const QString& text) {

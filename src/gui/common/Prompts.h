@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -16,6 +17,14 @@ public:
     virtual ~Prompts() = default;
     // "Save changes?" with Save, Discard and Cancel.
     virtual SaveChoice askSave(const QString& text) = 0;
+    // A task dialog with custom buttons (result, caption; the first is the
+    // default) and Cancel; returns the chosen button's result, 0 for Cancel.
+    struct TaskButton {
+        int result;
+        QString caption;
+    };
+    virtual int taskDialog(const QString& caption, const QString& title, const QString& text,
+                           const QList<TaskButton>& buttons) = 0;
     virtual void message(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool question(const QString& text) = 0;
@@ -31,6 +40,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     SaveChoice askSave(const QString& text) override;
+    int taskDialog(const QString& caption, const QString& title, const QString& text,
+                   const QList<TaskButton>& buttons) override;
     void message(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;
@@ -53,6 +64,16 @@ public:
     QStringList saveQuestions;
     QList<SaveChoice> saveAnswers; // popped per "Save changes?"; Discard when empty
 
+    QStringList taskTexts;
+    QList<int> taskAnswers; // popped per task dialog; Cancel (0) when empty
+    int taskDialog(const QString& caption, const QString& title, const QString& text,
+                   const QList<TaskButton>& buttons) override {
+        QStringList captions;
+        for (const TaskButton& b : buttons)
+            captions << QString::number(b.result) + "=" + b.caption;
+        taskTexts << caption + "|" + title + "|" + text + "|" + captions.join(',');
+        return taskAnswers.isEmpty() ? 0 : taskAnswers.takeFirst();
+    }
     SaveChoice askSave(const QString& text) override {
         saveQuestions << text;
         return saveAnswers.isEmpty() ? SaveChoice::Discard : saveAnswers.takeFirst();

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace slgui {
 
@@ -123,6 +125,29 @@ QWidget* withHelp(QWidget* field, QToolButton* help) {
     h->addWidget(field, 1);
     h->addWidget(help);
     return w;
+}
+
+QWidget* withButtons(QWidget* list, const std::vector<QToolButton*>& buttons) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(1);
+    for (QToolButton* b : buttons)
+        row->addWidget(b);
+    row->addStretch(1);
+    v->addLayout(row);
+    v->addWidget(list, 1);
+    return w;
+}
+
+QToolButton* makeItemButton(const char* name, const QString& text, const QString& hint) {
+    auto* b = named(new QToolButton, name);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    return b;
 }
 
 QWidget* scrolled(QWidget* content) {

@@ -65,5 +65,8 @@ void fillValueList(QComboBox* box, const std::vector<std::string>& items, bool w
 std::vector<std::string> numberedEntries(const char* prefix, int last);
 QWidget* withHelp(QWidget* field, QToolButton* help);
 QWidget* scrolled(QWidget* content);
+// A list with a row of small buttons above it.
+QWidget* withButtons(QWidget* list, const std::vector<QToolButton*>& buttons);
+QToolButton* makeItemButton(const char* name, const QString& text, const QString& hint);
 
 } // namespace slgui

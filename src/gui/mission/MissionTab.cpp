@@ -61,6 +61,8 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     PageControl1->setEnabled(false);
     layout->addWidget(PageControl1, 1);
 
+    connect(navPage_, &NavPointPage::importRequested, this, [this] { emit missionImportRequested(false); });
+    connect(shipPage_, &ShipPage::importRequested, this, [this] { emit missionImportRequested(true); });
     connect(SystemComboBox, &QComboBox::activated, this, &MissionTab::SystemComboBoxChange);
     connect(MissionComboBox, &QComboBox::activated, this, &MissionTab::MissionComboBoxChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &MissionTab::ReloadMission);

@@ -45,6 +45,8 @@ public:
 
 signals:
     void testMissionRequested();
+    // The import buttons of the nav point page (whole mission) and the ship page (ships).
+    void missionImportRequested(bool shipsOnly);
 
 private:
     void selectionChanged();

@@ -1,6 +1,7 @@
 #include "gui/mission/NavPointPage.h"
 
 #include "core/editing/ListRules.h"
+#include "core/editing/MissionOps.h"
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
@@ -38,7 +39,20 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     WeypointCombobox->setMinimumWidth(150);
     // Unnamed nav points stay recognisable.
     WeypointCombobox->setItemDelegate(new PlaceholderDelegate(WeypointCombobox));
-    split->addWidget(WeypointCombobox);
+    auto* importButton = makeItemButton("SpeedButton12", tr("Import"), tr("Import"));
+    auto* copyButton = makeItemButton("SpeedButton6", tr("Copy"), tr("Copy"));
+    auto* pasteButton = makeItemButton("SpeedButton7", tr("Paste"), tr("Paste"));
+    auto* deleteButton = makeItemButton("SpeedButton8", tr("Delete"), tr("Delete"));
+    auto* upButton = makeItemButton("SpeedButton48", QStringLiteral("▲"), tr("Przesuń do góry"));
+    auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
+    split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton, downButton,
+                                                    importButton}));
+    connect(copyButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton6Click);
+    connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton7Click);
+    connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton8Click);
+    connect(upButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton48Click);
+    connect(downButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton49Click);
+    connect(importButton, &QToolButton::clicked, this, &NavPointPage::importRequested);
 
     auto* content = new QWidget;
     auto* v = new QVBoxLayout(content);
@@ -264,6 +278,55 @@ void NavPointPage::fillLists() {
 }
 
 void NavPointPage::WeypointComboboxClick() { doc_.selectNavPoint(WeypointCombobox->currentRow()); }
+
+int NavPointPage::selectedNavPoint() const {
+    const int n = doc_.selection().navPoint;
+    return hasMission() && n >= 0 && n <= project()->limits().MaxWeypoint ? n : -1;
+}
+
+void NavPointPage::SpeedButton6Click() {
+    const int n = selectedNavPoint();
+    if (n < 0)
+        return;
+    const sl::Selection& s = doc_.selection();
+    doc_.navPointClipboard().entries[0] = sl::takeNavPoint(project()->module->mission(s.system, s.mission), n);
+}
+
+void NavPointPage::SpeedButton7Click() {
+    const int n = selectedNavPoint();
+    if (n < 0)
+        return;
+    const sl::Selection s = doc_.selection();
+    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
+    sl::putNavPoint(*content.mission, n, doc_.navPointClipboard().entries[0]);
+    doc_.replaceMissionContent(s.system, s.mission, content, tr("Paste nav point"));
+    // The view starts again at the first nav point.
+    doc_.selectNavPoint(0);
+}
+
+void NavPointPage::SpeedButton8Click() {
+    const int n = selectedNavPoint();
+    if (n < 0)
+        return;
+    const sl::Selection s = doc_.selection();
+    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
+    sl::deleteNavPoint(*content.mission, n);
+    doc_.replaceMissionContent(s.system, s.mission, content, tr("Delete nav point"));
+    doc_.selectNavPoint(0);
+}
+
+void NavPointPage::moveNavPoint(bool up) {
+    const int n = selectedNavPoint();
+    if (n < 0)
+        return;
+    const sl::Selection s = doc_.selection();
+    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
+    const auto moved = sl::moveNavPoint(*content.mission, project()->limits(), n, up, doc_.navPointClipboard());
+    if (!moved)
+        return;
+    doc_.replaceMissionContent(s.system, s.mission, content, up ? tr("Move nav point up") : tr("Move nav point down"));
+    doc_.selectNavPoint(*moved);
+}
 
 // Shows the selected nav point and its flight plan entry.
 void NavPointPage::showSelected() {

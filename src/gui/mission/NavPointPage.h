@@ -24,8 +24,19 @@ public:
 
     QListWidget* navPointList() const { return WeypointCombobox; }
     void WeypointComboboxClick();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton48Click() { moveNavPoint(true); }
+    void SpeedButton49Click() { moveNavPoint(false); }
+
+signals:
+    void importRequested();
 
 private:
+    void moveNavPoint(bool up);
+    // The selected nav point of the current mission; -1 when none is.
+    int selectedNavPoint() const;
     void TriggerDeleteClick(int trigger);
     void updateTriggerVisibility(int trigger);
     void SystemObjective1Change();

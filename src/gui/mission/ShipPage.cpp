@@ -1,6 +1,7 @@
 #include "gui/mission/ShipPage.h"
 
 #include "core/editing/ListRules.h"
+#include "core/editing/MissionOps.h"
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
 #include "core/util/Paths.h"
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -69,7 +71,15 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
 
     MissionShipListBox = named(new QListWidget, "MissionShipListBox");
     MissionShipListBox->setMinimumWidth(170);
-    split->addWidget(MissionShipListBox);
+    auto* copyButton = makeItemButton("SpeedButton3", tr("Copy"), tr("Copy"));
+    auto* pasteButton = makeItemButton("SpeedButton4", tr("Paste"), tr("Paste"));
+    auto* deleteButton = makeItemButton("SpeedButton5", tr("Delete"), tr("Delete"));
+    auto* importButton = makeItemButton("SpeedButton11", tr("Import"), tr("Import"));
+    split->addWidget(withButtons(MissionShipListBox, {copyButton, pasteButton, deleteButton, importButton}));
+    connect(copyButton, &QToolButton::clicked, this, &ShipPage::SpeedButton3Click);
+    connect(pasteButton, &QToolButton::clicked, this, &ShipPage::SpeedButton4Click);
+    connect(deleteButton, &QToolButton::clicked, this, &ShipPage::SpeedButton5Click);
+    connect(importButton, &QToolButton::clicked, this, &ShipPage::importRequested);
 
     auto* content = new QWidget;
     auto* v = new QVBoxLayout(content);
@@ -285,6 +295,39 @@ void ShipPage::fillLists() {
 }
 
 void ShipPage::MissionShipListBoxClick() { doc_.selectShipSlot(MissionShipListBox->currentRow()); }
+
+int ShipPage::selectedSlot() const {
+    const int k = doc_.selection().shipSlot;
+    return hasMission() && k >= 0 && k <= project()->limits().MaxShipSlot ? k : -1;
+}
+
+void ShipPage::SpeedButton3Click() {
+    const int k = selectedSlot();
+    if (k < 0)
+        return;
+    const sl::Selection& s = doc_.selection();
+    sl::copyShipSlot(project()->module->mission(s.system, s.mission), k, doc_.shipClipboard());
+}
+
+void ShipPage::SpeedButton4Click() {
+    const int k = selectedSlot();
+    if (k < 0)
+        return;
+    const sl::Selection s = doc_.selection();
+    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
+    sl::pasteShipSlot(*content.mission, k, doc_.shipClipboard());
+    doc_.replaceMissionContent(s.system, s.mission, content, tr("Paste ship slot"));
+}
+
+void ShipPage::SpeedButton5Click() {
+    const int k = selectedSlot();
+    if (k < 0)
+        return;
+    const sl::Selection s = doc_.selection();
+    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
+    sl::deleteShipSlot(*content.mission, k);
+    doc_.replaceMissionContent(s.system, s.mission, content, tr("Delete ship slot"));
+}
 
 void ShipPage::setSpeedMaximum() {
     const int index = ShipType->currentIndex();

@@ -20,8 +20,15 @@ public:
 
     QListWidget* slotList() const { return MissionShipListBox; }
     void MissionShipListBoxClick();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+
+signals:
+    void importRequested();
 
 private:
+    int selectedSlot() const;
     void ShipTypeChange();
     void MissionTypeChange();
     void showTarget(bool whenShown);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace slgui {
+
+class ProjectDocument;
+
+// TForm6: copies one conversation's lines from another mission into the
+// conversation selected on the briefing tab.
+class ConversationImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    ConversationImportDialog(ProjectDocument& doc, QWidget* parent = nullptr);
+    void projectLoaded();
+    void prepare();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void BitBtn1Click();
+
+private:
+    ProjectDocument& doc_;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};
+
+// TForm10: copies a whole mission briefing into the selected mission.
+class BriefingImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    BriefingImportDialog(ProjectDocument& doc, QWidget* parent = nullptr);
+    void projectLoaded();
+    void prepare();
+    void ComboBox1Change();
+    void BitBtn1Click();
+
+private:
+    ProjectDocument& doc_;
+    QComboBox* ComboBox1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};
+
+// The source missions of a system: "Mission n", or for system 0 its four
+// conversation blocks.
+QStringList sourceMissionNames(int system, int maxMission);
+
+} // namespace slgui

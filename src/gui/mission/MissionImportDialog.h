@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace slgui {
+
+class ProjectDocument;
+
+// TForm5: copies a whole mission (nav points, flight plan and mission info,
+// optionally its ships and its briefing), or only its ships, from another
+// mission of the project into the selected one, as one undo step.
+class MissionImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Ships, Mission };
+    MissionImportDialog(ProjectDocument& doc, QWidget* parent = nullptr);
+
+    // Fills the source lists for a loaded project.
+    void projectLoaded();
+    // Resets the window for a mode; the caller shows it.
+    void prepare(Mode mode);
+    Mode mode() const { return mode_; }
+    void BitBtn1Click();
+
+private:
+    ProjectDocument& doc_;
+    Mode mode_ = Mode::Mission;
+    QComboBox* ComboBox1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};
+
+} // namespace slgui
