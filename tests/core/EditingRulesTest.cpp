@@ -1,3 +1,4 @@
+#include "core/editing/CampaignMap.h"
 #include "core/editing/Fields.h"
 #include "core/editing/ListRules.h"
 #include "core/editing/MissionRules.h"
@@ -218,4 +219,42 @@ TEST(Recovery, CopiesAreFoundWhenNewerThanTheirProjectAndBadNotesAreListed) {
     bad.clear();
     EXPECT_TRUE(findRecoveries(dir / "r", bad).empty());
     fs::remove_all(dir);
+}
+
+TEST(CampaignMap, ColumnsFollowFirstReachAndMarkWhatIsOff) {
+    auto campaign = makeCampaign();
+    Limits l;
+    l.MaxSystem = 6;
+    auto branch = [&](int s, int success, int failure) {
+        campaign->system(s).Branch.SuccessSeries = success;
+        campaign->system(s).Branch.FailureSeries = failure;
+    };
+    for (int s = 0; s <= 6; ++s)
+        branch(s, -1, -1);
+    branch(1, 2, 3);
+    branch(2, 4, 1); // a cycle back to the start
+    branch(3, 4, 9); // past MaxSystem
+    branch(4, 0, -1); // back to system 0
+    campaign->system(1).Branch.SuccessShip = 5;
+    // 5 and 6 are reached by nothing.
+    const CampaignMapLayout map = layoutCampaignMap(*campaign, l);
+    ASSERT_EQ(map.nodes.size(), 6u);
+    auto node = [&](int s) { return map.nodes[static_cast<size_t>(s - 1)]; };
+    EXPECT_EQ(node(1).column, 0);
+    EXPECT_EQ(node(2).column, 1);
+    EXPECT_EQ(node(3).column, 1);
+    EXPECT_EQ(node(3).row, 1);
+    EXPECT_EQ(node(4).column, 2);
+    EXPECT_FALSE(node(5).reachable);
+    EXPECT_EQ(node(5).column, 3);
+    EXPECT_EQ(node(6).row, 1);
+    EXPECT_EQ(map.columns, 4);
+    int broken = 0;
+    for (const CampaignMapEdge& e : map.edges) {
+        broken += e.broken;
+        if (e.from == 1 && e.success)
+            EXPECT_EQ(e.ship, 5);
+    }
+    EXPECT_EQ(broken, 2);
+    EXPECT_EQ(map.edges.size(), 7u);
 }

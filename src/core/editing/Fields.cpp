@@ -1,6 +1,7 @@
 #include "core/editing/Fields.h"
 
 #include "core/model/Module.h"
+#include "core/project/Project.h"
 
 #include <array>
 
@@ -58,6 +59,21 @@ constexpr std::array<FieldInfo, static_cast<size_t>(Field::Count)> kFields{{
     {Scope::ShipSlot, false, 1, "Ship type number"},
     {Scope::ShipSlot, false, 1, "Character"},
     {Scope::System, true, 1, "System name"},
+    {Scope::CampaignSystem, false, 1, "Wingman"},
+    {Scope::CampaignSystem, false, 1, "Cutscene"},
+    {Scope::CampaignSystem, false, 1, "Missions active"},
+    {Scope::CampaignSystem, false, 1, "Success score"},
+    {Scope::CampaignSystem, false, 1, "Success system"},
+    {Scope::CampaignSystem, false, 1, "Success ship"},
+    {Scope::CampaignSystem, false, 1, "Failure system"},
+    {Scope::CampaignSystem, false, 1, "Failure ship"},
+    {Scope::CampaignMission, false, 1, "Left seat"},
+    {Scope::CampaignMission, false, 1, "Right seat"},
+    {Scope::CampaignMission, false, 1, "Background image"},
+    {Scope::CampaignMission, false, 3, "Background rotation"},
+    {Scope::CampaignMission, false, 1, "Medal"},
+    {Scope::CampaignMission, false, 1, "Medal score"},
+    {Scope::CampaignMission, false, 16, "Flight path score"},
 }};
 
 const FieldInfo& info(Field f) { return kFields[static_cast<size_t>(f)]; }
@@ -75,8 +91,11 @@ std::string fieldName(FieldKey key) {
         return {};
     const FieldInfo& f = info(key.field);
     std::string name = f.name;
-    if (key.field == Field::NavCenter || key.field == Field::Position || key.field == Field::Orientation)
+    if (key.field == Field::NavCenter || key.field == Field::Position || key.field == Field::Orientation ||
+        key.field == Field::Rotation)
         name += key.sub == 0 ? " X" : key.sub == 1 ? " Y" : " Z";
+    else if (key.field == Field::FlightPathScore)
+        name += " (nav " + std::to_string(key.sub) + ")";
     else if (f.count > 1)
         name += " " + std::to_string(key.sub + 1);
     return name;
@@ -89,7 +108,7 @@ bool isValid(const Limits& l, const ItemRef& ref, FieldKey key) {
         return false;
     if (ref.system < 0 || ref.system > l.MaxSystem || ref.system >= kSystemCapacity)
         return false;
-    if (ref.scope == Scope::System)
+    if (ref.scope == Scope::System || ref.scope == Scope::CampaignSystem)
         return true;
     if (ref.mission < 0 || ref.mission > l.MaxMission || ref.mission >= kMissionCapacity)
         return false;
@@ -201,6 +220,66 @@ bool writeField(Module& module, const Limits& l, const ItemRef& ref, FieldKey ke
 
 FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, FieldValue after) {
     return FieldChange{ref, key, readField(module, limits, ref, key), std::move(after)};
+}
+
+namespace {
+
+int32_t* campaignField(Campaign& campaign, const Limits& l, const ItemRef& ref, FieldKey key) {
+    if (!isValid(l, ref, key))
+        return nullptr;
+    SeriesBranch& b = campaign.system(ref.system).Branch;
+    switch (key.field) {
+    case Field::Wingman: return &b.Wingman;
+    case Field::Cutscene: return &b.Cutscene;
+    case Field::MissionsActive: return &b.MissionsActive;
+    case Field::SuccessScore: return &b.SuccessScore;
+    case Field::SuccessSeries: return &b.SuccessSeries;
+    case Field::SuccessShip: return &b.SuccessShip;
+    case Field::FailureSeries: return &b.FailureSeries;
+    case Field::FailureShip: return &b.FailureShip;
+    default: break;
+    }
+    CampaignMission& m = campaign.mission(ref.system, ref.mission);
+    switch (key.field) {
+    case Field::LeftSeat: return &m.LeftSeat;
+    case Field::RightSeat: return &m.RightSeat;
+    case Field::BackgroundImage: return &m.Image;
+    case Field::Rotation: return &axis(m.Rotation, key.sub);
+    case Field::Medal: return &m.Medal;
+    case Field::MedalScore: return &m.MedalScore;
+    case Field::FlightPathScore: return &m.FlightPathScoring[static_cast<size_t>(key.sub)];
+    default: return nullptr;
+    }
+}
+
+bool inCampaign(Scope scope) { return scope == Scope::CampaignSystem || scope == Scope::CampaignMission; }
+
+} // namespace
+
+int32_t* intField(Project& p, const ItemRef& ref, FieldKey key) {
+    return inCampaign(ref.scope) ? campaignField(*p.campaign, p.limits(), ref, key)
+                                 : intField(*p.module, p.limits(), ref, key);
+}
+
+FieldValue readField(const Project& p, const ItemRef& ref, FieldKey key) {
+    if (!inCampaign(ref.scope))
+        return readField(*p.module, p.limits(), ref, key);
+    const int32_t* v = intField(const_cast<Project&>(p), ref, key);
+    return v ? *v : 0;
+}
+
+bool writeField(Project& p, const ItemRef& ref, FieldKey key, const FieldValue& value) {
+    if (!inCampaign(ref.scope))
+        return writeField(*p.module, p.limits(), ref, key, value);
+    int32_t* v = intField(p, ref, key);
+    if (!v || !std::holds_alternative<int32_t>(value))
+        return false;
+    *v = std::get<int32_t>(value);
+    return true;
+}
+
+FieldChange changeTo(const Project& p, const ItemRef& ref, FieldKey key, FieldValue after) {
+    return FieldChange{ref, key, readField(p, ref, key), std::move(after)};
 }
 
 } // namespace sl

@@ -9,9 +9,10 @@ namespace sl {
 
 struct Module;
 struct Limits;
+struct Project;
 
 // Which record a field lives in; `item` of an ItemRef indexes the record.
-enum class Scope { NavPoint, FlightPlan, MissionInfo, ShipSlot, System };
+enum class Scope { NavPoint, FlightPlan, MissionInfo, ShipSlot, System, CampaignSystem, CampaignMission };
 
 // Every field a window edits. Array fields take an index (`FieldKey::sub`).
 enum class Field {
@@ -27,6 +28,10 @@ enum class Field {
     Target, ShipName, AlternateShip, ShipTypeNumber, Character,
     // System header.
     SystemName,
+    // Campaign: the series branch of a system.
+    Wingman, Cutscene, MissionsActive, SuccessScore, SuccessSeries, SuccessShip, FailureSeries, FailureShip,
+    // Campaign: one mission's bar, background and scoring.
+    LeftSeat, RightSeat, BackgroundImage, Rotation, Medal, MedalScore, FlightPathScore,
     Count
 };
 
@@ -72,5 +77,11 @@ struct FieldChange {
 
 // Builds a change from the model's current value.
 FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, FieldValue after);
+
+// The same over a whole project: module and campaign fields.
+int32_t* intField(Project& project, const ItemRef& ref, FieldKey key);
+FieldValue readField(const Project& project, const ItemRef& ref, FieldKey key);
+bool writeField(Project& project, const ItemRef& ref, FieldKey key, const FieldValue& value);
+FieldChange changeTo(const Project& project, const ItemRef& ref, FieldKey key, FieldValue after);
 
 } // namespace sl

@@ -9,9 +9,21 @@ DocumentCommand::DocumentCommand(ProjectDocument& doc, unsigned parts, const QSt
     setText(text);
 }
 
+namespace {
+
+unsigned partsOf(const std::vector<sl::FieldChange>& changes) {
+    unsigned parts = 0;
+    for (const sl::FieldChange& c : changes)
+        parts |= c.ref.scope == sl::Scope::CampaignSystem || c.ref.scope == sl::Scope::CampaignMission ? PartCampaign
+                                                                                                         : PartModule;
+    return parts;
+}
+
+} // namespace
+
 FieldEditCommand::FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes, const QString& text,
                                    bool mergeable)
-    : DocumentCommand(doc, PartModule, text), changes_(std::move(changes)), mergeable_(mergeable) {}
+    : DocumentCommand(doc, partsOf(changes), text), changes_(std::move(changes)), mergeable_(mergeable) {}
 
 void FieldEditCommand::redo() {
     doc_.restoreSelection(where_);
@@ -51,6 +63,21 @@ void MissionSnapshotCommand::redo() {
 void MissionSnapshotCommand::undo() {
     doc_.restoreSelection(where_);
     doc_.applyMission(system_, mission_, before_);
+}
+
+CampaignSnapshotCommand::CampaignSnapshotCommand(ProjectDocument& doc, const sl::Campaign& before,
+                                                 const sl::Campaign& after, const QString& text)
+    : DocumentCommand(doc, PartCampaign, text), before_(std::make_unique<sl::Campaign>(before)),
+      after_(std::make_unique<sl::Campaign>(after)) {}
+
+void CampaignSnapshotCommand::redo() {
+    doc_.restoreSelection(where_);
+    doc_.applyCampaign(*after_);
+}
+
+void CampaignSnapshotCommand::undo() {
+    doc_.restoreSelection(where_);
+    doc_.applyCampaign(*before_);
 }
 
 } // namespace slgui

@@ -57,4 +57,15 @@ private:
     MissionContent before_, after_;
 };
 
+class CampaignSnapshotCommand : public DocumentCommand {
+public:
+    CampaignSnapshotCommand(ProjectDocument& doc, const sl::Campaign& before, const sl::Campaign& after,
+                            const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    std::unique_ptr<sl::Campaign> before_, after_;
+};
+
 } // namespace slgui

@@ -69,7 +69,8 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     missionLayout->addWidget(missionTab_);
     TabSheet4 = named(new QWidget, "TabSheet4");
     auto* campaignLayout = new QVBoxLayout(TabSheet4);
-    campaignTab_ = new CampaignTab(*doc_);
+    campaignTab_ = new CampaignTab(*doc_, prompts_);
+    campaignTab_->setLoadGuard([this] { return !doc_->isModified(PartCampaign) || maybeSave(); });
     campaignLayout->addWidget(campaignTab_);
     TabSheet7 = named(new QWidget, "TabSheet7");
     auto* briefingLayout = new QVBoxLayout(TabSheet7);
@@ -510,7 +511,7 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     form6_->projectLoaded();
     form10_->projectLoaded();
     missionTab_->projectLoaded();
-    campaignTab_->setProject(&p, dir);
+    campaignTab_->setProject(&p, dir, games_.settings.MissionConvert);
     briefingTab_->setProject(&p);
 
     // The top bar: the front entry stands for system 0 of each tab.

@@ -73,7 +73,7 @@ sl::ItemRef ProjectDocument::currentRef(sl::Scope scope) const {
 bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value, bool mergeable) {
     if (!project_ || !sl::isValid(project_->limits(), ref, key))
         return false;
-    sl::FieldChange change = sl::changeTo(*project_->module, project_->limits(), ref, key, value);
+    sl::FieldChange change = sl::changeTo(*project_, ref, key, value);
     if (change.before == change.after)
         return false;
     const QString text = QString::fromStdString(sl::fieldName(key));
@@ -131,9 +131,23 @@ bool ProjectDocument::replaceMissionContent(int system, int mission, const Missi
     return true;
 }
 
+bool ProjectDocument::replaceCampaign(const sl::Campaign& after, const QString& text) {
+    if (!project_ || *project_->campaign == after)
+        return false;
+    stack_->push(new CampaignSnapshotCommand(*this, *project_->campaign, after, text));
+    return true;
+}
+
+void ProjectDocument::applyCampaign(const sl::Campaign& content) {
+    if (!project_)
+        return;
+    *project_->campaign = content;
+    emit campaignReplaced();
+}
+
 void ProjectDocument::normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value) {
     if (project_)
-        sl::writeField(*project_->module, project_->limits(), ref, key, value);
+        sl::writeField(*project_, ref, key, value);
 }
 
 void ProjectDocument::applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward) {
@@ -142,7 +156,7 @@ void ProjectDocument::applyFieldChanges(const std::vector<sl::FieldChange>& chan
     const size_t n = changes.size();
     for (size_t i = 0; i < n; ++i) {
         const sl::FieldChange& c = forward ? changes[i] : changes[n - 1 - i];
-        sl::writeField(*project_->module, project_->limits(), c.ref, c.key, forward ? c.after : c.before);
+        sl::writeField(*project_, c.ref, c.key, forward ? c.after : c.before);
     }
     for (size_t i = 0; i < n; ++i) {
         const sl::FieldChange& c = forward ? changes[i] : changes[n - 1 - i];

@@ -68,6 +68,9 @@ public:
     // Replaces the parts present in `after` as one step; false when outside the
     // limits or nothing changes.
     bool replaceMissionContent(int system, int mission, const MissionContent& after, const QString& text);
+    // The whole campaign replaced as one step (a camp file loaded).
+    bool replaceCampaign(const sl::Campaign& after, const QString& text);
+    void applyCampaign(const sl::Campaign& content);
     // A value a view corrects when it shows it (clamped to the control's
     // range); it is no edit of the designer's and takes no undo step.
     void normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value);
@@ -92,6 +95,7 @@ signals:
     void changed(const sl::ItemRef& ref, sl::FieldKey key);
     // A whole mission changed (undo of a bulk step, a reset): views show it anew.
     void missionReplaced(int system, int mission);
+    void campaignReplaced();
     void modifiedChanged();
 
 private:

@@ -1,99 +1,276 @@
 #include "gui/campaign_briefing/CampaignTab.h"
 
-#include "gui/app/ProjectDocument.h"
-#include "gui/common/Widgets.h"
 #include "core/project/Project.h"
+#include "core/projectfiles/CampFile.h"
 #include "core/util/Paths.h"
+#include "gui/app/ProjectDocument.h"
+#include "gui/campaign_briefing/CampaignMapView.h"
+#include "gui/common/Bindings.h"
+#include "gui/common/Messages.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace slgui {
 
-CampaignTab::CampaignTab(ProjectDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
-    setObjectName(QStringLiteral("TabSheet4Content"));
-    auto* grid = new QGridLayout(this);
-    ComboBox5 = makeList("ComboBox5");
-    ComboBox6 = makeList("ComboBox6");
-    grid->addWidget(makeLabel("Label63", tr("System")), 0, 0);
-    grid->addWidget(ComboBox5, 0, 1);
-    grid->addWidget(makeLabel("Label64", tr("Mission")), 1, 0);
-    grid->addWidget(ComboBox6, 1, 1);
+namespace {
 
+constexpr int kWide = 999999999;
+
+// The flight path score spins by nav point; their names do not follow the nav
+// numbers from 10 on.
+constexpr std::array<const char*, 16> kScoreSpins{
+    "SuccessScore1", "SuccessScore2",  "SuccessScore3",  "SuccessScore4",  "SuccessScore5",  "SuccessScore6",
+    "SuccessScore7", "SuccessScore8",  "SuccessScore9",  "SuccessScore10", "SuccessScore12", "SuccessScore11",
+    "SuccessScore13", "SuccessScore14", "SuccessScore16", "SuccessScore15"};
+
+} // namespace
+
+CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), doc_(doc), prompts_(prompts) {
+    setObjectName(QStringLiteral("TabSheet4Content"));
+    auto ref = [this](sl::Scope scope) { return doc_.currentRef(scope); };
+    systemTable_ = new BindingTable(doc_, prompts_, ref, this);
+    missionTable_ = new BindingTable(doc_, prompts_, ref, this);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* split = new QSplitter(Qt::Horizontal);
+    outer->addWidget(split);
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+
+    auto* top = new QHBoxLayout;
+    ComboBox5 = makeList("ComboBox5");
+    BitBtn2 = named(new QPushButton(tr("Load camp ini")), "BitBtn2");
+    BitBtn3 = named(new QPushButton(tr("Save camp ini")), "BitBtn3");
+    BitBtn4 = named(new QPushButton(tr("Eksport camp xml")), "BitBtn4");
+    BitBtn4->hide();
+    top->addWidget(makeLabel("Label63", tr("System")));
+    top->addWidget(ComboBox5, 1);
+    top->addWidget(BitBtn2);
+    top->addWidget(BitBtn3);
+    top->addWidget(BitBtn4);
+    v->addLayout(top);
+
+    // The series branch of the system.
     GroupBox4 = named(new QGroupBox(tr("Setting")), "GroupBox4");
     auto* g4 = new QGridLayout(GroupBox4);
+    int row = 0;
+    auto addRow = [&](QLabel* label, QWidget* field, QToolButton* helpButton = nullptr) {
+        g4->addWidget(label, row, 0);
+        g4->addWidget(field, row, 1);
+        if (helpButton)
+            g4->addWidget(helpButton, row, 2);
+        ++row;
+    };
     ComboBox9 = makeList("ComboBox9");
-    g4->addWidget(makeLabel("Label65", tr("Wingman")), 0, 0);
-    g4->addWidget(ComboBox9, 0, 1);
+    QLabel* wingmanLabel = makeLabel("Label65", tr("Wingman"));
+    addRow(wingmanLabel, ComboBox9);
+    QSpinBox* SpinEdit5 = makeSpin("SpinEdit5", -1, 255);
+    auto* cutsceneHelp = makeHelpButton("SpeedButton14");
+    addRow(makeLabel("Label66", tr("Cutscene")), SpinEdit5, cutsceneHelp);
+    SpinEdit14 = makeSpin("SpinEdit14", 1, 4);
+    auto* activeHelp = makeHelpButton("SpeedButton17");
+    addRow(makeLabel("Label67", tr("Missions Active")), SpinEdit14, activeHelp);
+    QSpinBox* successScore = makeSpin("SuccessScore", -kWide, kWide);
+    addRow(makeLabel("Label68", tr("Success Score")), successScore);
+    ComboBox11 = makeList("ComboBox11");
+    QLabel* successLabel = makeLabel("Label69", tr("Success go to :"));
+    auto* successHelp = makeHelpButton("SpeedButton18");
+    addRow(successLabel, ComboBox11, successHelp);
+    ComboBox13 = makeList("ComboBox13");
+    QLabel* successShipLabel = makeLabel("Label74", tr("Success Ship"));
+    auto* successShipHelp = makeHelpButton("SpeedButton19");
+    addRow(successShipLabel, ComboBox13, successShipHelp);
+    ComboBox10 = makeList("ComboBox10");
+    QLabel* failureLabel = makeLabel("Label75", tr("Failure go to :"));
+    auto* failureHelp = makeHelpButton("SpeedButton15");
+    addRow(failureLabel, ComboBox10, failureHelp);
+    ComboBox12 = makeList("ComboBox12");
+    QLabel* failureShipLabel = makeLabel("Label76", tr("Failure Ship"));
+    auto* failureShipHelp = makeHelpButton("SpeedButton16");
+    addRow(failureShipLabel, ComboBox12, failureShipHelp);
     Image2 = named(new QLabel, "Image2");
     Image2->setFixedSize(72, 72);
     Image3 = named(new QLabel, "Image3");
     Image3->setFixedSize(72, 72);
     Label104 = makeLabel("Label104", tr("Wingman"));
-    g4->addWidget(Image2, 1, 0);
-    g4->addWidget(Image3, 1, 1, Qt::AlignLeft);
-    g4->addWidget(Label104, 2, 1);
-    grid->addWidget(GroupBox4, 2, 0, 1, 2);
+    auto* faces = new QHBoxLayout;
+    faces->addWidget(Image2);
+    faces->addWidget(Image3);
+    faces->addWidget(Label104);
+    faces->addStretch(1);
+    g4->addLayout(faces, row, 0, 1, 3);
+    g4->setColumnStretch(1, 1);
+    v->addWidget(GroupBox4);
+    v->addWidget(buildMissionGroup());
+    v->addStretch(1);
 
-    GroupBox1 = named(new QGroupBox(tr("Mission")), "GroupBox1");
-    grid->addWidget(GroupBox1, 3, 0, 1, 2);
-    BitBtn3 = named(new QPushButton(tr("Save camp ini")), "BitBtn3");
-    BitBtn4 = named(new QPushButton(tr("Eksport camp xml")), "BitBtn4");
-    BitBtn4->hide();
-    grid->addWidget(BitBtn3, 4, 0);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(5, 1);
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    split->addWidget(area);
+    map_ = new CampaignMapView(doc_);
+    split->addWidget(map_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+
+    using sl::Field;
+    systemTable_->addList(ComboBox9, wingmanLabel, {Field::Wingman}, BindingTable::kPosition, true,
+                          [this] { ComboBox9Change(); });
+    systemTable_->addSpin(SpinEdit5, {Field::Cutscene});
+    systemTable_->addSpin(SpinEdit14, {Field::MissionsActive});
+    systemTable_->addSpin(successScore, {Field::SuccessScore});
+    systemTable_->addList(ComboBox11, successLabel, {Field::SuccessSeries});
+    systemTable_->addList(ComboBox13, successShipLabel, {Field::SuccessShip});
+    systemTable_->addList(ComboBox10, failureLabel, {Field::FailureSeries});
+    systemTable_->addList(ComboBox12, failureShipLabel, {Field::FailureShip});
+
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
         w->setEnabled(false);
-
     connect(ComboBox5, &QComboBox::activated, this, &CampaignTab::ComboBox5Change);
     connect(ComboBox6, &QComboBox::activated, this, &CampaignTab::ComboBox6Change);
-    connect(ComboBox9, &QComboBox::activated, this, &CampaignTab::ComboBox9Change);
+    connect(BitBtn2, &QPushButton::clicked, this, &CampaignTab::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &CampaignTab::BitBtn3Click);
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
+    connect(&doc_, &ProjectDocument::changed, this, &CampaignTab::fieldChanged);
+    connect(&doc_, &ProjectDocument::campaignReplaced, this, &CampaignTab::ComboBox5Change);
+    connect(&doc_, &ProjectDocument::missionReplaced, this, &CampaignTab::ComboBox5Change);
+    help(cutsceneHelp, "messagelang2");
+    help(activeHelp, "messagelang9");
+    help(successHelp, "messagelang10");
+    help(successShipHelp, "messagelang12");
+    help(failureHelp, "messagelang11");
+    help(failureShipHelp, "messagelang13");
 }
 
-void CampaignTab::followSelection() {
-    if (!project_)
-        return;
-    const sl::Selection& sel = doc_.selection();
-    const bool systemChanged = ComboBox5->currentIndex() != sel.system;
-    const bool missionChanged = ComboBox6->currentIndex() != sel.mission;
-    selectEntry(ComboBox5, sel.system);
-    selectEntry(ComboBox6, sel.mission);
-    if (missionChanged || systemChanged)
-        ComboBox6Change();
-    if (systemChanged)
-        ComboBox5Change();
+QGroupBox* CampaignTab::buildMissionGroup() {
+    GroupBox1 = named(new QGroupBox(tr("Mission")), "GroupBox1");
+    auto* g = new QGridLayout(GroupBox1);
+    ComboBox6 = makeList("ComboBox6");
+    g->addWidget(makeLabel("Label64", tr("Mission")), 0, 0);
+    g->addWidget(ComboBox6, 0, 1, 1, 3);
+    ComboBox7 = makeList("ComboBox7");
+    QLabel* left = makeLabel("Label77", tr("Left seat"));
+    ComboBox8 = makeList("ComboBox8");
+    QLabel* right = makeLabel("Label78", tr("Right seat"));
+    g->addWidget(left, 1, 0);
+    g->addWidget(ComboBox7, 1, 1);
+    g->addWidget(right, 1, 2);
+    g->addWidget(ComboBox8, 1, 3);
+    QSpinBox* image = makeSpin("SpinEdit18", -1, 500);
+    auto* imageHelp = makeHelpButton("SpeedButton39");
+    g->addWidget(makeLabel("Label79", tr("Image")), 2, 0);
+    auto* imageRow = new QHBoxLayout;
+    imageRow->addWidget(image, 1);
+    imageRow->addWidget(imageHelp);
+    g->addLayout(imageRow, 2, 1);
+    ComboBox14 = makeList("ComboBox14");
+    QLabel* medal = makeLabel("Label83", tr("Medal"));
+    g->addWidget(medal, 2, 2);
+    g->addWidget(ComboBox14, 2, 3);
+    static const char* rotations[3] = {"SpinEdit15", "SpinEdit16", "SpinEdit17"};
+    static const char* rotationLabels[3] = {"Label80", "Label81", "Label82"};
+    static const char* rotationCaptions[3] = {"RotationX", "RotationY", "RotationZ"};
+    auto* rotationRow = new QHBoxLayout;
+    std::array<QSpinBox*, 3> rotation{};
+    for (int i = 0; i < 3; ++i) {
+        rotation[static_cast<size_t>(i)] = makeSpin(rotations[i], -kWide, kWide);
+        rotationRow->addWidget(makeLabel(rotationLabels[i], QString::fromLatin1(rotationCaptions[i])));
+        rotationRow->addWidget(rotation[static_cast<size_t>(i)], 1);
+    }
+    g->addLayout(rotationRow, 3, 0, 1, 4);
+    QSpinBox* score = makeSpin("Score", -kWide, kWide);
+    g->addWidget(makeLabel("Label84", tr("Score")), 4, 0);
+    g->addWidget(score, 4, 1);
+    auto* scoring = named(new QGroupBox(tr("Flight Path Scoring")), "GroupBox13");
+    auto* sg = new QGridLayout(scoring);
+    std::array<QSpinBox*, 16> scores{};
+    for (int k = 0; k < 16; ++k) {
+        scores[static_cast<size_t>(k)] = makeSpin(kScoreSpins[static_cast<size_t>(k)], -kWide, kWide);
+        const QString caption = k == 15 ? tr("Flight Path Scoring  (nav %1)").arg(k)
+                                        : tr("Flight Path Scoring (nav %1)").arg(k);
+        const int r = k % 8, c = (k / 8) * 2;
+        sg->addWidget(new QLabel(caption), r, c);
+        sg->addWidget(scores[static_cast<size_t>(k)], r, c + 1);
+    }
+    sg->setColumnStretch(1, 1);
+    sg->setColumnStretch(3, 1);
+    g->addWidget(scoring, 5, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    using sl::Field;
+    missionTable_->addList(ComboBox7, left, {Field::LeftSeat});
+    missionTable_->addList(ComboBox8, right, {Field::RightSeat});
+    missionTable_->addSpin(image, {Field::BackgroundImage});
+    for (int i = 0; i < 3; ++i)
+        missionTable_->addSpin(rotation[static_cast<size_t>(i)], {Field::Rotation, i});
+    missionTable_->addList(ComboBox14, medal, {Field::Medal}, BindingTable::kPosition);
+    missionTable_->addSpin(score, {Field::MedalScore});
+    for (int k = 0; k < 16; ++k)
+        missionTable_->addSpin(scores[static_cast<size_t>(k)], {Field::FlightPathScore, k});
+    help(imageHelp, "messagelang22");
+    return GroupBox1;
 }
 
-void CampaignTab::setProject(sl::Project* project, const QString& programDir) {
+void CampaignTab::help(QToolButton* button, const char* message) {
+    connect(button, &QToolButton::clicked, this, [this, message] { prompts_.message(msg(message)); });
+}
+
+void CampaignTab::setProject(sl::Project* project, const QString& programDir, bool missionConvert) {
     project_ = project;
+    missionConvert_ = missionConvert;
     programDir_ = programDir;
     const sl::GameProfile& p = project->profile;
-    QStringList systems{QStringLiteral("Not used!")};
-    for (const std::string& s : p.lists.System)
-        systems << qs(s);
-    refillList(ComboBox5, systems);
+    auto list = [](const std::vector<std::string>& items) {
+        QStringList out;
+        for (const std::string& s : items)
+            out << qs(s);
+        return out;
+    };
+    const QStringList systems = list(p.lists.System);
+    refillList(ComboBox5, QStringList{QStringLiteral("Not used!")} + systems);
     QStringList missions;
     for (int m = 0; m <= p.limits.MaxMission; ++m)
         missions << QStringLiteral("Mission %1").arg(m + 1);
     refillList(ComboBox6, missions);
-    QStringList wingmen;
-    for (const std::string& s : p.lists.Wingman)
-        wingmen << qs(s);
-    refillList(ComboBox9, wingmen);
+    refillList(ComboBox9, list(p.lists.Wingman));
+    refillList(ComboBox11, QStringList{QStringLiteral("None")} + systems);
+    refillList(ComboBox10, QStringList{QStringLiteral("None")} + systems);
+    refillList(ComboBox13, list(p.lists.ShipAlliance) << QStringLiteral("None"));
+    refillList(ComboBox12, list(p.lists.ShipAlliance) << QStringLiteral("None"));
+    refillList(ComboBox7, list(p.lists.Bar) << QStringLiteral("None"));
+    refillList(ComboBox8, list(p.lists.Bar) << QStringLiteral("None"));
+    refillList(ComboBox14, list(p.lists.Medal));
+    // One more than the highest mission index can be active.
+    {
+        const QSignalBlocker block(SpinEdit14);
+        SpinEdit14->setMaximum(p.limits.MaxMission + 1);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
         w->setEnabled(false);
+    map_->projectReplaced();
 }
 
 void CampaignTab::setCampaignLoaded(bool loaded) {
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, ComboBox5, GroupBox1})
         w->setEnabled(loaded);
+    ComboBox5Change();
 }
 
 void CampaignTab::setFacesVisible(bool visible) {
@@ -102,18 +279,47 @@ void CampaignTab::setFacesVisible(bool visible) {
     Label104->setVisible(visible);
 }
 
+void CampaignTab::followSelection() {
+    if (!project_)
+        return;
+    const sl::Selection& sel = doc_.selection();
+    const bool changed = ComboBox5->currentIndex() != sel.system || ComboBox6->currentIndex() != sel.mission;
+    selectEntry(ComboBox5, sel.system);
+    selectEntry(ComboBox6, sel.mission);
+    if (changed)
+        ComboBox5Change();
+}
+
+// Shows the selected system and mission.
 void CampaignTab::ComboBox5Change() {
     if (!project_)
         return;
-    const int s = ComboBox5->currentIndex();
-    if (s < 0 || s > project_->limits().MaxSystem)
-        return;
-    const int wingman = project_->campaign->Systems[static_cast<size_t>(s)].Branch.Wingman;
-    selectEntry(ComboBox9, wingman < ComboBox9->count() ? wingman : 0);
-    ComboBox9Change();
+    const sl::Limits& l = project_->limits();
+    const int s = doc_.selection().system, m = doc_.selection().mission;
+    if (s >= 0 && s <= l.MaxSystem) {
+        systemTable_->showAll();
+        ComboBox9Change();
+        if (m >= 0 && m <= l.MaxMission)
+            missionTable_->showAll();
+    }
+    GroupBox4->setEnabled(project_->campaignLoaded && s > 0 && s <= l.MaxSystem);
+    map_->setCurrentSystem(s);
 }
 
-void CampaignTab::ComboBox6Change() {}
+void CampaignTab::ComboBox6Change() { ComboBox5Change(); }
+
+void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
+    if (ref.scope != sl::Scope::CampaignSystem && ref.scope != sl::Scope::CampaignMission)
+        return;
+    map_->refresh();
+    const sl::Selection& sel = doc_.selection();
+    if (ref.system != sel.system)
+        return;
+    if (ref.scope == sl::Scope::CampaignSystem)
+        systemTable_->show(key);
+    else if (ref.mission == sel.mission)
+        missionTable_->show(key);
+}
 
 void CampaignTab::ComboBox9Change() {
     Image2->clear();
@@ -123,6 +329,39 @@ void CampaignTab::ComboBox9Change() {
     const QString file = QString::fromStdString(sl::resolvePath(dir, "Characters/0.png").string());
     if (QFileInfo::exists(file))
         Image2->setPixmap(QPixmap(file).scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void CampaignTab::BitBtn2Click() {
+    if (!project_ || (loadGuard_ && !loadGuard_()))
+        return;
+    const QString file = prompts_.openFileName(tr("Load camp ini"), programDir_, QStringLiteral("*.ini (*.ini)"));
+    if (file.isEmpty())
+        return;
+    auto loaded = std::make_unique<sl::Campaign>(*project_->campaign);
+    try {
+        sl::LoadCampaignFile(file.toStdString(), project_->limits(), missionConvert_, *loaded);
+    } catch (const std::exception& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    doc_.replaceCampaign(*loaded, tr("Load camp ini"));
+    project_->campaignLoaded = true;
+    setCampaignLoaded(true);
+    doc_.selectMission(1, 0);
+}
+
+void CampaignTab::BitBtn3Click() {
+    if (!project_)
+        return;
+    const QString file =
+        prompts_.saveFileName(tr("Save camp ini"), programDir_, QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
+    if (file.isEmpty())
+        return;
+    try {
+        sl::SaveCampaignFile(file.toStdString(), *project_->campaign, project_->limits(), false);
+    } catch (const std::exception& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace slgui

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/editing/Fields.h"
+
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
-class QGroupBox;
+class QSpinBox;
+class QToolButton;
 
 namespace sl {
 struct Project;
@@ -13,16 +20,22 @@ struct Project;
 
 namespace slgui {
 
+class BindingTable;
+class CampaignMapView;
 class ProjectDocument;
+class Prompts;
 
-// The "Campagins" page: its system and mission selectors, the wingman and
-// the wingman's face. The top bar drives the selectors.
+// The "Campagins" page: per system the series branch, per mission the bar
+// seating, background and scoring, the camp file commands, the wingman's face
+// and a map of the campaign's branches. The top bar drives its selectors.
 class CampaignTab : public QWidget {
     Q_OBJECT
 public:
-    explicit CampaignTab(ProjectDocument& doc, QWidget* parent = nullptr);
+    CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent = nullptr);
 
-    void setProject(sl::Project* project, const QString& programDir);
+    void setProject(sl::Project* project, const QString& programDir, bool missionConvert);
+    // Asked before a camp file replaces an edited campaign: may it go on?
+    void setLoadGuard(std::function<bool()> guard) { loadGuard_ = std::move(guard); }
     void setCampaignLoaded(bool loaded);
 
     QComboBox* systemList() const { return ComboBox5; }
@@ -34,24 +47,43 @@ public:
     void ComboBox5Change();
     void ComboBox6Change();
     void ComboBox9Change();
+    void BitBtn2Click();
+    void BitBtn3Click();
 
 private:
-    // The top bar's system and mission, through the document.
     void followSelection();
+    void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
+    QGroupBox* buildMissionGroup();
+    void help(QToolButton* button, const char* message);
 
     ProjectDocument& doc_;
+    Prompts& prompts_;
+    BindingTable* systemTable_ = nullptr;
+    BindingTable* missionTable_ = nullptr;
     sl::Project* project_ = nullptr;
     QString programDir_;
+    bool missionConvert_ = false;
+    std::function<bool()> loadGuard_;
     QComboBox* ComboBox5 = nullptr;
     QComboBox* ComboBox6 = nullptr;
     QComboBox* ComboBox9 = nullptr;
+    QComboBox* ComboBox10 = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QComboBox* ComboBox12 = nullptr;
+    QComboBox* ComboBox13 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;
+    QComboBox* ComboBox14 = nullptr;
+    QSpinBox* SpinEdit14 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;
     QLabel* Label104 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn3 = nullptr;
     QPushButton* BitBtn4 = nullptr;
     QGroupBox* GroupBox4 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
+    CampaignMapView* map_ = nullptr;
 };
 
 } // namespace slgui

@@ -47,7 +47,8 @@ void BindingTable::addList(QComboBox* box, QLabel* label, sl::FieldKey key, int 
     const size_t index = rows_.size() - 1;
     connect(box, &QComboBox::activated, this, [this, index, box](int entry) {
         const Row& row = rows_[index];
-        write(row, sl::storedValue(entry, selectedReadsNone(box), row.noneValue), false);
+        write(row, row.noneValue == kPosition ? entry : sl::storedValue(entry, selectedReadsNone(box), row.noneValue),
+              false);
     });
 }
 
@@ -99,7 +100,7 @@ void BindingTable::showRow(const Row& row) {
     const sl::ItemRef ref = ref_(sl::scopeOf(row.key.field));
     if (!sl::isValid(p->limits(), ref, row.key))
         return;
-    const sl::FieldValue value = sl::readField(*p->module, p->limits(), ref, row.key);
+    const sl::FieldValue value = sl::readField(*p, ref, row.key);
     switch (row.kind) {
     case Kind::List:
         showListValue(static_cast<QComboBox*>(row.widget), std::get<int32_t>(value), row.reports ? row.label : nullptr,

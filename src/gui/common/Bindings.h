@@ -27,6 +27,8 @@ public:
 
     BindingTable(ProjectDocument& doc, Prompts& prompts, RefProvider ref, QObject* parent = nullptr);
 
+    // For lists whose entries are stored by position whatever they read.
+    static constexpr int kPosition = -0x7fffffff;
     // A list storing the chosen entry's index, or `noneValue` for a "None"
     // entry. A stored value past the end is reported with the label's text
     // when `reports` is set.

@@ -1,0 +1,107 @@
+#include "GuiFixture.h"
+
+#include "core/projectfiles/CampFile.h"
+#include "core/util/FileIO.h"
+#include "gui/app/ProjectDocument.h"
+#include "gui/campaign_briefing/CampaignMapView.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUndoStack>
+
+namespace fs = std::filesystem;
+
+class CampaignTab : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        newProject(0);
+        ASSERT_TRUE(project().campaignLoaded);
+        find<QTabWidget>("PageControl2")->setCurrentIndex(1);
+        choose("ComboBox16", 2);
+    }
+    sl::SeriesBranch& branch(int s) { return project().campaign->system(s).Branch; }
+    void typeNumber(const char* spin, const QString& digits) {
+        auto* s = find<QSpinBox>(spin);
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClicks(s, digits);
+        emit s->editingFinished();
+        QTest::keyClick(s, Qt::Key_Enter);
+    }
+};
+
+TEST_F(CampaignTab, ControlsWriteTheirFieldsByTheirRules) {
+    EXPECT_TRUE(find<QGroupBox>("GroupBox4")->isEnabled());
+    chooseText("ComboBox11", "None");
+    EXPECT_EQ(branch(2).SuccessSeries, -1);
+    choose("ComboBox11", 1);
+    EXPECT_EQ(branch(2).SuccessSeries, 1);
+    chooseText("ComboBox12", "None");
+    EXPECT_EQ(branch(2).FailureShip, -1);
+    typeNumber("SpinEdit5", "300");
+    EXPECT_EQ(branch(2).Cutscene, 255);
+    choose("ComboBox17", 1);
+    setSpin("SuccessScore12", 77); // nav 10
+    EXPECT_EQ(project().campaign->mission(2, 1).FlightPathScoring[10], 77);
+    setSpin("SuccessScore16", 66); // nav 14
+    EXPECT_EQ(project().campaign->mission(2, 1).FlightPathScoring[14], 66);
+    chooseText("ComboBox7", "None");
+    EXPECT_EQ(project().campaign->mission(2, 1).LeftSeat, -1);
+
+    // Undo takes the last edit back and shows it.
+    window->document()->undoStack()->undo();
+    EXPECT_NE(project().campaign->mission(2, 1).LeftSeat, -1);
+    EXPECT_NE(find<QComboBox>("ComboBox7")->currentText(), "None");
+}
+
+TEST_F(CampaignTab, ShowingClampsReportsAndSystemZeroIsReadOnly) {
+    branch(3).MissionsActive = 7;
+    branch(3).Wingman = 99;
+    choose("ComboBox16", 3);
+    EXPECT_EQ(branch(3).MissionsActive, project().limits().MaxMission + 1);
+    EXPECT_EQ(find<QSpinBox>("SpinEdit14")->maximum(), project().limits().MaxMission + 1);
+    EXPECT_EQ(prompts.messages.filter("Nieznana wartość w Wingman : 99").size(), 1)
+        << prompts.messages.join('\n').toStdString();
+    EXPECT_EQ(branch(3).Wingman, 99) << "the stored value stays";
+    EXPECT_EQ(find<QComboBox>("ComboBox9")->currentIndex(), 0);
+
+    const sl::Campaign before = *project().campaign;
+    choose("ComboBox16", 0);
+    EXPECT_FALSE(find<QGroupBox>("GroupBox4")->isEnabled());
+    EXPECT_EQ(*project().campaign, before);
+}
+
+TEST_F(CampaignTab, CampFilesLoadAndSaveAndTheMapFollows) {
+    setSpin("SuccessScore", 4321);
+    const fs::path file = dir / "camp_out.ini";
+    prompts.fileAnswers << QString::fromStdString(file.string());
+    find<QPushButton>("BitBtn3")->click();
+    ASSERT_TRUE(fs::exists(file));
+
+    setSpin("SuccessScore", 1);
+    prompts.saveAnswers = {slgui::Prompts::SaveChoice::Discard};
+    prompts.fileAnswers << QString::fromStdString(file.string());
+    find<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(prompts.saveQuestions.size(), 1) << "an edited campaign is guarded";
+    EXPECT_EQ(branch(2).SuccessScore, 4321);
+    EXPECT_EQ(window->document()->selection().system, 1);
+
+    // A malformed camp file keeps the campaign.
+    sl::writeFileAtomic(dir / "bad_camp.ini", "[S1]\r\nSetting = x|y\r\n");
+    const sl::Campaign before = *project().campaign;
+    prompts.fileAnswers << QString::fromStdString((dir / "bad_camp.ini").string());
+    find<QPushButton>("BitBtn2")->click();
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("bad_camp.ini"));
+    EXPECT_EQ(*project().campaign, before);
+
+    // Clicking a box of the map selects its system.
+    auto* map = window->findChild<slgui::CampaignMapView*>("CampaignMap");
+    const QRectF box = map->boxOf(3);
+    ASSERT_FALSE(box.isEmpty());
+    QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, box.center().toPoint());
+    EXPECT_EQ(window->document()->selection().system, 3);
+    EXPECT_EQ(find<QComboBox>("ComboBox16")->currentIndex(), 3);
+}
