@@ -74,6 +74,14 @@ constexpr std::array<FieldInfo, static_cast<size_t>(Field::Count)> kFields{{
     {Scope::CampaignMission, false, 1, "Medal"},
     {Scope::CampaignMission, false, 1, "Medal score"},
     {Scope::CampaignMission, false, 16, "Flight path score"},
+    {Scope::DialogLine, false, 1, "Background"},
+    {Scope::DialogLine, false, 1, "Foreground"},
+    {Scope::DialogLine, false, 1, "Text colour"},
+    {Scope::DialogLine, false, 1, "Delay"},
+    {Scope::DialogLine, true, 1, "Commands"},
+    {Scope::DialogLine, true, 1, "Dialog text"},
+    {Scope::DialogLine, true, 1, "Lip sync text"},
+    {Scope::DialogLine, true, 1, "Facial expressions"},
 }};
 
 const FieldInfo& info(Field f) { return kFields[static_cast<size_t>(f)]; }
@@ -119,6 +127,12 @@ bool isValid(const Limits& l, const ItemRef& ref, FieldKey key) {
         return ref.item >= 0 && ref.item <= l.MaxWeypoint && ref.item < kFlightPlanCapacity;
     case Scope::ShipSlot:
         return ref.item >= 0 && ref.item <= l.MaxShipSlot && ref.item < kShipSlotCapacity;
+    case Scope::DialogLine: {
+        if (ref.item < 0)
+            return false;
+        const int c = ref.item / kDialogLineCapacity, k = ref.item % kDialogLineCapacity;
+        return c <= l.MaxBriefing && c < kConversationCapacity && k <= l.MaxBriefingConversation;
+    }
     default:
         return true;
     }
@@ -254,28 +268,78 @@ int32_t* campaignField(Campaign& campaign, const Limits& l, const ItemRef& ref, 
 
 bool inCampaign(Scope scope) { return scope == Scope::CampaignSystem || scope == Scope::CampaignMission; }
 
+DialogLine* lineOf(Briefing& briefing, const Limits& l, const ItemRef& ref, FieldKey key) {
+    if (!isValid(l, ref, key))
+        return nullptr;
+    return &briefing.conversation(ref.system, ref.mission, ref.item / kDialogLineCapacity)
+                .Lines[static_cast<size_t>(ref.item % kDialogLineCapacity)];
+}
+
+int32_t* lineInt(Briefing& briefing, const Limits& l, const ItemRef& ref, FieldKey key) {
+    DialogLine* line = lineOf(briefing, l, ref, key);
+    if (!line)
+        return nullptr;
+    switch (key.field) {
+    case Field::LineBackground: return &line->Background;
+    case Field::LineForeground: return &line->Foreground;
+    case Field::LineTextColor: return &line->TextColor;
+    case Field::LineDelay: return &line->Delay;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
+ItemRef dialogLineRef(int system, int mission, int conversation, int line) {
+    if (conversation < 0 || line < 0 || line >= kDialogLineCapacity)
+        return {Scope::DialogLine, system, mission, -1};
+    return {Scope::DialogLine, system, mission, conversation * kDialogLineCapacity + line};
+}
+
+std::string* textField(Project& p, const ItemRef& ref, FieldKey key) {
+    if (ref.scope != Scope::DialogLine)
+        return textField(*p.module, p.limits(), ref, key);
+    DialogLine* line = lineOf(*p.briefing, p.limits(), ref, key);
+    if (!line)
+        return nullptr;
+    switch (key.field) {
+    case Field::LineCommands: return &line->Commands;
+    case Field::LineText: return &line->Text;
+    case Field::LineLipSync: return &line->LipSyncText;
+    case Field::LineFacial: return &line->FacialExpressions;
+    default: return nullptr;
+    }
+}
+
 int32_t* intField(Project& p, const ItemRef& ref, FieldKey key) {
+    if (ref.scope == Scope::DialogLine)
+        return lineInt(*p.briefing, p.limits(), ref, key);
     return inCampaign(ref.scope) ? campaignField(*p.campaign, p.limits(), ref, key)
                                  : intField(*p.module, p.limits(), ref, key);
 }
 
 FieldValue readField(const Project& p, const ItemRef& ref, FieldKey key) {
-    if (!inCampaign(ref.scope))
-        return readField(*p.module, p.limits(), ref, key);
-    const int32_t* v = intField(const_cast<Project&>(p), ref, key);
+    // The accessors only hand out addresses; nothing is written here.
+    auto& project = const_cast<Project&>(p);
+    if (isTextField(key.field)) {
+        const std::string* t = textField(project, ref, key);
+        return t ? *t : std::string();
+    }
+    const int32_t* v = intField(project, ref, key);
     return v ? *v : 0;
 }
 
 bool writeField(Project& p, const ItemRef& ref, FieldKey key, const FieldValue& value) {
-    if (!inCampaign(ref.scope))
-        return writeField(*p.module, p.limits(), ref, key, value);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        std::string* t = textField(p, ref, key);
+        if (t)
+            *t = *text;
+        return t != nullptr;
+    }
     int32_t* v = intField(p, ref, key);
-    if (!v || !std::holds_alternative<int32_t>(value))
-        return false;
-    *v = std::get<int32_t>(value);
-    return true;
+    if (v)
+        *v = std::get<int32_t>(value);
+    return v != nullptr;
 }
 
 FieldChange changeTo(const Project& p, const ItemRef& ref, FieldKey key, FieldValue after) {

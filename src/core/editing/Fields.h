@@ -12,7 +12,10 @@ struct Limits;
 struct Project;
 
 // Which record a field lives in; `item` of an ItemRef indexes the record.
-enum class Scope { NavPoint, FlightPlan, MissionInfo, ShipSlot, System, CampaignSystem, CampaignMission };
+enum class Scope {
+    NavPoint, FlightPlan, MissionInfo, ShipSlot, System, CampaignSystem, CampaignMission,
+    DialogLine // item: conversation * kDialogLineCapacity + line
+};
 
 // Every field a window edits. Array fields take an index (`FieldKey::sub`).
 enum class Field {
@@ -32,6 +35,8 @@ enum class Field {
     Wingman, Cutscene, MissionsActive, SuccessScore, SuccessSeries, SuccessShip, FailureSeries, FailureShip,
     // Campaign: one mission's bar, background and scoring.
     LeftSeat, RightSeat, BackgroundImage, Rotation, Medal, MedalScore, FlightPathScore,
+    // Briefing: one dialog line.
+    LineBackground, LineForeground, LineTextColor, LineDelay, LineCommands, LineText, LineLipSync, LineFacial,
     Count
 };
 
@@ -78,7 +83,11 @@ struct FieldChange {
 // Builds a change from the model's current value.
 FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, FieldValue after);
 
-// The same over a whole project: module and campaign fields.
+// A dialog line's reference.
+ItemRef dialogLineRef(int system, int mission, int conversation, int line);
+
+// The same over a whole project: module, campaign and briefing fields.
+std::string* textField(Project& project, const ItemRef& ref, FieldKey key);
 int32_t* intField(Project& project, const ItemRef& ref, FieldKey key);
 FieldValue readField(const Project& project, const ItemRef& ref, FieldKey key);
 bool writeField(Project& project, const ItemRef& ref, FieldKey key, const FieldValue& value);

@@ -15,7 +15,8 @@ unsigned partsOf(const std::vector<sl::FieldChange>& changes) {
     unsigned parts = 0;
     for (const sl::FieldChange& c : changes)
         parts |= c.ref.scope == sl::Scope::CampaignSystem || c.ref.scope == sl::Scope::CampaignMission ? PartCampaign
-                                                                                                         : PartModule;
+                  : c.ref.scope == sl::Scope::DialogLine                                             ? PartBriefing
+                                                                                                     : PartModule;
     return parts;
 }
 

@@ -67,6 +67,8 @@ sl::ItemRef ProjectDocument::currentRef(sl::Scope scope) const {
         ref.item = selection_.navPoint;
     else if (scope == sl::Scope::ShipSlot)
         ref.item = selection_.shipSlot;
+    else if (scope == sl::Scope::DialogLine)
+        ref = sl::dialogLineRef(selection_.system, selection_.mission, selection_.conversation, selection_.line);
     return ref;
 }
 
