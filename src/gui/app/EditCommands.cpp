@@ -81,4 +81,13 @@ void CampaignSnapshotCommand::undo() {
     doc_.applyCampaign(*before_);
 }
 
+BriefingSwapCommand::BriefingSwapCommand(ProjectDocument& doc, std::unique_ptr<sl::Briefing> other,
+                                         const QString& text)
+    : DocumentCommand(doc, PartBriefing, text), other_(std::move(other)) {}
+
+void BriefingSwapCommand::redo() {
+    doc_.restoreSelection(where_);
+    doc_.swapBriefing(other_);
+}
+
 } // namespace slgui

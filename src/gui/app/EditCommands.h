@@ -68,4 +68,15 @@ private:
     std::unique_ptr<sl::Campaign> before_, after_;
 };
 
+// Holds the briefing that is not in the project; each undo or redo swaps it in.
+class BriefingSwapCommand : public DocumentCommand {
+public:
+    BriefingSwapCommand(ProjectDocument& doc, std::unique_ptr<sl::Briefing> other, const QString& text);
+    void redo() override;
+    void undo() override { redo(); }
+
+private:
+    std::unique_ptr<sl::Briefing> other_;
+};
+
 } // namespace slgui

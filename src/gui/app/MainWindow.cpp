@@ -74,7 +74,8 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     campaignLayout->addWidget(campaignTab_);
     TabSheet7 = named(new QWidget, "TabSheet7");
     auto* briefingLayout = new QVBoxLayout(TabSheet7);
-    briefingTab_ = new BriefingTab(*doc_);
+    briefingTab_ = new BriefingTab(*doc_, prompts_);
+    briefingTab_->setLoadGuard([this] { return !doc_->isModified(PartBriefing) || maybeSave(); });
     briefingLayout->addWidget(briefingTab_);
     PageControl2->addTab(TabSheet6, tr("Mission"));
     PageControl2->addTab(TabSheet4, tr("Campagins"));
@@ -512,7 +513,7 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     form10_->projectLoaded();
     missionTab_->projectLoaded();
     campaignTab_->setProject(&p, dir, games_.settings.MissionConvert);
-    briefingTab_->setProject(&p);
+    briefingTab_->setProject(&p, programDir_, games_.settings.MissionConvert);
 
     // The top bar: the front entry stands for system 0 of each tab.
     {

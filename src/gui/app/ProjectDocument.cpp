@@ -147,6 +147,18 @@ void ProjectDocument::applyCampaign(const sl::Campaign& content) {
     emit campaignReplaced();
 }
 
+void ProjectDocument::replaceBriefing(std::unique_ptr<sl::Briefing> after, const QString& text) {
+    if (project_)
+        stack_->push(new BriefingSwapCommand(*this, std::move(after), text));
+}
+
+void ProjectDocument::swapBriefing(std::unique_ptr<sl::Briefing>& other) {
+    if (!project_)
+        return;
+    std::swap(project_->briefing, other);
+    emit briefingReplaced();
+}
+
 void ProjectDocument::normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value) {
     if (project_)
         sl::writeField(*project_, ref, key, value);

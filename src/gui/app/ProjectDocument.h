@@ -71,6 +71,10 @@ public:
     // The whole campaign replaced as one step (a camp file loaded).
     bool replaceCampaign(const sl::Campaign& after, const QString& text);
     void applyCampaign(const sl::Campaign& content);
+    // A whole briefing replaced as one step (a briefing file loaded). The
+    // document takes it; undo swaps it with the one it replaced.
+    void replaceBriefing(std::unique_ptr<sl::Briefing> after, const QString& text);
+    void swapBriefing(std::unique_ptr<sl::Briefing>& other);
     // A value a view corrects when it shows it (clamped to the control's
     // range); it is no edit of the designer's and takes no undo step.
     void normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value);
@@ -96,6 +100,7 @@ signals:
     // A whole mission changed (undo of a bulk step, a reset): views show it anew.
     void missionReplaced(int system, int mission);
     void campaignReplaced();
+    void briefingReplaced();
     void modifiedChanged();
 
 private:

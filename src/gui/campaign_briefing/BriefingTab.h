@@ -1,10 +1,19 @@
 #pragma once
 
+#include "core/editing/BriefingRules.h"
+#include "core/editing/Fields.h"
+
 #include <QWidget>
 
+#include <filesystem>
+#include <functional>
+
 class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 
 namespace sl {
@@ -13,17 +22,24 @@ struct Project;
 
 namespace slgui {
 
+class BindingTable;
 class ProjectDocument;
+class Prompts;
+class ScenePreview;
 
-// The "Briefing" page: its selectors (system, mission, conversation, line),
-// the commands enabled by a loaded briefing and the scene test button.
+// The "Briefing" page: the conversations and dialog lines of the selected
+// mission, the line's scene numbers and texts, the scene and text colour
+// menus, the scene preview, and the briefing file commands. The top bar drives
+// the hidden system and mission lists.
 class BriefingTab : public QWidget {
     Q_OBJECT
 public:
-    explicit BriefingTab(ProjectDocument& doc, QWidget* parent = nullptr);
+    BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent = nullptr);
 
-    void setProject(sl::Project* project);
+    void setProject(sl::Project* project, const std::filesystem::path& programDir, bool missionConvert);
     void setBriefingLoaded(bool loaded);
+    // Asked before a briefing file replaces an edited briefing: may it go on?
+    void setLoadGuard(std::function<bool()> guard) { loadGuard_ = std::move(guard); }
 
     QComboBox* systemList() const { return ComboBox3; }
     QComboBox* missionList() const { return ComboBox2; }
@@ -32,11 +48,18 @@ public:
     QPushButton* testButton() const { return BitBtn6; }
     QMenu* testMenu() const { return PopupMenu11; }
     QComboBox* previewList() const { return ComboBox15; }
+    ScenePreview* preview() const { return preview_; }
 
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
     void ComboBox4Change();
+    void SpeedButton9Click();
+    void SpeedButton2Click();
+    void ComboBox15Change();
+    void Button1Click();
+    void Button2Click();
+    void DrawBriefingPreview();
 
 signals:
     void sceneTestRequested(const QString& itemName);
@@ -44,26 +67,62 @@ signals:
     void briefingImportRequested();
 
 private:
-    // The top bar's system and mission, through the document.
     void followSelection();
-    // The conversation and line shown, for the document's selection.
+    void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     void selectionFromLists();
     void renamePreviewEntries();
+    void setEditing(bool conversations, bool lines);
+    QGroupBox* buildEditGroup();
+    void buildSceneMenus();
+    void applyScene(const sl::SceneValues& values);
+    void setTextColor(int value);
+    void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& items);
+    int conversation() const;
+    int line() const;
 
     ProjectDocument& doc_;
+    Prompts& prompts_;
+    BindingTable* table_ = nullptr;
     sl::Project* project_ = nullptr;
-    // The navigation-map list: the mission's nav points, then "Preview image".
-    QComboBox* ComboBox15 = nullptr;
+    std::filesystem::path programDir_;
+    bool missionConvert_ = false;
+    std::function<bool()> loadGuard_;
+
     QComboBox* ComboBox3 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox4 = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    QPushButton* BitBtn6 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton13 = nullptr;
     QToolButton* SpeedButton31 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QSpinBox* BriefBackground = nullptr;
+    QSpinBox* BriefForeground = nullptr;
+    QSpinBox* BriefTextColor = nullptr;
+    QSpinBox* BriefDelay = nullptr;
+    QComboBox* ComboBox15 = nullptr;
+    QToolButton* SpeedButton26 = nullptr;
+    QToolButton* SpeedButton27 = nullptr;
+    QToolButton* SpeedButton52 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* LabeledEdit4 = nullptr;
+    QLineEdit* LabeledEdit5 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* BriefingRoomMenu = nullptr;
+    QMenu* DebriefingMenu = nullptr;
+    QMenu* TalktoTumblerMenu = nullptr;
+    QMenu* FuneralConversationMenu = nullptr;
+    QMenu* OfficeConversationMenu = nullptr;
+    QMenu* CeremonyConversationMenu = nullptr;
+    QMenu* TextColorMenu = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
     QMenu* PopupMenu11 = nullptr;
+    ScenePreview* preview_ = nullptr;
 };
 
 } // namespace slgui

@@ -187,6 +187,27 @@ void guardTextEdit(QLineEdit* edit) {
     new TextGuard(edit);
 }
 
+void guardBarOnly(QLineEdit* edit) { edit->installEventFilter(new BarFilter(edit)); }
+
+void filterCharacters(QLineEdit* edit, bool (*allowed)(QChar)) {
+    // Connected before any handler, so they see the filtered text.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, allowed](const QString& text) {
+        QString kept;
+        int cursor = edit->cursorPosition();
+        for (int i = 0; i < text.size(); ++i) {
+            if (allowed(text[i]))
+                kept += text[i];
+            else if (i < edit->cursorPosition())
+                --cursor;
+        }
+        if (kept == text)
+            return;
+        const QSignalBlocker block(edit);
+        edit->setText(kept);
+        edit->setCursorPosition(std::max(0, cursor));
+    });
+}
+
 void guardComboEdit(QComboBox* box) {
     if (!box->lineEdit())
         return;

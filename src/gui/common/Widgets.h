@@ -48,6 +48,11 @@ void refillList(QComboBox* box, const QStringList& items);
 // can carry. Emits textEdited as usual afterwards.
 void guardTextEdit(QLineEdit* edit);
 
+// Only a typed "|" is dropped (texts that may hold double quotes).
+void guardBarOnly(QLineEdit* edit);
+// Keeps only the characters `allowed` accepts, typed or pasted.
+void filterCharacters(QLineEdit* edit, bool (*allowed)(QChar));
+
 // The same guard for the line edit of an editable combo box.
 void guardComboEdit(QComboBox* box);
 

@@ -1,0 +1,68 @@
+#include "gui/campaign_briefing/ScenePreview.h"
+
+#include "core/util/Paths.h"
+#include "gui/common/Widgets.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace slgui {
+
+namespace {
+constexpr int kWidth = 320, kHeight = 129;
+constexpr int kLargest = 4096; // no scene picture is near this; larger files are not drawn
+} // namespace
+
+ScenePreview::ScenePreview(QWidget* parent) : QWidget(parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    back1 = named(new QLabel, "back1");
+    front1 = named(new QLabel, "front1");
+    back1->setMinimumSize(kWidth, kHeight);
+    back1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    front1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(back1, 0, 0);
+    grid->addWidget(front1, 0, 0);
+    canvas_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
+    canvas_.fill(Qt::black);
+    back1->setPixmap(QPixmap::fromImage(canvas_));
+}
+
+void ScenePreview::draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene) {
+    front1->clear();
+    struct Loaded {
+        QImage image;
+        int x, y;
+    };
+    std::vector<Loaded> pictures;
+    int width = kWidth, height = kHeight;
+    for (const sl::PreviewPicture& p : scene.pictures) {
+        const QString file = QString::fromStdString(sl::resolvePath(programDir, p.path).string());
+        if (!QFileInfo(file).isFile())
+            continue;
+        QImageReader reader(file);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.width() > kLargest || size.height() > kLargest)
+            continue;
+        QImage image = reader.read();
+        if (image.isNull())
+            continue;
+        width = std::max(width, p.x + image.width());
+        height = std::max(height, p.y + image.height());
+        pictures.push_back({std::move(image), p.x, p.y});
+    }
+    canvas_ = QImage(std::min(width, kLargest), std::min(height, kLargest), QImage::Format_RGB32);
+    canvas_.fill(Qt::black);
+    QPainter painter(&canvas_);
+    for (const Loaded& l : pictures)
+        painter.drawImage(l.x, l.y, l.image);
+    painter.end();
+    back1->setPixmap(QPixmap::fromImage(canvas_));
+}
+
+} // namespace slgui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/editing/BriefingPreview.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <filesystem>
+
+namespace slgui {
+
+// The briefing scene preview: `back1`, on which the scene's pictures are
+// drawn, and `front1` over it, which is only cleared.
+class ScenePreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScenePreview(QWidget* parent = nullptr);
+    // Draws the pictures that exist; the canvas is at least 320 x 129 and grows
+    // to what is drawn. Missing, unreadable or oversized pictures are skipped.
+    void draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene);
+    QLabel* back() const { return back1; }
+    const QImage& canvas() const { return canvas_; }
+
+private:
+    QLabel* back1 = nullptr;
+    QLabel* front1 = nullptr;
+    QImage canvas_;
+};
+
+} // namespace slgui
