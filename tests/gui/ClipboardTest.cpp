@@ -129,6 +129,8 @@ TEST_F(Clipboard, ImportWindows) {
     EXPECT_EQ(mission(3, 0).Spheres[1].Name, mission(1, 0).Spheres[1].Name);
 
     // A conversation: the entry keeps the conversation it stands for.
+    const auto keptSource = project().briefing->Conversations[1][0];
+    const auto keptTarget = project().briefing->Conversations[3][0];
     project().briefing->conversation(1, 0, 1).Active = true;
     project().briefing->conversation(1, 0, 1).Lines[0] = {true, 0, 0, 0, 0, "", "From one", "", ""};
     project().briefing->conversation(1, 0, 0).Active = false;
@@ -157,8 +159,7 @@ TEST_F(Clipboard, ImportWindows) {
     EXPECT_EQ(form10->findChild<QListWidget*>("ListBox1")->item(0)->text(), "Funeral Conversation ");
 
     undoAll();
-    project().briefing->conversation(1, 0, 1) = {};
-    project().briefing->conversation(3, 0, 2) = {};
-    project().briefing->conversation(1, 0, 0).Active = true;
+    project().briefing->Conversations[1][0] = keptSource;
+    project().briefing->Conversations[3][0] = keptTarget;
     EXPECT_TRUE(saved() == before) << firstDifference(saved(), before);
 }

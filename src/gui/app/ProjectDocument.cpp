@@ -172,10 +172,10 @@ void ProjectDocument::applyFieldChanges(const std::vector<sl::FieldChange>& chan
         const sl::FieldChange& c = forward ? changes[i] : changes[n - 1 - i];
         sl::writeField(*project_, c.ref, c.key, forward ? c.after : c.before);
     }
-    for (size_t i = 0; i < n; ++i) {
-        const sl::FieldChange& c = forward ? changes[i] : changes[n - 1 - i];
+    // Views hear of the changes in their natural order, also on undo, once
+    // every value is in place.
+    for (const sl::FieldChange& c : changes)
         emit changed(c.ref, c.key);
-    }
 }
 
 void ProjectDocument::applyMission(int system, int mission, const MissionContent& content) {

@@ -84,16 +84,16 @@ bool BindingTable::binds(sl::FieldKey key) const {
 
 void BindingTable::showAll() {
     for (const Row& row : rows_)
-        showRow(row);
+        showRow(row, true);
 }
 
 void BindingTable::show(sl::FieldKey key) {
     for (const Row& row : rows_)
         if (row.key == key)
-            showRow(row);
+            showRow(row, false);
 }
 
-void BindingTable::showRow(const Row& row) {
+void BindingTable::showRow(const Row& row, bool writeBack) {
     const sl::Project* p = doc_.project();
     if (!p)
         return;
@@ -112,7 +112,7 @@ void BindingTable::showRow(const Row& row) {
         const int64_t wanted = int64_t(stored) * row.scale;
         const int shown = spin->value() == wanted ? spin->value() : showSpin(spin, wanted);
         const int32_t back = static_cast<int32_t>(shown / row.scale);
-        if (back != stored)
+        if (back != stored && writeBack)
             doc_.normalize(ref, row.key, back);
         break;
     }

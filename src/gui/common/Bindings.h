@@ -57,7 +57,9 @@ private:
         int scale;
         After after;
     };
-    void showRow(const Row& row);
+    // A record shown writes back what its spin boxes clamp; a refresh after a
+    // change only shows.
+    void showRow(const Row& row, bool writeBack);
     void write(const Row& row, const sl::FieldValue& value, bool mergeable);
 
     ProjectDocument& doc_;

@@ -370,12 +370,12 @@ void ShipPage::showSelected() {
     showListValue(ShipType, slot.ShipIndex, Label32, &prompts_);
     setSpeedMaximum();
     table_->showAll();
-    showTarget(true);
+    showTarget(true, true);
     showShipPicture(slot.ShipIndex);
 }
 
 // The target control of the slot's order, showing this slot's target.
-void ShipPage::showTarget(bool whenShown) {
+void ShipPage::showTarget(bool whenShown, bool writeBack) {
     const sl::ItemRef r = ref(sl::Scope::ShipSlot);
     const sl::Project& p = *project();
     if (!sl::isValid(p.limits(), r, {sl::Field::Target}))
@@ -398,7 +398,7 @@ void ShipPage::showTarget(bool whenShown) {
     switch (control) {
     case sl::TargetControl::Number: {
         const int shown = SpinEdit35->value() == k.Target ? k.Target : showSpin(SpinEdit35, k.Target);
-        if (shown != k.Target && whenShown)
+        if (shown != k.Target && writeBack)
             doc_.normalize(r, {sl::Field::Target}, shown);
         break;
     }

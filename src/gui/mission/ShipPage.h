@@ -31,7 +31,7 @@ private:
     int selectedSlot() const;
     void ShipTypeChange();
     void MissionTypeChange();
-    void showTarget(bool whenShown);
+    void showTarget(bool whenShown, bool writeBack = false);
     void showShipPicture(int shipIndex);
     void setSpeedMaximum();
     QWidget* buildOrders();
