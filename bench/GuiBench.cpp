@@ -3,7 +3,9 @@
 #ifdef SLMED_HAVE_GUI
 #include "BenchFiles.h"
 
+#include "core/editing/BriefingPreview.h"
 #include "gui/app/MainWindow.h"
+#include "gui/campaign_briefing/ScenePreview.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Prompts.h"
 #include "core/ini/IniEditor.h"
@@ -100,6 +102,41 @@ void BM_RenameKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenameKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The busiest scene of the preview (a briefing with foreground 0: the room,
+// screens, seats and pilots) against one frame of 16 ms.
+void BM_PreviewBusiestScene(benchmark::State& state) {
+    GuiBench& g = gui();
+    slgui::ScenePreview preview;
+    const sl::PreviewScene scene = sl::briefingPreview(g.window->project()->profile.ImageDir, 1, 0, 0, 0, 0, 0);
+    for (auto _ : state)
+        preview.draw(g.dir, scene);
+    state.counters["pictures"] = double(scene.pictures.size());
+}
+BENCHMARK(BM_PreviewBusiestScene)->Unit(benchmark::kMillisecond);
+
+// Showing one line of a briefing whose every conversation and line is in use.
+void BM_ShowBriefingLine(benchmark::State& state) {
+    GuiBench& g = gui();
+    sl::Project& p = *g.window->project();
+    for (int c = 0; c < sl::kConversationCapacity; ++c) {
+        sl::ConversionBlock& block = p.briefing->conversation(1, 0, c);
+        block.Active = true;
+        for (sl::DialogLine& line : block.Lines) {
+            line.Active = true;
+            line.Text = std::string(200, 'x');
+        }
+    }
+    g.choose("ComboBox16", 2);
+    g.choose("ComboBox16", 1);
+    auto* lines = g.window->findChild<QComboBox*>("ComboBox1");
+    int k = 0;
+    for (auto _ : state) {
+        k = (k + 1) % lines->count();
+        g.choose("ComboBox1", k);
+    }
+}
+BENCHMARK(BM_ShowBriefingLine)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 #endif

@@ -27,6 +27,32 @@ TEST_F(GuiTest, Screenshots) {
         if (game == 0) {
             tabs->setCurrentIndex(1);
             window->grab().save(prefix + "campaign.png");
+            // One line of each scene kind on the briefing tab.
+            tabs->setCurrentIndex(2);
+            struct Scene {
+                const char* name;
+                int system, mission, conversation, background, foreground;
+            } scenes[] = {{"briefing-room", 2, 0, 0, 0, 0},   {"briefing-face", 2, 0, 0, 1, 24},
+                          {"briefing-map", 2, 0, 0, 0, 4},    {"debriefing", 2, 0, 1, 10, 10},
+                          {"bar", 2, 0, 2, 3, 27},            {"funeral", 0, 0, 0, 5, 17},
+                          {"office", 0, 1, 1, 8, 13},          {"ceremony", 0, 2, 2, 0, 7}};
+            for (const Scene& sc : scenes) {
+                sl::ConversionBlock& c = project().briefing->conversation(sc.system, sc.mission, sc.conversation);
+                c.Active = true;
+                c.Lines[0].Active = true;
+                c.Lines[0].Background = sc.background;
+                c.Lines[0].Foreground = sc.foreground;
+                c.Lines[0].Text = "A line of the scene";
+                choose("ComboBox16", sc.system == 0 ? 1 : 0); // the lists are rebuilt on the way back
+                choose("ComboBox16", sc.system);
+                choose("ComboBox17", sc.mission);
+                auto* conversations = find<QComboBox>("ComboBox4");
+                for (int i = 0; i < conversations->count(); ++i)
+                    if (conversations->itemData(i).toInt() == sc.conversation)
+                        choose("ComboBox4", i);
+                QApplication::processEvents();
+                window->grab().save(prefix + "scene-" + sc.name + ".png");
+            }
             tabs->setCurrentIndex(0);
         }
     }

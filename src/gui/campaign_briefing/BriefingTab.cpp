@@ -614,7 +614,18 @@ void BriefingTab::renamePreviewEntries() {
             n, qs(project_->module->mission(sel.system, sel.mission).Spheres[static_cast<size_t>(n)].Name));
 }
 
+void BriefingTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (previewStale_)
+        DrawBriefingPreview();
+}
+
 void BriefingTab::DrawBriefingPreview() {
+    if (!isVisible() && !testAttribute(Qt::WA_DontShowOnScreen) && window()->isVisible()) {
+        previewStale_ = true;
+        return;
+    }
+    previewStale_ = false;
     ComboBox15->hide();
     BriefBackground->show();
     if (!project_)

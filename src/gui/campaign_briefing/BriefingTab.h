@@ -66,6 +66,9 @@ signals:
     void conversationImportRequested();
     void briefingImportRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void followSelection();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
@@ -123,6 +126,8 @@ private:
     QPushButton* BitBtn6 = nullptr;
     QMenu* PopupMenu11 = nullptr;
     ScenePreview* preview_ = nullptr;
+    // The preview waits while the tab is not shown.
+    bool previewStale_ = false;
 };
 
 } // namespace slgui

@@ -3,6 +3,7 @@
 #include "core/util/Paths.h"
 #include "gui/common/Widgets.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -23,46 +24,63 @@ ScenePreview::ScenePreview(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     back1 = named(new QLabel, "back1");
     front1 = named(new QLabel, "front1");
-    back1->setMinimumSize(kWidth, kHeight);
+    back1->setMinimumSize(kWidth * 2, kHeight * 2);
     back1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     front1->setAttribute(Qt::WA_TransparentForMouseEvents);
     grid->addWidget(back1, 0, 0);
     grid->addWidget(front1, 0, 0);
     canvas_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
     canvas_.fill(Qt::black);
-    back1->setPixmap(QPixmap::fromImage(canvas_));
+    show();
 }
 
 void ScenePreview::draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene) {
     front1->clear();
     struct Loaded {
-        QImage image;
+        const QImage* image;
         int x, y;
     };
     std::vector<Loaded> pictures;
     int width = kWidth, height = kHeight;
     for (const sl::PreviewPicture& p : scene.pictures) {
-        const QString file = QString::fromStdString(sl::resolvePath(programDir, p.path).string());
-        if (!QFileInfo(file).isFile())
+        const QImage* image = picture(QString::fromStdString(sl::resolvePath(programDir, p.path).string()));
+        if (!image)
             continue;
-        QImageReader reader(file);
-        const QSize size = reader.size();
-        if (!size.isValid() || size.width() > kLargest || size.height() > kLargest)
-            continue;
-        QImage image = reader.read();
-        if (image.isNull())
-            continue;
-        width = std::max(width, p.x + image.width());
-        height = std::max(height, p.y + image.height());
-        pictures.push_back({std::move(image), p.x, p.y});
+        width = std::max(width, p.x + image->width());
+        height = std::max(height, p.y + image->height());
+        pictures.push_back({image, p.x, p.y});
     }
     canvas_ = QImage(std::min(width, kLargest), std::min(height, kLargest), QImage::Format_RGB32);
     canvas_.fill(Qt::black);
     QPainter painter(&canvas_);
     for (const Loaded& l : pictures)
-        painter.drawImage(l.x, l.y, l.image);
+        painter.drawImage(l.x, l.y, *l.image);
     painter.end();
-    back1->setPixmap(QPixmap::fromImage(canvas_));
+    show();
+}
+
+const QImage* ScenePreview::picture(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        cache_.remove(file);
+        return nullptr;
+    }
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    auto it = cache_.find(file);
+    if (it != cache_.end() && it->modified == modified)
+        return it->image.isNull() ? nullptr : &it->image;
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    QImage image;
+    if (size.isValid() && size.width() <= kLargest && size.height() <= kLargest)
+        image = reader.read();
+    it = cache_.insert(file, {image, modified});
+    return it->image.isNull() ? nullptr : &it->image;
+}
+
+// Shown at twice the size, pixel for pixel, as the game's low resolution would look.
+void ScenePreview::show() {
+    back1->setPixmap(QPixmap::fromImage(canvas_.scaled(canvas_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 } // namespace slgui

@@ -2,6 +2,8 @@
 
 #include "core/editing/BriefingPreview.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -22,6 +24,14 @@ public:
     const QImage& canvas() const { return canvas_; }
 
 private:
+    void show();
+    // Pictures once read, by path, with the file's time then; a changed file is read again.
+    const QImage* picture(const QString& file);
+    struct Cached {
+        QImage image;
+        qint64 modified = 0;
+    };
+    QHash<QString, Cached> cache_;
     QLabel* back1 = nullptr;
     QLabel* front1 = nullptr;
     QImage canvas_;
