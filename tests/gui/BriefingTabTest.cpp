@@ -146,7 +146,7 @@ TEST_F(BriefingTab, ThePreviewDrawsTheScenesPictures) {
     auto* preview = window->briefingTab()->preview();
     // Briefing, foreground 2: the room's left part at -97, its right part at 223.
     EXPECT_EQ(preview->canvas().pixelColor(1, 60), QColor(Qt::green));
-    EXPECT_EQ(preview->canvas().pixelColor(250, 60), QColor(Qt::yellow));
+    EXPECT_EQ(preview->canvas().pixelColor(310, 10), QColor(Qt::yellow));
     EXPECT_EQ(preview->canvas().width(), 343) << "grown to the right part's end";
 
     choose("ComboBox4", 1); // the bar talk
