@@ -13,6 +13,7 @@
 #endif
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,9 +116,11 @@ struct GoldenCase {
 class ExportXmlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps test runs of other checkouts out of each other's way.
         dir_ =
             fs::temp_directory_path() /
-            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

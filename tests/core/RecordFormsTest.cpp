@@ -1,5 +1,6 @@
 #include "core/projectfiles/RecordForms.h"
 #include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,22 @@ TEST(RecordForms, TextFieldRules) {
         readFlightPlanLine(line, false, back);
         EXPECT_EQ(back.Text, c.readBack) << c.stored;
     }
+    // Only the end blanks the INI value trim would take are dropped: the start of
+    // the line's first field, the end of its last.
+    struct Placed {
+        const char* text;
+        TextField at;
+        const char* written;
+    } placed[] = {
+        {" \tNav 1\t ", TextField::First, "Nav 1\t "},
+        {"  Go  ", TextField::Last, "  Go"},
+        {" Depot ", TextField::Middle, " Depot "},
+        {"\r\nA\rB\n", TextField::Middle, "  A B "},
+        {"\r\n", TextField::Middle, "empty"},
+        {"x\"|\"", TextField::First, "x'&#124;'"},
+    };
+    for (const Placed& c : placed)
+        EXPECT_EQ(recordText(c.text, c.at), c.written) << c.text;
     // A second-game ship name gets a blank for each placeholder.
     MissionShipItem k;
     readShipLine("Xempty|0|0|0|0|-1|0|-1|0|0,0,0|0,0,0|0|0|3|0|8|-1|-1|0|0", GameFamily::Sl2, false, k);
@@ -226,4 +243,12 @@ TEST(RecordForms, ErrorsCarryTheDocumentedText) {
     MissionSphereItem n;
     EXPECT_NO_THROW(readSphereLine(std::string(defaultSphereLine(GameFamily::Sl1)) + "|9|9", GameFamily::Sl1,
                                    false, n));
+}
+
+TEST(TextHelpers, LineBreaksBecomeBlanks) {
+    EXPECT_EQ(lineBreaksToBlanks("a\r\nb\rc\nd"), "a  b c d");
+    EXPECT_EQ(lineBreaksToBlanks("\t plain "), "\t plain ");
+    EXPECT_TRUE(hasLineBreak("a\rb"));
+    EXPECT_TRUE(hasLineBreak("\n"));
+    EXPECT_FALSE(hasLineBreak("a\tb"));
 }

@@ -91,17 +91,23 @@ struct FoundLine {
     const std::string_view* dialog;
 };
 
-// A dialog field as written: trimmed, the placeholder for an empty field.
+// A dialog field as written: trimmed, on one line, the placeholder for an empty field.
 void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
     // Most fields have nothing to trim; the check spares a call per field.
     const bool clean = !value.empty() && !isBlank(value.front()) && !isBlank(value.back());
     const std::string_view t = clean ? value : trimView(value);
-    if (t.empty())
+    if (t.empty()) {
         w.add(kEmptyField);
-    else if (escapeBar && t.find('|') != std::string_view::npos)
-        w.add(EscapeBar(t));
-    else
+        return;
+    }
+    const size_t special = t.find_first_of(escapeBar ? "\r\n|" : "\r\n");
+    if (special == std::string_view::npos) {
         w.add(t);
+        return;
+    }
+    // A line break inside would end the key's line in the middle of the text.
+    const std::string oneLine = lineBreaksToBlanks(t);
+    w.add(escapeBar ? EscapeBar(oneLine) : oneLine);
 }
 
 } // namespace

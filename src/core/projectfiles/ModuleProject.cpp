@@ -28,13 +28,7 @@ std::string_view valueOr(const IniDocument::Section* s, const std::string& key, 
 
 // A name written as a plain INI value: a line break would start a new line of
 // the file and blanks at the ends are trimmed by the reader, so neither is kept.
-std::string plainValue(std::string_view text) {
-    std::string out(trimView(text));
-    for (char& c : out)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return out;
-}
+std::string plainValue(std::string_view text) { return lineBreaksToBlanks(trimView(text)); }
 
 } // namespace
 

@@ -40,24 +40,48 @@ std::vector<std::string> splitRecord(std::string_view text, char separator) {
     return fields;
 }
 
-std::string recordText(std::string_view text) {
-    if (isAllBlank(text))
-        return "empty";
-    // Blanks at the ends of a line's first or last field are lost to the INI
-    // trimming; dropping them everywhere makes a written line read back as written.
-    std::string out(trimView(text));
-    for (char& c : out) {
-        if (c == '"')
-            c = '\'';
-        else if (c == '\r' || c == '\n')
-            c = ' ';
+namespace {
+
+constexpr std::string_view kBarEscape = "&#124;";
+
+void appendRecordText(std::string& out, std::string_view text, TextField at) {
+    if (isAllBlank(text)) {
+        out += "empty";
+        return;
     }
-    return EscapeBar(out);
+    if (at == TextField::First)
+        while (isBlank(text.front()))
+            text.remove_prefix(1);
+    if (at == TextField::Last)
+        while (isBlank(text.back()))
+            text.remove_suffix(1);
+    // Runs without a character to replace are copied whole.
+    constexpr std::string_view kReplaced = "\"\r\n|";
+    for (size_t hit = text.find_first_of(kReplaced); hit != std::string_view::npos;
+         hit = text.find_first_of(kReplaced)) {
+        out.append(text.substr(0, hit));
+        const char c = text[hit];
+        if (c == '"')
+            out += '\'';
+        else if (c == '|')
+            out += kBarEscape;
+        else
+            out += ' ';
+        text.remove_prefix(hit + 1);
+    }
+    out.append(text);
+}
+
+} // namespace
+
+std::string recordText(std::string_view text, TextField at) {
+    std::string out;
+    appendRecordText(out, text, at);
+    return out;
 }
 
 namespace {
 
-constexpr std::string_view kBarEscape = "&#124;";
 constexpr std::string_view kBarGuard = "\x01";
 
 // Parsed fields of one record line, with the documented error behaviour.
@@ -187,8 +211,9 @@ void appendField(std::string& out, int32_t v) {
 } // namespace
 
 std::string writeSphereLine(const MissionSphereItem& n, GameFamily family) {
-    std::string out = recordText(n.Name);
-    out.reserve(out.size() + 192);
+    std::string out;
+    out.reserve(n.Name.size() + 192);
+    appendRecordText(out, n.Name, TextField::First);
     appendField(out, n.Wave);
     out += '|';
     appendVec(out, n.Center);
@@ -229,8 +254,8 @@ std::string writeShipLine(const MissionShipItem& k, GameFamily family) {
         for (int32_t v : {k.Side, k.FlightLeader, k.Unknown1, k.MissionType, k.Sphere})
             appendField(out, v);
     } else {
-        out = recordText(k.Name);
-        out.reserve(out.size() + 192);
+        out.reserve(k.Name.size() + 192);
+        appendRecordText(out, k.Name, TextField::First);
         for (int32_t v : {k.AlternateShip, k.ShipIndex, k.ShipType, k.Side, k.FlightLeader, k.Unknown1,
                           k.MissionType, k.Sphere})
             appendField(out, v);
@@ -256,7 +281,7 @@ std::string writeFlightPlanLine(const MissionFlightPathItem& e) {
     appendInt(out, e.Objective);
     appendField(out, e.Target);
     out += '|';
-    out += recordText(e.Text);
+    appendRecordText(out, e.Text, TextField::Last);
     return out;
 }
 
@@ -268,7 +293,7 @@ std::string writeMapLine(const MissionMapItem& q) {
     out += "|[";
     appendList(out, q.Unknowns);
     out += "]|";
-    out += recordText(q.Label);
+    appendRecordText(out, q.Label, TextField::Middle);
     out += q.Enabled ? "|True" : "|False";
     return out;
 }

@@ -137,6 +137,16 @@ std::vector<std::string> splitPlain(std::string_view s, char sep) {
     return out;
 }
 
+std::string lineBreaksToBlanks(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}
+
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
 std::string EscapeBar(std::string_view s) { return replaceAll(s, "|", "&#124;"); }
 
 std::string EscapeAngleBrackets(std::string_view s) {
