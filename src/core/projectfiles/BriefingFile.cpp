@@ -100,14 +100,15 @@ void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
         w.add(kEmptyField);
         return;
     }
-    const size_t special = t.find_first_of(escapeBar ? "\r\n|" : "\r\n");
-    if (special == std::string_view::npos) {
-        w.add(t);
-        return;
-    }
     // A line break inside would end the key's line in the middle of the text.
-    const std::string oneLine = lineBreaksToBlanks(t);
-    w.add(escapeBar ? EscapeBar(oneLine) : oneLine);
+    const bool lineBreak = hasLineBreak(t);
+    const bool bar = escapeBar && t.find('|') != std::string_view::npos;
+    if (!lineBreak && !bar)
+        w.add(t);
+    else if (!bar)
+        w.add(lineBreaksToBlanks(t));
+    else
+        w.add(EscapeBar(lineBreak ? lineBreaksToBlanks(t) : std::string(t)));
 }
 
 } // namespace

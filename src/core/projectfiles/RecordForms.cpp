@@ -56,20 +56,21 @@ void appendRecordText(std::string& out, std::string_view text, TextField at) {
         while (isBlank(text.back()))
             text.remove_suffix(1);
     // Runs without a character to replace are copied whole.
-    constexpr std::string_view kReplaced = "\"\r\n|";
-    for (size_t hit = text.find_first_of(kReplaced); hit != std::string_view::npos;
-         hit = text.find_first_of(kReplaced)) {
-        out.append(text.substr(0, hit));
-        const char c = text[hit];
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '|' && c != '\r' && c != '\n')
+            continue;
+        out.append(text.substr(run, i - run));
         if (c == '"')
             out += '\'';
         else if (c == '|')
             out += kBarEscape;
         else
             out += ' ';
-        text.remove_prefix(hit + 1);
+        run = i + 1;
     }
-    out.append(text);
+    out.append(text.substr(run));
 }
 
 } // namespace

@@ -145,7 +145,10 @@ std::string lineBreaksToBlanks(std::string_view s) {
     return out;
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool hasLineBreak(std::string_view s) {
+    // Two library searches beat one find_first_of, which looks each byte up in the set.
+    return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
+}
 
 std::string EscapeBar(std::string_view s) { return replaceAll(s, "|", "&#124;"); }
 
