@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -319,10 +320,20 @@ TEST(ModuleReaderTest, ErrorsNameFileSectionAndKey) {
         // Without the switch the labels make the line one field that is no number.
         {"sl1", "[S1M0]\nShip0=" + kLabelledShip, "S1M0", "Ship0",
          "\"" + kLabelledShip + "\" is an invalid integer"},
-        {"sl1", "[S0M1]\nSphere3=Nav|1|0,0,0|100", "S0M1", "Sphere3", "List index out of bounds (4)"},
-        {"sl1", "[S1M1]\nConvoy=[1,2]", "S1M1", "Convoy", "List index out of bounds (2)"},
+        // A line that ends too early names the missing field and how many the line should have.
+        {"sl1", "[S0M1]\nSphere3=Nav|1|0,0,0|100", "S0M1", "Sphere3",
+         "List index out of bounds (4): field 5 \"Trigger 1\" is missing; the line has 4 fields, 10 "
+         "expected"},
+        {"sl2", "[S0M1]\nSphere0=Nav|1|0,0,0|100|3|4", "S0M1", "Sphere0",
+         "List index out of bounds (6): field 7 \"Trigger 1\" is missing; the line has 6 fields, 15 "
+         "expected"},
+        {"sl1", "[S1M1]\nConvoy=[1,2]", "S1M1", "Convoy",
+         "List index out of bounds (2): \"Convoy\" has 2 numbers, 8 expected"},
         {"sl1", "[S0M0]\nFlightPlan2=x|0|Go", "S0M0", "FlightPlan2", "\"x\" is an invalid integer"},
-        {"sl2", "[S1M0]\nMap5=0|0,0,0|[0,0]|L|True", "S1M0", "Map5", "List index out of bounds (2)"},
+        {"sl2", "[S1M0]\nMap5=0|0,0,0|[0,0]|L|True", "S1M0", "Map5",
+         "List index out of bounds (2): \"Unknowns\" has 2 numbers, 3 expected"},
+        {"sl2", "[S1M0]\nFlightPlan0=4", "S1M0", "FlightPlan0",
+         "List index out of bounds (1): field 2 \"Target\" is missing; the line has 1 field, 3 expected"},
         // A first-family nav point read by the second family's columns.
         {"sl2",
          "[S0M0]\nSphere0=Nav|0|0,0,0|0|[-1, 0|-1, 0|-1, 0|-1, 0]|[ -1,-1]|[ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1]",
@@ -579,6 +590,50 @@ TEST_F(ProjectFilesTest, OpenTakesTheGameFromConfigUnlessTheProfileNamesIt) {
         const auto again = open(0, dir_ / "saved.ini");
         EXPECT_EQ(again->profile.Game, configGameName(c.game).empty() ? c.game : configGameName(c.game));
     }
+}
+
+// A project that does not open with the game chosen names its game in "[Config]":
+// the table entry whose profile names that game is the one to offer.
+TEST_F(ProjectFilesTest, ConfigNamesTheGameToOfferWhenTheLoadFails) {
+    setGames("[Configure]\nGameSL=sl1\n", "[Configure]\nGameType=sl2\nGame=SL2IW1\n");
+    LoadContext ctx;
+    ctx.programDir = dir_;
+    ctx.games = &games_;
+    const fs::path first = write(
+        "first.ini",
+        crlf({"[Config]", "Game = sl1", "[S0M0]",
+              "Sphere0=Nav|0|0,0,0|0|[-1, 0|-1, 0|-1, 0|-1, 0]|[ -1,-1]|[ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}));
+    try {
+        open(1, first);
+        ADD_FAILURE() << "a first-family project opened with the second game";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.message(), "\"-1, 0\" is an invalid integer");
+    }
+    EXPECT_EQ(GameIndexNamedByProject(ctx, first, 1), 0);
+    EXPECT_NO_THROW(open(0, first));
+
+    struct Case {
+        const char* config;
+        int preferred;
+        std::optional<int> offered;
+    } cases[] = {
+        {"[Config]\r\nGame = SL2iw1\r\n", -1, 1},        {"[config]\r\ngame = sl1\r\n", 1, 0},
+        {"[Config]\r\nGame = sl2\r\n", 0, std::nullopt}, // no profile names it
+        {"[Config]\r\nGame =\r\n", -1, std::nullopt},    {"[System]\r\n0=Home\r\n", -1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameIndexNamedByProject(ctx, write("p.ini", c.config), c.preferred), c.offered) << c.config;
+    EXPECT_EQ(GameIndexNamedByProject(ctx, dir_ / "missing.ini"), std::nullopt);
+
+    // Two entries for one game: the chosen one if it is among them, else the first.
+    setGames("[Configure]\nGameSL=sl1vr1\n", "[Configure]\nGame=SL1VR\n");
+    const fs::path vr = write("vr.ini", "[Config]\r\nGame = sl1vr\r\n");
+    EXPECT_EQ(GameIndexNamedByProject(ctx, vr, 1), 1);
+    EXPECT_EQ(GameIndexNamedByProject(ctx, vr), 0);
+    // A profile that names no game matches none; as in a load, a GameSL key
+    // present but empty is the game it names.
+    setGames("[Configure]\nGameSL=\nGame=sl1vr1\n", "[Configure]\nGameType=sl2\n");
+    EXPECT_EQ(GameIndexNamedByProject(ctx, vr), std::nullopt);
 }
 
 // A save goes through a temporary file: a failure leaves neither it nor a part of the project behind.

@@ -28,7 +28,9 @@ std::string_view valueOr(const IniDocument::Section* s, const std::string& key, 
 
 // A name written as a plain INI value: a line break would start a new line of
 // the file and blanks at the ends are trimmed by the reader, so neither is kept.
-std::string plainValue(std::string_view text) { return lineBreaksToBlanks(trimView(text)); }
+std::string plainValue(std::string_view text) {
+    return lineBreaksToBlanks(trimView(text));
+}
 
 } // namespace
 
@@ -65,7 +67,7 @@ void ReadModuleProject(const IniDocument& doc, const std::string& fileName, cons
                     splitRecord(removeChars(valueOr(sec, key, "-1,-1,-1,-1,-1,-1,-1,-1"), "[]"), ',');
                 for (size_t i = 0; i < info.Convoy.size(); ++i) {
                     if (i >= pieces.size())
-                        throw LoadError::listIndex(static_cast<long>(i));
+                        throw tooFewNumbers(key, pieces.size(), info.Convoy.size());
                     auto v = parseInt(pieces[i]);
                     if (!v)
                         throw LoadError::invalidInteger(pieces[i]);

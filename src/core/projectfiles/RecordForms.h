@@ -2,6 +2,7 @@
 
 #include "core/model/GameFamily.h"
 #include "core/model/Module.h"
+#include "core/util/LoadError.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ enum class TextField { First, Middle, Last };
 // Only the end blanks the reader would lose anyway are dropped, so the line
 // reads back to what it says.
 std::string recordText(std::string_view text, TextField at);
+
+// The load errors of a line or a list of numbers that ends too early: the list
+// index error, then what is missing and how much was expected.
+LoadError tooFewFields(std::string_view field, size_t found, size_t expected);
+LoadError tooFewNumbers(std::string_view field, size_t found, size_t expected);
 
 // Values of the record keys, written in the pipe form.
 std::string writeSphereLine(const MissionSphereItem& item, GameFamily family);
