@@ -33,7 +33,9 @@ SL_XML_INLINE bool hasByte(uint64_t x, unsigned char b) {
 // does not begin one. References already in a text ("&#124;", "&#xA;",
 // "&lt;") stay as they are, and a value without these characters is written
 // byte for byte.
-SL_XML_INLINE bool isXmlSpecial(char c) { return c == '<' || c == '>' || c == '&' || c == '"'; }
+SL_XML_INLINE bool isXmlSpecial(char c) {
+    return c == '<' || c == '>' || c == '&' || c == '"';
+}
 
 // Whether v holds a byte that escapeXmlAttribute would change; eight bytes a
 // step, as most values hold none.

@@ -84,8 +84,8 @@ std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, cons
         const bool convert = ctx.games->settings.MissionConvert;
         LoadBriefingFile(projectDoc, name, project->limits(), convert, *project->briefing);
         LoadCampaignFile(projectDoc, name, project->limits(), convert, *project->campaign);
-        LoadExecutableSettings(projectDoc, name, project->profile.lists.Text,
-                               project->profile.lists.ViewerFormation, convert, *project->exe);
+        LoadExecutableSettings(projectDoc, name, project->profile.lists.Text, project->profile.lists.ViewerFormation,
+                               convert, *project->exe);
         project->briefingLoaded = true;
         project->campaignLoaded = true;
     }

@@ -74,6 +74,10 @@ void appendRecordText(std::string& out, std::string_view text, TextField at) {
     out.append(text.substr(run));
 }
 
+std::string counted(size_t n, std::string_view noun) {
+    return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
+}
+
 } // namespace
 
 std::string recordText(std::string_view text, TextField at) {
@@ -81,14 +85,6 @@ std::string recordText(std::string_view text, TextField at) {
     appendRecordText(out, text, at);
     return out;
 }
-
-namespace {
-
-std::string counted(size_t n, std::string_view noun) {
-    return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
-}
-
-} // namespace
 
 // The index in the error is the first one missing, which is the count found.
 LoadError tooFewFields(std::string_view field, size_t found, size_t expected) {
