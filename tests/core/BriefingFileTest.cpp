@@ -126,6 +126,9 @@ TEST(BriefingFileTest, SaveAndLoadReproduceEveryValue) {
          line(0, 0, 0, 0, "[x];y", "[Text: a;b] Background: 1", "Delay: 2", "]")},
         {2, 0, 1, 1, line(9, 9, 9, 9, "", "already &#124; escaped", "", ""),
          line(9, 9, 9, 9, "", "already &#124; escaped", "", "")},
+        // A line break inside a field would end the key's line: it is written as a blank.
+        {3, 1, 0, 2, line(1, 1, 1, 1, "SHOW\r\n2", "One\r\ntwo\rthree|four\n", "\nlip\r\nsync", "F1\nF2"),
+         line(1, 1, 1, 1, "SHOW  2", "One  two three&#124;four", "lip  sync", "F1 F2")},
     };
     const sl::Limits l = limits(30, 11, 6, 100);
     auto original = sl::makeBriefing();

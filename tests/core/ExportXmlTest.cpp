@@ -13,6 +13,7 @@
 #endif
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,9 +116,11 @@ struct GoldenCase {
 class ExportXmlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps test runs of other checkouts out of each other's way.
         dir_ =
             fs::temp_directory_path() /
-            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -224,14 +227,17 @@ TEST(ExportXml, BriefingBlocks) {
     }
 }
 
-TEST(ExportXml, DialogTextEscapesAngleBracketsAndTheLineBreakMacroOnly) {
+// The line break macro becomes a reference first, which then stays like any other.
+TEST(ExportXml, DialogTextTurnsTheLineBreakMacroIntoAReferenceAndEscapesTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"<a>$new_line", "&lt;a&gt;&#xA;"},
         {"$NEW_LINE$New_Line.", "&#xA;&#xA;."},
         {"$$NEW_LINE", "$&#xA;"},
         {"$NEW_LIN", "$NEW_LIN"},
         {"$<NEW_LINE>", "$&lt;NEW_LINE&gt;"},
-        {"Tom & \"Jerry\" &#124; &lt;", "Tom & \"Jerry\" &#124; &lt;"},
+        {"Tom & \"Jerry\" &#124; &lt;", "Tom &amp; &quot;Jerry&quot; &#124; &lt;"},
+        {"&$NEW_LINE&#xA;", "&amp;&#xA;&#xA;"},
+        {"&#x$NEW_LINE;&amp$NEW_LINE", "&amp;#x&#xA;;&amp;amp&#xA;"},
         {"", ""},
         {"Eight by eight <and> $new_line, then $NEW_LINE!", "Eight by eight &lt;and&gt; &#xA;, then &#xA;!"},
         {"\x80\xff plain bytes >", "\x80\xff plain bytes &gt;"},
@@ -271,19 +277,26 @@ TEST_F(ExportXmlTest, ExportDirectoryAndDocumentNamesIgnoreLetterCase) {
 
 namespace {
 
-// Parses a document namespace-aware; counts elements by "namespace|local name".
+// Parses a document namespace-aware; counts elements by "namespace|local name"
+// and keeps the attribute values as the parser reads them, by "element@attribute"
+// with the element's local name.
 struct ParsedXml {
     bool wellFormed = false;
     std::string error;
     std::map<std::string, int> elements;
+    std::map<std::string, std::vector<std::string>> values;
 };
 
 ParsedXml parseXml(const std::string& text) {
     ParsedXml out;
     XML_Parser parser = XML_ParserCreateNS("UTF-8", '|');
-    XML_SetUserData(parser, &out.elements);
-    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char**) {
-        ++(*static_cast<std::map<std::string, int>*>(data))[name];
+    XML_SetUserData(parser, &out);
+    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto& parsed = *static_cast<ParsedXml*>(data);
+        ++parsed.elements[name];
+        const std::string element = std::string(name).substr(std::string(name).rfind('|') + 1);
+        for (const XML_Char** a = attributes; *a; a += 2)
+            parsed.values[element + "@" + a[0]].push_back(a[1]);
     });
     out.wellFormed = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
     if (!out.wellFormed)
@@ -295,9 +308,8 @@ ParsedXml parseXml(const std::string& text) {
 
 } // namespace
 
-// The bundled sample projects and the fixture projects as saved (their texts hold no
-// "&" or quotes) read back as namespace-well-formed XML, with every item where the
-// schema puts it.
+// The bundled sample projects and the fixture projects as saved read back as
+// namespace-well-formed XML, with every item where the schema puts it.
 TEST(ExportXml, DocumentsReadBackWithAnXmlParser) {
     struct Source {
         fs::path programDir;
@@ -433,3 +445,168 @@ TEST_F(ExportXmlTest, CliExitCodes) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Attribute values
+
+TEST(ExportXml, AttributeValuesEscapeWhatXmlCannotHoldAndKeepReferences) {
+    struct Case {
+        std::string in, written, readsAs;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"Nav 1 (north)", "Nav 1 (north)", "Nav 1 (north)"},
+        {"x<y>z", "x&lt;y&gt;z", "x<y>z"},
+        {"Say \"hi\"", "Say &quot;hi&quot;", "Say \"hi\""},
+        {"R&D", "R&amp;D", "R&D"},
+        {"&", "&amp;", "&"},
+        // References stay whole: a text holds "&#124;" for its bars.
+        {"a&#124;b&#xA;", "a&#124;b&#xA;", "a|b\n"},
+        {"&#9;&#0065;&#x1F600;", "&#9;&#0065;&#x1F600;", "\tA\xF0\x9F\x98\x80"},
+        {"&amp;&lt;&gt;&quot;&apos;", "&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
+        // Anything else that starts with "&" is no reference.
+        {"&foo;", "&amp;foo;", "&foo;"},
+        {"&AMP;", "&amp;AMP;", "&AMP;"},
+        {"&#0;&#8;", "&amp;#0;&amp;#8;", "&#0;&#8;"},
+        {"&#x41", "&amp;#x41", "&#x41"},
+        {"&#X41;", "&amp;#X41;", "&#X41;"},
+        {"&#;&#x;", "&amp;#;&amp;#x;", "&#;&#x;"},
+        {"&#xD800;&#xFFFE;&#x110000;", "&amp;#xD800;&amp;#xFFFE;&amp;#x110000;",
+         "&#xD800;&#xFFFE;&#x110000;"},
+        {"&#99999999999999999999;", "&amp;#99999999999999999999;", "&#99999999999999999999;"},
+        {"&#65;&", "&#65;&amp;", "A&"},
+        {"Eight by eight, then \"<&>\" past the eighth byte",
+         "Eight by eight, then &quot;&lt;&amp;&gt;&quot; past the eighth byte",
+         "Eight by eight, then \"<&>\" past the eighth byte"},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA & co",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA &amp; co",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA & co"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XmlAttributeValue(c.in), c.written) << c.in;
+#if SLMED_HAVE_EXPAT
+        const ParsedXml doc = parseXml("<a v=\"" + c.written + "\" />");
+        ASSERT_TRUE(doc.wellFormed) << c.written << ": " << doc.error;
+        EXPECT_EQ(doc.values.at("a@v"), std::vector<std::string>{c.readsAs}) << c.written;
+#endif
+    }
+}
+
+#if SLMED_HAVE_EXPAT
+
+namespace {
+
+// Names and texts as a designer might type them, with references whole and broken.
+const std::vector<std::string> kHostileTexts = {
+    "x<y>z",        "Say \"hi\" & bye", "&foo; &#0; &#x41 &#X41; &#; &", "Bar &#124; break &#xA; less &lt;",
+    "<!-- ]]> -->", "\"\"&&<<>>",       "R&D $NEW_LINE done <b>"};
+
+// Every text field in use holds a hostile text.
+void fillHostile(Project& p) {
+    const Limits& l = p.limits();
+    size_t i = 0;
+    const auto next = [&] { return kHostileTexts[i++ % kHostileTexts.size()]; };
+    for (int s = 0; s <= l.MaxSystem; ++s) {
+        p.module->Systems[static_cast<size_t>(s)].Header.Name = next();
+        for (int m = 0; m <= l.MaxMission; ++m) {
+            Mission& mission = p.module->mission(s, m);
+            mission.Info.WingName = next();
+            for (int n = 0; n <= l.MaxWeypoint; ++n)
+                mission.Spheres[static_cast<size_t>(n)].Name = next();
+            for (int e = 0; e <= l.MaxFlightPlan; ++e)
+                mission.FlightPath[static_cast<size_t>(e)].Text = next();
+            for (int k = 0; k <= l.MaxShipSlot; ++k)
+                mission.Ships[static_cast<size_t>(k)].Name = next();
+            for (MissionMapItem& q : mission.Map)
+                q.Label = next();
+            for (int c = 0; c <= l.MaxBriefing; ++c) {
+                ConversionBlock& conv = p.briefing->conversation(s, m, c);
+                conv.Active = conv.Active || c == 0;
+                for (int k = 0; k <= std::min(l.MaxBriefingConversation, 3); ++k) {
+                    DialogLine& d = conv.Lines[static_cast<size_t>(k)];
+                    d.Active = true;
+                    d.Commands = next();
+                    d.Text = next();
+                    d.LipSyncText = next();
+                    d.FacialExpressions = next();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+// What the tool writes for every bundled game, as it comes and with hostile texts
+// everywhere (the schema namespaces included), reads as well-formed XML, and the
+// parser reads the plain values back as the project holds them.
+TEST_F(ExportXmlTest, CliDocumentsParseForBundledAndHostileProjects) {
+    if (!fs::exists(kCli))
+        GTEST_SKIP() << "slmed-cli is not built";
+    const fs::path prog = dir_ / "prog";
+    fs::copy(SLMED_DATA_DIR, prog, fs::copy_options::recursive);
+    const fs::path gamesIni = prog / "Data" / "games.ini";
+    std::string config = readFile(gamesIni).value_or("");
+    for (const char* key : {"Sl1Namespace=", "Sl2Namespace="}) {
+        const size_t at = config.find(key);
+        ASSERT_NE(at, std::string::npos);
+        // No bar: the parser here uses it to separate namespace and name.
+        config.insert(at + std::string_view(key).size(), "a&b<\"c\">&#x41;&lt;");
+    }
+    writeFileAtomic(gamesIni, config);
+    const GamesConfig games = LoadGamesConfig(prog);
+    LoadContext ctx;
+    ctx.programDir = prog;
+    ctx.games = &games;
+    const fs::path stdoutFile = dir_ / "stdout", err = dir_ / "stderr";
+    // Saves the project, exports it with the tool and reads every document back.
+    const auto check = [&](int game, const Project& project, const std::string& name) {
+        SCOPED_TRACE(name);
+        const fs::path file = dir_ / (name + ".ini"), out = dir_ / ("export_" + name);
+        SaveProject(file, project);
+        ASSERT_EQ(runCli("--program-dir \"" + prog.string() + "\" export --game " + std::to_string(game) +
+                             " \"" + file.string() + "\" --out \"" + out.string() + "\"",
+                         stdoutFile, err),
+                  0)
+            << readFile(err).value_or("");
+        const auto saved = OpenProject(ctx, game, file);
+        size_t documents = 0;
+        for (const auto& entry : fs::directory_iterator(out)) {
+            ++documents;
+            const ParsedXml doc = parseXml(readFile(entry.path()).value_or(""));
+            ASSERT_TRUE(doc.wellFormed) << entry.path().filename() << ": " << doc.error;
+            if (!entry.path().filename().string().starts_with(saved->profile.File1))
+                continue;
+            std::vector<std::string> systems;
+            for (int s = 0; s <= saved->limits().MaxSystem; ++s) {
+                const std::string& n = saved->module->Systems[static_cast<size_t>(s)].Header.Name;
+                if (!n.empty())
+                    systems.push_back(n);
+            }
+            const std::vector<std::string>& read = doc.values.at("SystemNameItem@Name");
+            ASSERT_EQ(read.size(), systems.size());
+            for (size_t i = 0; i < read.size(); ++i) {
+                if (systems[i].find('&') == std::string::npos) { // a reference reads as its character
+                    EXPECT_EQ(read[i], systems[i]);
+                }
+            }
+        }
+        EXPECT_EQ(documents, saved->family() == GameFamily::Sl2 ? 1u : 3u);
+    };
+    bool hostileDone[2] = {false, false}; // the games of a family share their templates
+    for (int game : games.offeredGames()) {
+        auto project = NewProject(ctx, game);
+        check(game, *project, std::to_string(game));
+        bool& done = hostileDone[project->family() == GameFamily::Sl2];
+        if (!done) {
+            fillHostile(*project);
+            check(game, *project, std::to_string(game) + "_hostile");
+            done = true;
+        }
+    }
+}
+
+#endif

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -318,10 +320,20 @@ TEST(ModuleReaderTest, ErrorsNameFileSectionAndKey) {
         // Without the switch the labels make the line one field that is no number.
         {"sl1", "[S1M0]\nShip0=" + kLabelledShip, "S1M0", "Ship0",
          "\"" + kLabelledShip + "\" is an invalid integer"},
-        {"sl1", "[S0M1]\nSphere3=Nav|1|0,0,0|100", "S0M1", "Sphere3", "List index out of bounds (4)"},
-        {"sl1", "[S1M1]\nConvoy=[1,2]", "S1M1", "Convoy", "List index out of bounds (2)"},
+        // A line that ends too early names the missing field and how many the line should have.
+        {"sl1", "[S0M1]\nSphere3=Nav|1|0,0,0|100", "S0M1", "Sphere3",
+         "List index out of bounds (4): field 5 \"Trigger 1\" is missing; the line has 4 fields, 10 "
+         "expected"},
+        {"sl2", "[S0M1]\nSphere0=Nav|1|0,0,0|100|3|4", "S0M1", "Sphere0",
+         "List index out of bounds (6): field 7 \"Trigger 1\" is missing; the line has 6 fields, 15 "
+         "expected"},
+        {"sl1", "[S1M1]\nConvoy=[1,2]", "S1M1", "Convoy",
+         "List index out of bounds (2): \"Convoy\" has 2 numbers, 8 expected"},
         {"sl1", "[S0M0]\nFlightPlan2=x|0|Go", "S0M0", "FlightPlan2", "\"x\" is an invalid integer"},
-        {"sl2", "[S1M0]\nMap5=0|0,0,0|[0,0]|L|True", "S1M0", "Map5", "List index out of bounds (2)"},
+        {"sl2", "[S1M0]\nMap5=0|0,0,0|[0,0]|L|True", "S1M0", "Map5",
+         "List index out of bounds (2): \"Unknowns\" has 2 numbers, 3 expected"},
+        {"sl2", "[S1M0]\nFlightPlan0=4", "S1M0", "FlightPlan0",
+         "List index out of bounds (1): field 2 \"Target\" is missing; the line has 1 field, 3 expected"},
         // A first-family nav point read by the second family's columns.
         {"sl2",
          "[S0M0]\nSphere0=Nav|0|0,0,0|0|[-1, 0|-1, 0|-1, 0|-1, 0]|[ -1,-1]|[ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1]",
@@ -429,24 +441,39 @@ TEST(ModuleWriterTest, WingNameIsWrittenRawThenEscapedAndReadRaw) {
     EXPECT_EQ(readModule(text, p)->mission(0, 0).Info.WingName, "Red|Blue");
 }
 
-// What the reader would lose (line breaks, blanks at the ends of a value) is
-// not written, so a written file reads back to the same text.
+// What the reader would lose is not written: line breaks, and the end blanks that
+// the INI value trim takes (both ends of a whole value, the start of a line's
+// first field, the end of its last). Other end blanks stay, so a written file
+// reads back to the same texts.
 TEST(ModuleWriterTest, NamesAreWrittenAsTheyReadBack) {
-    const GameProfile p = configure("MaxSystem=0\nMaxMission=0");
-    auto module = readModule("", p);
-    module->Systems[0].Header.Name = " Home\r\n[S0M0] ";
-    Mission& m = module->mission(0, 0);
-    m.Info.WingName = "Red\nInitialSphere =5";
-    m.Spheres[0].Name = " Nav\n1 ";
-    m.FlightPath[0].Text = "Go \"now\" ";
-    const std::string text = ModuleText(*module, p);
-    EXPECT_NE(text.find("\r\n0=Home  [S0M0]\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nWingName =Red InitialSphere =5\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nSphere0=Nav 1|"), std::string::npos);
-    EXPECT_NE(text.find("\r\nFlightPlan0=-1|0|Go 'now'\r\n"), std::string::npos);
-    const auto back = readModule(text, p);
-    EXPECT_EQ(back->mission(0, 0).Info.InitialSphere, 0);
-    EXPECT_EQ(ModuleText(*back, p), text);
+    for (const std::string type : {"sl1", "sl2"}) {
+        SCOPED_TRACE(type);
+        const GameProfile p = configure("GameType=" + type + "\nMaxSystem=0\nMaxMission=0");
+        auto module = readModule("", p);
+        module->Systems[0].Header.Name = " Home\r\n[S0M0] ";
+        Mission& m = module->mission(0, 0);
+        m.Info.WingName = "Red\nInitialSphere =5 ";
+        m.Spheres[0].Name = " \tNav\n1 ";
+        m.FlightPath[0].Text = "  Go \"now\" \t";
+        m.FlightPath[1].Text = "\r\n";
+        m.Ships[0].Name = "  Q ";
+        m.Map[0].Label = " Depot\r ";
+        const std::string text = ModuleText(*module, p);
+        std::vector<std::string> lines = {"0=Home  [S0M0]", "WingName =Red InitialSphere =5",
+                                          "Sphere0=Nav 1 |", "FlightPlan0=-1|0|  Go 'now'",
+                                          "FlightPlan1=-1|0|empty"};
+        if (type == "sl2") {
+            lines.push_back("Ship0=Q |");
+            lines.push_back("|[0,0,0]| Depot  |False");
+        }
+        for (const std::string& line : lines)
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+        const auto back = readModule(text, p);
+        EXPECT_EQ(back->mission(0, 0).Info.InitialSphere, 0);
+        EXPECT_EQ(back->mission(0, 0).Spheres[0].Name, "Nav 1 ");
+        EXPECT_EQ(back->mission(0, 0).FlightPath[0].Text, "  Go 'now'");
+        EXPECT_EQ(ModuleText(*back, p), text);
+    }
 }
 
 TEST(ProjectWriterTest, FamilyDecidesTheParts) {
@@ -482,7 +509,9 @@ class ProjectFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("slmed_projectfiles_" + std::string(info->name()));
+        // The process id keeps test runs of other checkouts out of each other's way.
+        dir_ = fs::temp_directory_path() /
+               ("slmed_projectfiles_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "Data" / "Profiles");
     }
@@ -561,6 +590,50 @@ TEST_F(ProjectFilesTest, OpenTakesTheGameFromConfigUnlessTheProfileNamesIt) {
         const auto again = open(0, dir_ / "saved.ini");
         EXPECT_EQ(again->profile.Game, configGameName(c.game).empty() ? c.game : configGameName(c.game));
     }
+}
+
+// A project that does not open with the game chosen names its game in "[Config]":
+// the table entry whose profile names that game is the one to offer.
+TEST_F(ProjectFilesTest, ConfigNamesTheGameToOfferWhenTheLoadFails) {
+    setGames("[Configure]\nGameSL=sl1\n", "[Configure]\nGameType=sl2\nGame=SL2IW1\n");
+    LoadContext ctx;
+    ctx.programDir = dir_;
+    ctx.games = &games_;
+    const fs::path first = write(
+        "first.ini",
+        crlf({"[Config]", "Game = sl1", "[S0M0]",
+              "Sphere0=Nav|0|0,0,0|0|[-1, 0|-1, 0|-1, 0|-1, 0]|[ -1,-1]|[ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}));
+    try {
+        open(1, first);
+        ADD_FAILURE() << "a first-family project opened with the second game";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.message(), "\"-1, 0\" is an invalid integer");
+    }
+    EXPECT_EQ(GameIndexNamedByProject(ctx, first, 1), 0);
+    EXPECT_NO_THROW(open(0, first));
+
+    struct Case {
+        const char* config;
+        int preferred;
+        std::optional<int> offered;
+    } cases[] = {
+        {"[Config]\r\nGame = SL2iw1\r\n", -1, 1},        {"[config]\r\ngame = sl1\r\n", 1, 0},
+        {"[Config]\r\nGame = sl2\r\n", 0, std::nullopt}, // no profile names it
+        {"[Config]\r\nGame =\r\n", -1, std::nullopt},    {"[System]\r\n0=Home\r\n", -1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameIndexNamedByProject(ctx, write("p.ini", c.config), c.preferred), c.offered) << c.config;
+    EXPECT_EQ(GameIndexNamedByProject(ctx, dir_ / "missing.ini"), std::nullopt);
+
+    // Two entries for one game: the chosen one if it is among them, else the first.
+    setGames("[Configure]\nGameSL=sl1vr1\n", "[Configure]\nGame=SL1VR\n");
+    const fs::path vr = write("vr.ini", "[Config]\r\nGame = sl1vr\r\n");
+    EXPECT_EQ(GameIndexNamedByProject(ctx, vr, 1), 1);
+    EXPECT_EQ(GameIndexNamedByProject(ctx, vr), 0);
+    // A profile that names no game matches none; as in a load, a GameSL key
+    // present but empty is the game it names.
+    setGames("[Configure]\nGameSL=\nGame=sl1vr1\n", "[Configure]\nGameType=sl2\n");
+    EXPECT_EQ(GameIndexNamedByProject(ctx, vr), std::nullopt);
 }
 
 // A save goes through a temporary file: a failure leaves neither it nor a part of the project behind.
@@ -684,7 +757,7 @@ public:
         const bool sl2 = p.family() == GameFamily::Sl2;
         Module& module = *p.module;
         for (int s = 0; s <= std::min(l.MaxSystem, 15); ++s)
-            module.Systems[static_cast<size_t>(s)].Header.Name = exactText();
+            module.Systems[static_cast<size_t>(s)].Header.Name = paddedText();
         for (int s = 0; s <= l.MaxSystem; ++s)
             for (int m = 0; m <= l.MaxMission; ++m)
                 fillMission(module.mission(s, m), l, sl2);
@@ -781,11 +854,20 @@ private:
 
     // A record text as the editor writes it: the placeholder for no text.
     std::string fileText() {
-        std::string t = (chance(10) ? " " : "") + words(kFileWords, 4, true);
+        std::string t = (chance(10) ? " " : "") + words(kFileWords, 4, true) + (chance(10) ? " \t" : "");
         return isAllBlank(t) ? "empty" : t;
     }
     std::string plainText() { return words(kPlainWords, 4, true); }
     std::string exactText() { return words(kExactWords, 4, false); }
+    // Blanks at either end, now and then a line break inside: what a save keeps
+    // of them depends on where the text stands in its line.
+    std::string paddedText() {
+        static const std::string ends[] = {"", "", " ", "  ", "\t", " \t "};
+        std::string t = exactText();
+        if (chance(5))
+            t += "\r\n" + exactText();
+        return ends[pick(0, 5)] + t + ends[pick(0, 5)];
+    }
 
     std::string num() { return std::string(chance(15) ? pick(1, 2) : 0, ' ') + std::to_string(number()); }
     std::string nums(int n, const char* sep = ",") {
@@ -908,14 +990,14 @@ private:
         info.YourShip = number();
         info.Unknown = number();
         fill(info.Convoy);
-        info.WingName = exactText();
+        info.WingName = paddedText();
         if (sl2) { // the first family's file has no such lines
             info.TakeoffShip = number();
             info.LandingShip = number();
         }
         for (int n = 0; n <= l.MaxWeypoint; ++n) {
             MissionSphereItem& nav = mission.Spheres[static_cast<size_t>(n)];
-            nav.Name = exactText();
+            nav.Name = paddedText();
             nav.Wave = number();
             nav.Center = vec();
             nav.Radius = number();
@@ -941,9 +1023,7 @@ private:
             ship.Position = vec();
             ship.Orientation = vec();
             if (sl2) {
-                ship.Name = exactText();
-                if (ship.Name.empty()) // its placeholder comes back as a blank
-                    ship.Name = "Alpha";
+                ship.Name = paddedText();
                 ship.AlternateShip = number();
                 ship.ShipType = number();
                 ship.Character = number();
@@ -953,14 +1033,63 @@ private:
             }
         }
         for (int e = 0; e <= l.MaxFlightPlan; ++e)
-            mission.FlightPath[static_cast<size_t>(e)] = {exactText(), number(), number()};
+            mission.FlightPath[static_cast<size_t>(e)] = {paddedText(), number(), number()};
         for (int q = 0; sl2 && q < kMapEntryCount; ++q)
             mission.Map[static_cast<size_t>(q)] = {
-                number(), vec(), {number(), number(), number()}, exactText(), chance(50)};
+                number(), vec(), {number(), number(), number()}, paddedText(), chance(50)};
     }
 
     std::mt19937 rng_;
 };
+
+// A text as a save keeps it: line breaks become blanks; the INI value trim
+// takes the leading blanks of a line's first field, the trailing blanks of its
+// last, and both ends of a whole value; a text of blanks only is written as the
+// placeholder, which reads back as `blank`.
+std::string keptText(std::string_view text, bool leading, bool trailing, std::string_view blank = "") {
+    std::string t(text);
+    std::replace(t.begin(), t.end(), '\r', ' ');
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    if (isAllBlank(t))
+        return std::string(blank);
+    size_t begin = 0, end = t.size();
+    while (leading && isBlank(t[begin]))
+        ++begin;
+    while (trailing && isBlank(t[end - 1]))
+        --end;
+    return t.substr(begin, end - begin);
+}
+
+// The module a save of this project reads back as, from the texts' places in their lines.
+std::unique_ptr<Module> afterSave(const Project& p) {
+    auto module = std::make_unique<Module>(*p.module);
+    const Limits& l = p.limits();
+    for (int s = 0; s <= l.MaxSystem; ++s) {
+        std::string& name = module->Systems[static_cast<size_t>(s)].Header.Name;
+        name = keptText(name, true, true);
+        for (int m = 0; m <= l.MaxMission; ++m) {
+            Mission& mission = module->mission(s, m);
+            mission.Info.WingName = keptText(mission.Info.WingName, true, true);
+            for (int n = 0; n <= l.MaxWeypoint; ++n) {
+                std::string& nav = mission.Spheres[static_cast<size_t>(n)].Name;
+                nav = keptText(nav, true, false);
+            }
+            for (int e = 0; e <= l.MaxFlightPlan; ++e) {
+                std::string& text = mission.FlightPath[static_cast<size_t>(e)].Text;
+                text = keptText(text, false, true);
+            }
+            if (p.family() != GameFamily::Sl2)
+                continue;
+            for (int k = 0; k <= l.MaxShipSlot; ++k) {
+                std::string& ship = mission.Ships[static_cast<size_t>(k)].Name;
+                ship = keptText(ship, true, false, " ");
+            }
+            for (MissionMapItem& q : mission.Map)
+                q.Label = keptText(q.Label, false, false);
+        }
+    }
+    return module;
+}
 
 // Where two modules first differ, to make a failure readable.
 std::string moduleDifference(const Module& a, const Module& b) {
@@ -1015,7 +1144,9 @@ TEST_F(ProjectFilesTest, GeneratedProjectsSettleAfterOneSave) {
     }
 }
 
-TEST_F(ProjectFilesTest, SavedProjectOpensToTheSameModel) {
+// Texts with blanks at their ends and line breaks inside: the save keeps what its
+// lines can carry, and saving what was read gives the same bytes.
+TEST_F(ProjectFilesTest, SavedProjectReadsBackToWhatItsLinesKeep) {
     for (uint32_t seed = 101; seed <= 112; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Generator g(seed);
@@ -1023,16 +1154,19 @@ TEST_F(ProjectFilesTest, SavedProjectOpensToTheSameModel) {
         setGames(profile, profile, seed % 3 == 0);
         const auto p = open(0, write("start.ini", "[Config]\r\nGame = sl1\r\n"));
         g.fillModel(*p);
-        SaveProject(dir_ / "saved.ini", *p);
+        const std::string once = save(*p, "saved.ini");
         std::unique_ptr<Project> back;
         try {
             back = open(0, dir_ / "saved.ini");
         } catch (const LoadError& e) {
             FAIL() << e.what();
         }
-        EXPECT_TRUE(*back->module == *p->module) << moduleDifference(*back->module, *p->module);
+        const auto expected = afterSave(*p);
+        EXPECT_TRUE(*back->module == *expected) << moduleDifference(*back->module, *expected);
         EXPECT_TRUE(*back->campaign == *p->campaign);
         EXPECT_TRUE(*back->briefing == *p->briefing);
+        const std::string twice = save(*back, "again.ini");
+        EXPECT_EQ(twice, once) << firstDifference(once, twice);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/projectfiles/RecordForms.h"
 #include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ MissionSphereItem workedExampleNavPoint() {
 TEST(RecordForms, WorkedExampleNavPoint) {
     const MissionSphereItem n = workedExampleNavPoint();
     const std::string line = writeSphereLine(n, GameFamily::Sl1);
-    EXPECT_EQ(line, "Nav 1|1|1000,0,-5000|4000|[3, 1|-1, 0|-1, 0|-1, 0]|[ 4,-1]|[ 5,6,-1,-1,-1,-1,-1,-1,-1,-1]");
+    EXPECT_EQ(line,
+              "Nav 1|1|1000,0,-5000|4000|[3, 1|-1, 0|-1, 0|-1, 0]|[ 4,-1]|[ 5,6,-1,-1,-1,-1,-1,-1,-1,-1]");
     for (bool labelled : {false, true}) {
         MissionSphereItem back;
         readSphereLine(line, GameFamily::Sl1, labelled, back);
@@ -32,9 +34,10 @@ TEST(RecordForms, WorkedExampleNavPoint) {
     }
     // The labelled form gives the same fields: the labels go wherever they stand.
     MissionSphereItem labelled;
-    readSphereLine("Name:Nav 1; Wave: 1; Center: 1000,0,-5000; Radius: 4000; Triggers: [3, 1; -1, 0; -1, 0; -1, 0]; "
-                   "Types: [ 4,-1]; Ships: [ 5,6,-1,-1,-1,-1,-1,-1,-1,-1]",
-                   GameFamily::Sl1, true, labelled);
+    readSphereLine(
+        "Name:Nav 1; Wave: 1; Center: 1000,0,-5000; Radius: 4000; Triggers: [3, 1; -1, 0; -1, 0; -1, 0]; "
+        "Types: [ 4,-1]; Ships: [ 5,6,-1,-1,-1,-1,-1,-1,-1,-1]",
+        GameFamily::Sl1, true, labelled);
     EXPECT_EQ(labelled, n);
 }
 
@@ -174,6 +177,19 @@ TEST(RecordForms, TextFieldRules) {
         readFlightPlanLine(line, false, back);
         EXPECT_EQ(back.Text, c.readBack) << c.stored;
     }
+    // Only the end blanks the INI value trim would take are dropped: the start of
+    // the line's first field, the end of its last.
+    struct Placed {
+        const char* text;
+        TextField at;
+        const char* written;
+    } placed[] = {
+        {" \tNav 1\t ", TextField::First, "Nav 1\t "}, {"  Go  ", TextField::Last, "  Go"},
+        {" Depot ", TextField::Middle, " Depot "},     {"\r\nA\rB\n", TextField::Middle, "  A B "},
+        {"\r\n", TextField::Middle, "empty"},          {"x\"|\"", TextField::First, "x'&#124;'"},
+    };
+    for (const Placed& c : placed)
+        EXPECT_EQ(recordText(c.text, c.at), c.written) << c.text;
     // A second-game ship name gets a blank for each placeholder.
     MissionShipItem k;
     readShipLine("Xempty|0|0|0|0|-1|0|-1|0|0,0,0|0,0,0|0|0|3|0|8|-1|-1|0|0", GameFamily::Sl2, false, k);
@@ -205,8 +221,14 @@ TEST(RecordForms, ErrorsCarryTheDocumentedText) {
         const char* message;
     } cases[] = {
         {"-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|x", false, "\"x\" is an invalid integer"},
-        {"-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0", false, "List index out of bounds (17)"},
-        {"-1|0|-1|0|0|0|0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0", false, "List index out of bounds (2)"},
+        {"-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0", false,
+         "List index out of bounds (17): field 18 \"Target\" is missing; the line has 17 fields, 18 "
+         "expected"},
+        {"-1|0|-1|0|0|0|0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0", false,
+         "List index out of bounds (2): \"Position\" has 2 numbers, 3 expected"},
+        {"Type: -1; Side: 0", true,
+         "List index out of bounds (2): field 3 \"FlightLeader\" is missing; the line has 2 fields, 18 "
+         "expected"},
         {"-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0 ", false, "\"0 \" is an invalid integer"},
         // Without the switch a labelled line is one field that is no number.
         {"Type: -1; Side: 0", false, "\"Type: -1; Side: 0\" is an invalid integer"},
@@ -224,6 +246,14 @@ TEST(RecordForms, ErrorsCarryTheDocumentedText) {
     }
     // Extra fields are ignored.
     MissionSphereItem n;
-    EXPECT_NO_THROW(readSphereLine(std::string(defaultSphereLine(GameFamily::Sl1)) + "|9|9", GameFamily::Sl1,
-                                   false, n));
+    EXPECT_NO_THROW(
+        readSphereLine(std::string(defaultSphereLine(GameFamily::Sl1)) + "|9|9", GameFamily::Sl1, false, n));
+}
+
+TEST(TextHelpers, LineBreaksBecomeBlanks) {
+    EXPECT_EQ(lineBreaksToBlanks("a\r\nb\rc\nd"), "a  b c d");
+    EXPECT_EQ(lineBreaksToBlanks("\t plain "), "\t plain ");
+    EXPECT_TRUE(hasLineBreak("a\rb"));
+    EXPECT_TRUE(hasLineBreak("\n"));
+    EXPECT_FALSE(hasLineBreak("a\tb"));
 }

@@ -19,7 +19,7 @@ int upTo(int limit, int capacity) {
 
 void rootLine(XmlLines& w, std::string_view element, const EditorSettings& settings) {
     w.line(kXmlDeclaration);
-    w.raw('<').raw(element).raw(" xmlns=\"").raw(settings.Sl1Namespace).line("\">");
+    w.raw('<').raw(element).raw(" xmlns=\"").escaped(settings.Sl1Namespace).line("\">");
 }
 
 void beginBlock(XmlLines& w, std::string_view name) {
@@ -46,53 +46,42 @@ bool isNewLineMacro(const char* s) {
     return true;
 }
 
-// Whether any of the eight bytes of x equals b.
-bool hasByte(uint64_t x, unsigned char b) {
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    const uint64_t y = x ^ (ones * b);
-    return ((y - ones) & ~y & (ones << 7)) != 0;
-}
-
-// "<" grows the most, to four bytes.
+// "$NEW_LINE" grows the least and a double quote the most.
 size_t maxDialogTextXml(std::string_view text) {
-    return text.size() * 4;
+    return text.size() * kXmlEscapeGrowth;
 }
 
 // Writes the escaped text at out (room for maxDialogTextXml) and returns its end.
-// One pass: the entities put in for "<" and ">" cannot form or break a macro.
+// One pass: the macro becomes the line feed reference, which then stays as any
+// reference does, and the other bytes are escaped as in every attribute value.
 // Runs of eight plain bytes are copied whole; texts are mostly plain.
 char* escapeDialogText(char* out, std::string_view text) {
     const char* s = text.data();
     const char* const end = s + text.size();
+    const char* plain = s; // start of the bytes not yet written
+    auto flushPlain = [&](const char* upTo) {
+        out = escapeXmlAttribute(out, std::string_view(plain, static_cast<size_t>(upTo - plain)));
+    };
     while (s < end) {
         if (end - s >= 8) {
             uint64_t x;
             std::memcpy(&x, s, 8);
-            if (!hasByte(x, '<') && !hasByte(x, '>') && !hasByte(x, '$')) {
-                std::memcpy(out, s, 8);
-                out += 8;
+            if (!hasByte(x, '$')) {
                 s += 8;
                 continue;
             }
         }
-        const char c = *s;
-        if (c == '<') {
-            std::memcpy(out, "&lt;", 4);
-            out += 4;
-            ++s;
-        } else if (c == '>') {
-            std::memcpy(out, "&gt;", 4);
-            out += 4;
-            ++s;
-        } else if (c == '$' && static_cast<size_t>(end - s) >= kNewLineMacro.size() && isNewLineMacro(s)) {
+        if (*s == '$' && static_cast<size_t>(end - s) >= kNewLineMacro.size() && isNewLineMacro(s)) {
+            flushPlain(s);
             std::memcpy(out, "&#xA;", 5);
             out += 5;
             s += kNewLineMacro.size();
+            plain = s;
         } else {
-            *out++ = c;
             ++s;
         }
     }
+    flushPlain(end);
     return out;
 }
 

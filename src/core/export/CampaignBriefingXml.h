@@ -28,8 +28,8 @@ std::filesystem::path ExportCampaignXml(const Project& project, const EditorSett
 std::filesystem::path ExportBriefingXml(Project& project, const EditorSettings& settings,
                                         const std::filesystem::path& exportDir);
 
-// A dialog text as the packing tool reads it: "<" and ">" as entities, the
-// "$NEW_LINE" macro (any letter case) as a line-feed reference, all else as it stands.
+// A dialog text as the packing tool reads it: the "$NEW_LINE" macro (any letter
+// case) as a line-feed reference, then escaped like every attribute value.
 std::string DialogTextXml(std::string_view text);
 
 } // namespace sl

@@ -169,12 +169,12 @@ void writeModule(XmlLines& w, const Project& project, const EditorSettings& sett
     w.line(kXmlDeclaration);
     if (sl2)
         w.raw("<ModuleFile xmlns=\"")
-            .raw(settings.Sl2Namespace)
+            .escaped(settings.Sl2Namespace)
             .raw("\" xmlns:SL1=\"")
-            .raw(settings.Sl1Namespace)
+            .escaped(settings.Sl1Namespace)
             .line("\">");
     else
-        w.raw("<ModuleFile xmlns=\"").raw(settings.Sl1Namespace).line("\">");
+        w.raw("<ModuleFile xmlns=\"").escaped(settings.Sl1Namespace).line("\">");
 
     auto eachMission = [&](auto&& body) {
         for (int s = 0; s <= b.systems; ++s)

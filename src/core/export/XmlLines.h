@@ -21,9 +21,57 @@
 
 namespace sl {
 
-// Builds the packing tool's documents: one element per line, CR LF ends, values
-// written as they stand. Each call appends one piece, so an item line is a chain
-// of attribute calls between an opening and a closing piece.
+// Whether any of the eight bytes of x equals b.
+SL_XML_INLINE bool hasByte(uint64_t x, unsigned char b) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    const uint64_t y = x ^ (ones * b);
+    return ((y - ones) & ~y & (ones << 7)) != 0;
+}
+
+// Attribute values must stay well-formed whatever a name or text holds: "<",
+// ">" and the double quote are written as references, and so is an "&" that
+// does not begin one. References already in a text ("&#124;", "&#xA;",
+// "&lt;") stay as they are, and a value without these characters is written
+// byte for byte.
+SL_XML_INLINE bool isXmlSpecial(char c) {
+    return c == '<' || c == '>' || c == '&' || c == '"';
+}
+
+// Whether v holds a byte that escapeXmlAttribute would change; eight bytes a
+// step, as most values hold none.
+SL_XML_INLINE bool needsXmlEscape(std::string_view v) {
+    const char* s = v.data();
+    const char* const end = s + v.size();
+    for (; end - s >= 8; s += 8) {
+        uint64_t x;
+        std::memcpy(&x, s, 8);
+        if (hasByte(x, '<') || hasByte(x, '>') || hasByte(x, '&') || hasByte(x, '"'))
+            return true;
+    }
+    for (; s < end; ++s)
+        if (isXmlSpecial(*s))
+            return true;
+    return false;
+}
+
+// The length of the reference that starts at s (an "&"), or 0 when it is none:
+// "&#" decimal digits ";" or "&#x" hex digits ";" naming a character XML allows,
+// or one of the five predefined entities.
+size_t xmlReferenceLength(const char* s, const char* end);
+
+// The longest escape, "&quot;", for one byte.
+inline constexpr size_t kXmlEscapeGrowth = 6;
+
+// Writes v escaped at out (room for kXmlEscapeGrowth * v.size()) and returns the end.
+char* escapeXmlAttribute(char* out, std::string_view v);
+
+// v as an attribute value (without the quotes).
+std::string XmlAttributeValue(std::string_view v);
+
+// Builds the packing tool's documents: one element per line, CR LF ends,
+// numbers as they stand and texts escaped where they must be. Each call
+// appends one piece, so an item line is a chain of attribute calls between an
+// opening and a closing piece.
 //
 // The pieces go through a small buffer that stays in cache and is handed on
 // whenever it fills: to a file (documents run to tens of megabytes, and
@@ -86,11 +134,24 @@ public:
         *p_++ = '"';
         return *this;
     }
+    // A text value, escaped where it must be.
     SL_XML_INLINE XmlLines& text(std::string_view lead, std::string_view v) {
-        room(lead.size() + v.size() + 1);
-        put(lead);
-        put(v);
+        if (needsXmlEscape(v)) {
+            room(lead.size() + kXmlEscapeGrowth * v.size() + 1);
+            put(lead);
+            p_ = escapeXmlAttribute(p_, v);
+        } else {
+            room(lead.size() + v.size() + 1);
+            put(lead);
+            put(v);
+        }
         *p_++ = '"';
+        return *this;
+    }
+    // An escaped value without lead or closing quote.
+    XmlLines& escaped(std::string_view v) {
+        room(kXmlEscapeGrowth * v.size());
+        p_ = escapeXmlAttribute(p_, v);
         return *this;
     }
     SL_XML_INLINE XmlLines& vec3(std::string_view lead, const Vec3& v) {

@@ -9,6 +9,7 @@
 #include "core/util/FileIO.h"
 #include "core/util/LoadError.h"
 #include "core/util/Paths.h"
+#include "core/util/Text.h"
 
 #include <system_error>
 
@@ -90,6 +91,58 @@ std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, cons
     }
     project->ProjectGameIndex = gameIndex;
     return project;
+}
+
+namespace {
+
+// A game as the "[Config]" line writes it, so that spellings of one game compare equal.
+std::string sameGame(std::string_view game) {
+    std::string g = toLowerAscii(game);
+    const std::string written = configGameName(g);
+    return written.empty() ? g : written;
+}
+
+// The game a table entry's profile names, or empty when it names none.
+std::string profileGame(const LoadContext& ctx, const GameEntry& entry) {
+    if (entry.CfgIni.empty())
+        return {};
+    const fs::path path = dataPath(ctx.programDir, entry.CfgIni);
+    if (!isRegularFile(path))
+        return {};
+    const auto data = readFile(path);
+    if (!data)
+        return {};
+    const IniDocument profile = IniDocument::parse(std::move(*data));
+    // The keys LoadGameProfile takes the game from, in its order.
+    for (const char* key : {"GameSL", "Game"})
+        if (const std::string_view* g = profile.find("Configure", key))
+            return sameGame(*g);
+    return {};
+}
+
+} // namespace
+
+std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const fs::path& file, int preferred) {
+    if (!ctx.games || !isRegularFile(file))
+        return std::nullopt;
+    const auto data = readFile(file);
+    if (!data)
+        return std::nullopt;
+    const IniDocument project = IniDocument::parse(std::move(*data));
+    const std::string_view* named = project.find("Config", "Game");
+    if (!named || named->empty())
+        return std::nullopt;
+    const std::string game = sameGame(*named);
+    std::optional<int> first;
+    for (int i : ctx.games->offeredGames()) {
+        if (profileGame(ctx, ctx.games->SlTypes[static_cast<size_t>(i)]) != game)
+            continue;
+        if (i == preferred)
+            return i;
+        if (!first)
+            first = i;
+    }
+    return first;
 }
 
 std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sl {
@@ -24,7 +25,16 @@ struct LoadContext {
 // briefing, campaign and executable settings from the same file. Throws
 // LoadError (file, section, key, text) and leaves nothing half-loaded: the
 // caller swaps the result in only on success.
-std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const std::filesystem::path& file);
+std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex,
+                                     const std::filesystem::path& file);
+
+// The game table entry for the game that a project file's "[Config]" names,
+// to offer when the file does not open with the game chosen: an offered entry
+// whose profile names that game ("sl1vr" and "sl1vr1" are one game, letter
+// case aside), `preferred` when it does, else the first in table order. None
+// when the file names no game, cannot be read, or no profile names its game.
+std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const std::filesystem::path& file,
+                                           int preferred = -1);
 
 // New: the game's module template with its profile, then the briefing,
 // campaign and executable-settings templates that exist.

@@ -91,17 +91,24 @@ struct FoundLine {
     const std::string_view* dialog;
 };
 
-// A dialog field as written: trimmed, the placeholder for an empty field.
+// A dialog field as written: trimmed, on one line, the placeholder for an empty field.
 void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
     // Most fields have nothing to trim; the check spares a call per field.
     const bool clean = !value.empty() && !isBlank(value.front()) && !isBlank(value.back());
     const std::string_view t = clean ? value : trimView(value);
-    if (t.empty())
+    if (t.empty()) {
         w.add(kEmptyField);
-    else if (escapeBar && t.find('|') != std::string_view::npos)
-        w.add(EscapeBar(t));
-    else
+        return;
+    }
+    // A line break inside would end the key's line in the middle of the text.
+    const bool lineBreak = hasLineBreak(t);
+    const bool bar = escapeBar && t.find('|') != std::string_view::npos;
+    if (!lineBreak && !bar)
         w.add(t);
+    else if (!bar)
+        w.add(lineBreaksToBlanks(t));
+    else
+        w.add(EscapeBar(lineBreak ? lineBreaksToBlanks(t) : std::string(t)));
 }
 
 } // namespace

@@ -29,11 +29,7 @@ std::string_view valueOr(const IniDocument::Section* s, const std::string& key, 
 // A name written as a plain INI value: a line break would start a new line of
 // the file and blanks at the ends are trimmed by the reader, so neither is kept.
 std::string plainValue(std::string_view text) {
-    std::string out(trimView(text));
-    for (char& c : out)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return out;
+    return lineBreaksToBlanks(trimView(text));
 }
 
 } // namespace
@@ -71,7 +67,7 @@ void ReadModuleProject(const IniDocument& doc, const std::string& fileName, cons
                     splitRecord(removeChars(valueOr(sec, key, "-1,-1,-1,-1,-1,-1,-1,-1"), "[]"), ',');
                 for (size_t i = 0; i < info.Convoy.size(); ++i) {
                     if (i >= pieces.size())
-                        throw LoadError::listIndex(static_cast<long>(i));
+                        throw tooFewNumbers(key, pieces.size(), info.Convoy.size());
                     auto v = parseInt(pieces[i]);
                     if (!v)
                         throw LoadError::invalidInteger(pieces[i]);

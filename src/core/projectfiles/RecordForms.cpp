@@ -3,9 +3,10 @@
 #include "core/util/LoadError.h"
 #include "core/util/Text.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <span>
 
 namespace sl {
 
@@ -40,30 +41,93 @@ std::vector<std::string> splitRecord(std::string_view text, char separator) {
     return fields;
 }
 
-std::string recordText(std::string_view text) {
-    if (isAllBlank(text))
-        return "empty";
-    // Blanks at the ends of a line's first or last field are lost to the INI
-    // trimming; dropping them everywhere makes a written line read back as written.
-    std::string out(trimView(text));
-    for (char& c : out) {
-        if (c == '"')
-            c = '\'';
-        else if (c == '\r' || c == '\n')
-            c = ' ';
+namespace {
+
+constexpr std::string_view kBarEscape = "&#124;";
+
+void appendRecordText(std::string& out, std::string_view text, TextField at) {
+    if (isAllBlank(text)) {
+        out += "empty";
+        return;
     }
-    return EscapeBar(out);
+    if (at == TextField::First)
+        while (isBlank(text.front()))
+            text.remove_prefix(1);
+    if (at == TextField::Last)
+        while (isBlank(text.back()))
+            text.remove_suffix(1);
+    // Runs without a character to replace are copied whole.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '|' && c != '\r' && c != '\n')
+            continue;
+        out.append(text.substr(run, i - run));
+        if (c == '"')
+            out += '\'';
+        else if (c == '|')
+            out += kBarEscape;
+        else
+            out += ' ';
+        run = i + 1;
+    }
+    out.append(text.substr(run));
+}
+
+std::string counted(size_t n, std::string_view noun) {
+    return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
+std::string recordText(std::string_view text, TextField at) {
+    std::string out;
+    appendRecordText(out, text, at);
+    return out;
+}
+
+// The index in the error is the first one missing, which is the count found.
+LoadError tooFewFields(std::string_view field, size_t found, size_t expected) {
+    return LoadError(LoadError::listIndex(static_cast<long>(found)).message() + ": field " +
+                     std::to_string(found + 1) + " \"" + std::string(field) + "\" is missing; the line has " +
+                     counted(found, "field") + ", " + std::to_string(expected) + " expected");
+}
+
+LoadError tooFewNumbers(std::string_view field, size_t found, size_t expected) {
+    return LoadError(LoadError::listIndex(static_cast<long>(found)).message() + ": \"" + std::string(field) +
+                     "\" has " + counted(found, "number") + ", " + std::to_string(expected) + " expected");
 }
 
 namespace {
 
-constexpr std::string_view kBarEscape = "&#124;";
 constexpr std::string_view kBarGuard = "\x01";
 
-// Parsed fields of one record line, with the documented error behaviour.
+// The fields of each record kind, by position, as a designer knows them.
+using FieldNames = std::span<const std::string_view>;
+constexpr std::string_view kSl1SphereFields[] = {"Name",        "Wave",      "Center",    "Radius",
+                                                 "Trigger 1",   "Trigger 2", "Trigger 3", "Trigger 4",
+                                                 "ShipIndexes", "Ships"};
+constexpr std::string_view kSl2SphereFields[] = {
+    "Name",      "Wave",      "Center",   "Radius",      "Unknown1",    "Unknown2",  "Trigger 1", "Trigger 2",
+    "Trigger 3", "Trigger 4", "Unknowns", "ShipIndexes", "ShipClasses", "ShipTypes", "Ships"};
+constexpr std::string_view kSl1ShipFields[] = {
+    "ShipIndex", "Side",        "FlightLeader",  "Unknown1",   "MissionType", "Sphere",
+    "Position",  "Orientation", "FormationSlot", "SpeedSize",  "Unknown3",    "PilotLevel",
+    "Unknown4",  "Unknown5",    "Status",        "WingLeader", "Formation",   "Target"};
+constexpr std::string_view kSl2ShipFields[] = {
+    "Name",        "AlternateShip", "ShipIndex",  "ShipType",    "Side",          "FlightLeader", "Unknown1",
+    "MissionType", "Sphere",        "Position",   "Orientation", "FormationSlot", "SpeedSize",    "Unknown3",
+    "PilotLevel",  "Status",        "WingLeader", "Formation",   "Target",        "Character"};
+constexpr std::string_view kFlightPlanFields[] = {"Objective", "Target", "Text"};
+constexpr std::string_view kMapFields[] = {"Unknown1", "Position", "Unknowns", "Label", "Enabled"};
+
+// Parsed fields of one record line. A line that ends too early gives the list
+// index error, followed by the missing field and how many the line should have.
 class Fields {
 public:
-    Fields(std::string_view value, bool labelled, std::initializer_list<std::string_view> labels) {
+    Fields(std::string_view value, bool labelled, std::initializer_list<std::string_view> labels,
+           FieldNames names)
+        : names_(names) {
         std::string s = removeChars(value, "[]");
         if (labelled) {
             for (std::string_view label : labels)
@@ -77,7 +141,7 @@ public:
 
     const std::string& field(size_t i) const {
         if (i >= fields_.size())
-            throw LoadError::listIndex(static_cast<long>(i));
+            throw tooFewFields(name(i), fields_.size(), names_.size());
         return fields_[i];
     }
 
@@ -91,7 +155,7 @@ public:
         const auto pieces = splitRecord(field(i), ',');
         for (size_t k = 0; k < count; ++k) {
             if (k >= pieces.size())
-                throw LoadError::listIndex(static_cast<long>(k));
+                throw tooFewNumbers(name(i), pieces.size(), count);
             out[k] = toInt(pieces[k]);
         }
     }
@@ -116,6 +180,8 @@ public:
     }
 
 private:
+    std::string_view name(size_t i) const { return i < names_.size() ? names_[i] : std::string_view("?"); }
+
     static int32_t toInt(const std::string& piece) {
         auto v = parseInt(piece);
         if (!v)
@@ -124,6 +190,7 @@ private:
     }
 
     std::vector<std::string> fields_;
+    FieldNames names_;
 };
 
 const std::initializer_list<std::string_view> kSphereLabels = {
@@ -187,8 +254,9 @@ void appendField(std::string& out, int32_t v) {
 } // namespace
 
 std::string writeSphereLine(const MissionSphereItem& n, GameFamily family) {
-    std::string out = recordText(n.Name);
-    out.reserve(out.size() + 192);
+    std::string out;
+    out.reserve(n.Name.size() + 192);
+    appendRecordText(out, n.Name, TextField::First);
     appendField(out, n.Wave);
     out += '|';
     appendVec(out, n.Center);
@@ -229,8 +297,8 @@ std::string writeShipLine(const MissionShipItem& k, GameFamily family) {
         for (int32_t v : {k.Side, k.FlightLeader, k.Unknown1, k.MissionType, k.Sphere})
             appendField(out, v);
     } else {
-        out = recordText(k.Name);
-        out.reserve(out.size() + 192);
+        out.reserve(k.Name.size() + 192);
+        appendRecordText(out, k.Name, TextField::First);
         for (int32_t v : {k.AlternateShip, k.ShipIndex, k.ShipType, k.Side, k.FlightLeader, k.Unknown1,
                           k.MissionType, k.Sphere})
             appendField(out, v);
@@ -256,7 +324,7 @@ std::string writeFlightPlanLine(const MissionFlightPathItem& e) {
     appendInt(out, e.Objective);
     appendField(out, e.Target);
     out += '|';
-    out += recordText(e.Text);
+    appendRecordText(out, e.Text, TextField::Last);
     return out;
 }
 
@@ -268,13 +336,14 @@ std::string writeMapLine(const MissionMapItem& q) {
     out += "|[";
     appendList(out, q.Unknowns);
     out += "]|";
-    out += recordText(q.Label);
+    appendRecordText(out, q.Label, TextField::Middle);
     out += q.Enabled ? "|True" : "|False";
     return out;
 }
 
 void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& n) {
-    Fields f(value, labelled, kSphereLabels);
+    Fields f(value, labelled, kSphereLabels,
+             family == GameFamily::Sl1 ? FieldNames(kSl1SphereFields) : FieldNames(kSl2SphereFields));
     MissionSphereItem r = n;
     r.Name = f.text(0);
     r.Wave = f.integer(1);
@@ -300,7 +369,8 @@ void readSphereLine(std::string_view value, GameFamily family, bool labelled, Mi
 }
 
 void readShipLine(std::string_view value, GameFamily family, bool labelled, MissionShipItem& k) {
-    Fields f(value, labelled, kShipLabels);
+    Fields f(value, labelled, kShipLabels,
+             family == GameFamily::Sl1 ? FieldNames(kSl1ShipFields) : FieldNames(kSl2ShipFields));
     MissionShipItem r = k;
     if (family == GameFamily::Sl1) {
         r.ShipIndex = f.integer(0);
@@ -347,7 +417,7 @@ void readShipLine(std::string_view value, GameFamily family, bool labelled, Miss
 }
 
 void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& e) {
-    Fields f(value, labelled, kFlightPlanLabels);
+    Fields f(value, labelled, kFlightPlanLabels, kFlightPlanFields);
     MissionFlightPathItem r;
     r.Objective = f.integer(0);
     r.Target = f.integer(1);
@@ -356,7 +426,7 @@ void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPath
 }
 
 void readMapLine(std::string_view value, bool labelled, MissionMapItem& q) {
-    Fields f(value, labelled, kMapLabels);
+    Fields f(value, labelled, kMapLabels, kMapFields);
     MissionMapItem r;
     r.Unknown1 = f.integer(0);
     r.Position = f.vec(1);

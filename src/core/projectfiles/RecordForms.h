@@ -2,6 +2,7 @@
 
 #include "core/model/GameFamily.h"
 #include "core/model/Module.h"
+#include "core/util/LoadError.h"
 
 #include <string>
 #include <string_view>
@@ -15,11 +16,21 @@ namespace sl {
 // which separators do not split; the quote characters stay in the field.
 std::vector<std::string> splitRecord(std::string_view text, char separator);
 
+// Where a text stands in its record line. The INI value trim takes the
+// leading blanks of a line's first field and the trailing blanks of its last.
+enum class TextField { First, Middle, Last };
+
 // A text field as written into a record line: empty or blank text becomes
 // "empty", "|" becomes "&#124;". A double quote cannot be read back by the
-// split rule, so it is written as an apostrophe; line breaks become blanks;
-// blanks at the ends are dropped.
-std::string recordText(std::string_view text);
+// split rule, so it is written as an apostrophe; line breaks become blanks.
+// Only the end blanks the reader would lose anyway are dropped, so the line
+// reads back to what it says.
+std::string recordText(std::string_view text, TextField at);
+
+// The load errors of a line or a list of numbers that ends too early: the list
+// index error, then what is missing and how much was expected.
+LoadError tooFewFields(std::string_view field, size_t found, size_t expected);
+LoadError tooFewNumbers(std::string_view field, size_t found, size_t expected);
 
 // Values of the record keys, written in the pipe form.
 std::string writeSphereLine(const MissionSphereItem& item, GameFamily family);

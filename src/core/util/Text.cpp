@@ -137,6 +137,19 @@ std::vector<std::string> splitPlain(std::string_view s, char sep) {
     return out;
 }
 
+std::string lineBreaksToBlanks(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}
+
+bool hasLineBreak(std::string_view s) {
+    // Two library searches beat one find_first_of, which looks each byte up in the set.
+    return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
+}
+
 std::string EscapeBar(std::string_view s) { return replaceAll(s, "|", "&#124;"); }
 
 std::string EscapeAngleBrackets(std::string_view s) {

@@ -34,6 +34,11 @@ std::optional<int32_t> parseInt(std::string_view s);
 // Splits at any of the separator bytes, drops empty pieces, no quoting.
 std::vector<std::string> splitPlain(std::string_view s, char sep);
 
+// Every CR and every LF becomes one blank: a stored text is one line of its file,
+// whether it was typed, pasted or read.
+std::string lineBreaksToBlanks(std::string_view s);
+bool hasLineBreak(std::string_view s);
+
 std::string EscapeBar(std::string_view s);
 std::string EscapeAngleBrackets(std::string_view s);
 std::string ConvertPolishLetters(std::string_view s);
