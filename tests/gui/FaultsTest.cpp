@@ -178,3 +178,21 @@ TEST(BundledProjects, ViewingEverythingSavesTheSameBytes) {
         EXPECT_TRUE(host.prompts.messages.isEmpty()) << host.prompts.messages.join('\n').toStdString();
     }
 }
+
+// A project opened with the wrong game: the load error names the place, and
+// the game the project's "[Config]" names is offered.
+TEST_F(Faults, OpeningWithTheWrongGameOffersTheRightOne) {
+    const fs::path file = dir / "sl2_project.ini";
+    ASSERT_TRUE(window->NewProject(3));
+    sl::SaveProject(file, project());
+    ASSERT_TRUE(window->NewProject(0));
+    prompts.answers = {false};
+    EXPECT_FALSE(window->OpenProject(0, QString::fromStdString(file.string())));
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains("This project is for Starlance 2; open it with that game?"))
+        << prompts.questions[0].toStdString();
+    EXPECT_EQ(project().profile.Game, "sl1") << "the open project stays";
+    prompts.answers = {true};
+    EXPECT_TRUE(window->OpenProject(0, QString::fromStdString(file.string())));
+    EXPECT_EQ(project().profile.Game, "sl2");
+}

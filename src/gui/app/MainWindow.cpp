@@ -493,8 +493,28 @@ bool MainWindow::NewProject(int tableIndex) {
 bool MainWindow::OpenProject(int tableIndex, const QString& file) {
     if (file.isEmpty())
         return false;
+    std::unique_ptr<sl::Project> loaded;
+    try {
+        loaded = sl::OpenProject(loadContext(), tableIndex, file.toStdString());
+    } catch (const std::bad_alloc&) {
+        prompts_.error(tr("Not enough memory to load the project."));
+        return false;
+    } catch (const std::exception& e) {
+        // A project of another game fails on its first record; its "[Config]"
+        // says which game it is for.
+        const auto named = sl::GameIndexNamedByProject(loadContext(), file.toStdString());
+        if (named && *named != tableIndex) {
+            const QString game = qs(games_.SlTypes[static_cast<size_t>(*named)].Game);
+            if (prompts_.question(tr("%1\n\nThis project is for %2; open it with that game?")
+                                      .arg(QString::fromUtf8(e.what()), game)))
+                return OpenProject(*named, file);
+            return false;
+        }
+        prompts_.error(QString::fromUtf8(e.what()));
+        return false;
+    }
     return loadGuarded([&] {
-        adoptProject(sl::OpenProject(loadContext(), tableIndex, file.toStdString()), file);
+        adoptProject(std::move(loaded), file);
         statusBar()->showMessage(tr("Opened %1").arg(file), 8000);
         return true;
     });
@@ -652,12 +672,9 @@ namespace slgui {
 
 bool MainWindow::openFromCommandLine(const QString& file, int tableIndex) {
     if (tableIndex < 0) {
-        // The game the project's "[Config]" names, as the Open dialog would choose it.
-        const sl::IniDocument ini = sl::IniDocument::load(file.toStdString());
-        const std::string game = ini.readString("Config", "Game");
-        for (int i : games_.offeredGames())
-            if (!game.empty() && sl::equalsIgnoreCase(games_.SlTypes[static_cast<size_t>(i)].Game, game))
-                tableIndex = i;
+        // The game the project's "[Config]" names.
+        if (const auto named = sl::GameIndexNamedByProject(loadContext(), file.toStdString()))
+            tableIndex = *named;
         if (tableIndex < 0) {
             const std::vector<int> offered = games_.offeredGames();
             if (offered.empty()) {
