@@ -51,6 +51,17 @@ bool FieldEditCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
+bool FieldEditCommand::extend(const sl::FieldChange& next) {
+    if (sealed_ || !mergeable_ || changes_.size() != 1)
+        return false;
+    sl::FieldChange& mine = changes_.front();
+    if (!(mine.ref == next.ref) || !(mine.key == next.key) || next.after == mine.before)
+        return false;
+    mine.after = next.after;
+    doc_.applyFieldChanges({next}, true);
+    return true;
+}
+
 MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, MissionContent before,
                                                MissionContent after, unsigned parts, const QString& text)
     : DocumentCommand(doc, parts, text), system_(system), mission_(mission), before_(std::move(before)),

@@ -39,6 +39,9 @@ public:
     void undo() override;
     int id() const override { return mergeable_ ? kMergeId : -1; }
     bool mergeWith(const QUndoCommand* other) override;
+    // The next keystroke into the same field, taken in place: false when it
+    // cannot be (another field, a sealed step, or back at the start).
+    bool extend(const sl::FieldChange& next);
 
 private:
     std::vector<sl::FieldChange> changes_;

@@ -78,6 +78,11 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
     sl::FieldChange change = sl::changeTo(*project_, ref, key, value);
     if (change.before == change.after)
         return false;
+    // Typing on: the step in front grows without a new command.
+    if (mergeable && stack_->index() == stack_->count() && stack_->index() > 0)
+        if (auto* top = dynamic_cast<FieldEditCommand*>(const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
+            if (top->extend(change))
+                return true;
     const QString text = QString::fromStdString(sl::fieldName(key));
     stack_->push(new FieldEditCommand(*this, {std::move(change)}, text, mergeable));
     return true;

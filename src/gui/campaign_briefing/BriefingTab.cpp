@@ -621,7 +621,8 @@ void BriefingTab::showEvent(QShowEvent* event) {
 }
 
 void BriefingTab::DrawBriefingPreview() {
-    if (!isVisible() && !testAttribute(Qt::WA_DontShowOnScreen) && window()->isVisible()) {
+    // A tab page behind another draws when it comes to the front.
+    if (!isVisibleTo(window())) {
         previewStale_ = true;
         return;
     }

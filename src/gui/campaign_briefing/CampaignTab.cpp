@@ -10,6 +10,7 @@
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -279,6 +280,12 @@ void CampaignTab::setFacesVisible(bool visible) {
     Label104->setVisible(visible);
 }
 
+void CampaignTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_)
+        ComboBox5Change();
+}
+
 void CampaignTab::followSelection() {
     if (!project_)
         return;
@@ -294,6 +301,11 @@ void CampaignTab::followSelection() {
 void CampaignTab::ComboBox5Change() {
     if (!project_)
         return;
+    if (!isVisibleTo(window())) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     const sl::Limits& l = project_->limits();
     const int s = doc_.selection().system, m = doc_.selection().mission;
     if (s >= 0 && s <= l.MaxSystem) {
@@ -322,12 +334,17 @@ void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
 }
 
 void CampaignTab::ComboBox9Change() {
-    Image2->clear();
     if (!project_)
         return;
     const auto dir = sl::resolvePath(programDir_.toStdString(), project_->profile.ImageDir);
     const QString file = QString::fromStdString(sl::resolvePath(dir, "Characters/0.png").string());
-    if (QFileInfo::exists(file))
+    const QFileInfo info(file);
+    const QString stamp = info.exists() ? file + info.lastModified().toString(Qt::ISODateWithMs) : QString();
+    if (stamp == face_ && !stamp.isEmpty())
+        return;
+    face_ = stamp;
+    Image2->clear();
+    if (!stamp.isEmpty())
         Image2->setPixmap(QPixmap(file).scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

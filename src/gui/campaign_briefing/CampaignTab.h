@@ -50,6 +50,9 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void followSelection();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
@@ -84,6 +87,9 @@ private:
     QGroupBox* GroupBox4 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     CampaignMapView* map_ = nullptr;
+    // A page behind another shows its system when it comes to the front.
+    bool stale_ = false;
+    QString face_;
 };
 
 } // namespace slgui

@@ -20,6 +20,11 @@ namespace {
 sl::ListShape shapeOf(const QComboBox* box, bool needNone) {
     sl::ListShape shape;
     shape.count = box->count();
+    const QVariant known = box->property("slmedNoneEntry");
+    if (needNone && known.isValid()) {
+        shape.noneEntry = known.toInt();
+        return shape;
+    }
     if (needNone)
         for (int i = 0; i < box->count(); ++i)
             if (sl::standsForNoValue(ss(box->itemText(i)))) {

@@ -133,6 +133,12 @@ void refillList(QComboBox* box, const QStringList& items) {
     const QSignalBlocker block(box);
     box->clear();
     box->addItems(items);
+    // Where -1 shows, worked out once: showing a value must not scan the list.
+    int none = -1;
+    for (int i = 0; i < items.size() && none < 0; ++i)
+        if (readsNone(items[i]) || items[i].compare(QLatin1String("Preview image"), Qt::CaseInsensitive) == 0)
+            none = i;
+    box->setProperty("slmedNoneEntry", none);
 }
 
 namespace {

@@ -83,20 +83,45 @@ void MissionPageBase::renameNavPoints() {
         renameNavPoint(n);
 }
 
+QStringList slotLabels(const sl::Project& p, const sl::Mission& mission) {
+    QStringList labels;
+    for (int k = 0; k <= p.limits().MaxShipSlot; ++k)
+        labels << qs(sl::slotLabel(k, sl::shipTypeLabel(p.profile, mission.Ships[static_cast<size_t>(k)].ShipIndex)));
+    return labels;
+}
+
+QStringList navPointNames(const sl::Project& p, const sl::Mission& mission) {
+    QStringList names;
+    for (int n = 0; n <= p.limits().MaxWeypoint; ++n)
+        names << qs(mission.Spheres[static_cast<size_t>(n)].Name);
+    return names;
+}
+
 void MissionPageBase::relabelSlots() {
     if (!hasMission())
         return;
     const sl::Selection& s = doc_.selection();
-    const sl::Project& p = *project();
-    const sl::Mission& mis = p.module->mission(s.system, s.mission);
-    for (int k = 0; k <= p.limits().MaxShipSlot; ++k) {
-        const QString label =
-            qs(sl::slotLabel(k, sl::shipTypeLabel(p.profile, mis.Ships[static_cast<size_t>(k)].ShipIndex)));
+    showSlotLabels(slotLabels(*project(), project()->module->mission(s.system, s.mission)));
+}
+
+void MissionPageBase::showSlotLabels(const QStringList& labels) {
+    for (int k = 0; k < labels.size(); ++k) {
+        const QString& label = labels[k];
         if (slotListBox_ && k < slotListBox_->count() && slotListBox_->item(k)->text() != label)
             slotListBox_->item(k)->setText(label);
         for (QComboBox* box : slotLists_)
             if (k < box->count() && box->itemText(k) != label)
                 box->setItemText(k, label);
+    }
+}
+
+void MissionPageBase::showNavPointNames(const QStringList& names) {
+    for (int n = 0; n < names.size(); ++n) {
+        if (navPointListBox_ && n < navPointListBox_->count() && navPointListBox_->item(n)->text() != names[n])
+            navPointListBox_->item(n)->setText(names[n]);
+        for (QComboBox* box : navPointLists_)
+            if (n < box->count() && box->itemText(n) != names[n])
+                box->setItemText(n, names[n]);
     }
 }
 

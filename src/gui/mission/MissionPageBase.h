@@ -14,6 +14,7 @@ class QListWidget;
 class QToolButton;
 
 namespace sl {
+struct Mission;
 struct Project;
 }
 
@@ -41,6 +42,9 @@ public:
     void renameNavPoints();
     void renameNavPoint(int index);
     void relabelSlots();
+    // The same from names and labels worked out once for every page.
+    void showNavPointNames(const QStringList& names);
+    void showSlotLabels(const QStringList& labels);
 
 protected:
     sl::Project* project() const;
@@ -59,6 +63,10 @@ protected:
     std::vector<QComboBox*> navPointLists_;
     std::vector<QComboBox*> slotLists_;
 };
+
+// The labels of a mission's slots and the names of its nav points, as the lists show them.
+QStringList slotLabels(const sl::Project& project, const sl::Mission& mission);
+QStringList navPointNames(const sl::Project& project, const sl::Mission& mission);
 
 // List filling shared by the pages.
 void fillValueList(QComboBox* box, const std::vector<std::string>& items, bool withNone);

@@ -161,9 +161,11 @@ void MissionTab::ShowMission(int system, int mission) {
     PageControl1->setTabText(1, msgNumber("messagelang29", mission + 1));
     PageControl1->setTabText(2, msgNumber("messagelang30", mission + 1));
     infoPage_->showSelected();
+    const sl::Mission& shown = p->module->mission(system, mission);
+    const QStringList names = navPointNames(*p, shown), labels = slotLabels(*p, shown);
     for (MissionPageBase* page : std::initializer_list<MissionPageBase*>{navPage_, infoPage_, shipPage_}) {
-        page->renameNavPoints();
-        page->relabelSlots();
+        page->showNavPointNames(names);
+        page->showSlotLabels(labels);
     }
 }
 
