@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "core/export/CampaignBriefingXml.h"
 #include "core/export/ExportFiles.h"
 #include "core/export/ModuleXml.h"
@@ -114,16 +115,8 @@ struct GoldenCase {
 
 class ExportXmlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    testtext::TempDir tmp_{testtext::currentTestName()};
+    const fs::path dir_ = tmp_.path();
 };
 
 } // namespace
