@@ -9,6 +9,8 @@
 
 namespace sl {
 
+class IniDocument;
+
 // What New and Open need besides the chosen game and file.
 struct LoadContext {
     std::filesystem::path programDir;
@@ -24,7 +26,16 @@ struct LoadContext {
 // briefing, campaign and executable settings from the same file. Throws
 // LoadError (file, section, key, text) and leaves nothing half-loaded: the
 // caller swaps the result in only on success.
-std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const std::filesystem::path& file);
+// Files above the settings' size limit are refused; memory running out is a LoadError too.
+std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex,
+                                     const std::filesystem::path& file);
+
+// What Open does once the project file (named `name` in messages) and the
+// game's profile are parsed, into a project that holds fresh values (or what
+// an earlier read with the same limits left: everything within them is read
+// again). On a LoadError the project is half-read: Open reads into a new one.
+void ReadProjectDocument(const LoadContext& ctx, int gameIndex, const IniDocument& projectDoc,
+                         const std::string& name, const IniDocument& profileDoc, Project& project);
 
 // New: the game's module template with its profile, then the briefing,
 // campaign and executable-settings templates that exist.
