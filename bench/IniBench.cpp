@@ -1,5 +1,6 @@
 // Parsing a project-sized INI file: our document against QSettings.
 #include "BenchFiles.h"
+#include "CollidingKeys.h"
 
 #include "core/ini/IniDocument.h"
 #include "core/util/FileIO.h"
@@ -26,11 +27,12 @@ const std::filesystem::path& largeIni() {
             for (int m = 0; m < 4; ++m) {
                 text += "[S" + std::to_string(s) + "M" + std::to_string(m) + "]\r\n";
                 for (int n = 0; n < 16; ++n)
-                    text += "Sphere" + std::to_string(n) +
-                            "=Nav " + std::to_string(n) +
-                            "|1|1000,0,-5000|4000|[3, 1|-1, 0|-1, 0|-1, 0]|[ 4,-1]|[ 5,6,-1,-1,-1,-1,-1,-1,-1,-1]\r\n";
+                    text += "Sphere" + std::to_string(n) + "=Nav " + std::to_string(n) +
+                            "|1|1000,0,-5000|4000|[3, 1|-1, 0|-1, 0|-1, 0]|[ 4,-1]|[ "
+                            "5,6,-1,-1,-1,-1,-1,-1,-1,-1]\r\n";
                 for (int k = 0; k < 590; ++k)
-                    text += "Ship" + std::to_string(k) + "=5|0|-1|0|2|0|0,0,0|0,0,0|0|250|0|1|0|0|0|-1|0|0\r\n";
+                    text +=
+                        "Ship" + std::to_string(k) + "=5|0|-1|0|2|0|0,0,0|0,0,0|0|250|0|1|0|0|0|-1|0|0\r\n";
                 for (int e = 0; e < 16; ++e)
                     text += "FlightPlan" + std::to_string(e) + "=4|1|Proceed to Nav 1\r\n";
             }
@@ -40,7 +42,8 @@ const std::filesystem::path& largeIni() {
                     std::to_string(c % 7) + "]\r\n";
             for (int k = 0; k <= 100 && keys < 500000; ++k, keys += 2) {
                 text += "Setting" + std::to_string(k) + "= 1|2|3|40\r\n";
-                text += "Dialog" + std::to_string(k) + "= DELTAG|Report to the flight deck, $C.|DELTAG|DELTAG\r\n";
+                text += "Dialog" + std::to_string(k) +
+                        "= DELTAG|Report to the flight deck, $C.|DELTAG|DELTAG\r\n";
             }
         }
         std::ofstream(path, std::ios::binary) << text;
@@ -66,6 +69,30 @@ void BM_IniDocumentLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IniDocumentLoad)->Unit(benchmark::kMillisecond);
+
+// The crafted file against an ordinary one of the same size, in one run.
+constexpr size_t kCraftedKeys = 200000;
+
+void parseKeys(benchmark::State& state, bool crafted) {
+    static const std::string files[2] = {testtext::collidingKeyFile(kCraftedKeys, false),
+                                         testtext::collidingKeyFile(kCraftedKeys, true)};
+    const std::string& bytes = files[crafted ? 1 : 0];
+    for (auto _ : state) {
+        sl::IniDocument doc = sl::IniDocument::parse(std::string_view(bytes));
+        benchmark::DoNotOptimize(doc.sections().size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
+void BM_IniOrdinaryKeys(benchmark::State& state) {
+    parseKeys(state, false);
+}
+BENCHMARK(BM_IniOrdinaryKeys)->Unit(benchmark::kMillisecond);
+
+void BM_IniCraftedKeys(benchmark::State& state) {
+    parseKeys(state, true);
+}
+BENCHMARK(BM_IniCraftedKeys)->Unit(benchmark::kMillisecond);
 
 #ifdef SLMED_HAVE_QT
 void BM_QSettingsLoad(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "BenchData.h"
 #include "BenchFiles.h"
 
+#include "core/ini/IniDocument.h"
 #include "core/profile/GamesConfig.h"
 #include "core/project/ProjectLoader.h"
 #include "core/util/FileIO.h"
@@ -17,6 +18,7 @@
 #endif
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -103,6 +105,36 @@ void BM_ProjectQSettingsParse(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectQSettingsParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 #endif
+
+// The INI parse alone of the full project, against the floor any parser
+// stands on: finding the line ends of the same bytes and nothing else.
+void BM_ProjectIniParse(benchmark::State& state) {
+    fullProject();
+    const std::string bytes = *sl::readFile(fullFile());
+    for (auto _ : state) {
+        sl::IniDocument doc = sl::IniDocument::parse(std::string_view(bytes));
+        benchmark::DoNotOptimize(doc.sections().size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_ProjectIniParse)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectLineScan(benchmark::State& state) {
+    fullProject();
+    const std::string bytes = *sl::readFile(fullFile());
+    for (auto _ : state) {
+        size_t lines = 0;
+        const char* p = bytes.data();
+        const char* end = p + bytes.size();
+        while (const void* eol = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+            p = static_cast<const char*>(eol) + 1;
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_ProjectLineScan)->Unit(benchmark::kMillisecond);
 
 // The text alone, to tell building from writing.
 void BM_ProjectText(benchmark::State& state) {

@@ -7,11 +7,15 @@
 #include "core/util/ExecutableDir.h"
 #include "core/util/LoadError.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,7 @@ const char* kUsage =
     "  games                         list the game table entries that New and Open offer\n"
     "\n"
     "G is a game table index or a game's name as listed by 'games'.\n"
-    "Exit status: 0 success, 1 load or format error, 2 usage error.\n";
+    "Exit status: 0 success, 1 load, format or write error, 2 usage error.\n";
 
 struct Args {
     fs::path programDir;
@@ -52,8 +56,16 @@ struct Session {
     int gameIndex = -1;
 };
 
+// The game table; a Data/games.ini that is there but cannot be read stops the command.
+sl::GamesConfig loadGames(const Args& a) {
+    sl::GamesConfig games = sl::LoadGamesConfig(a.programDir);
+    if (!games.problem.empty())
+        throw sl::LoadError(games.problem);
+    return games;
+}
+
 bool prepare(const Args& a, Session& s, int& exitCode) {
-    s.games = sl::LoadGamesConfig(a.programDir);
+    s.games = loadGames(a);
     s.ctx.programDir = a.programDir;
     s.ctx.games = &s.games;
     if (a.game.empty()) {
@@ -113,17 +125,33 @@ int runNew(const Args& a) {
 }
 
 int runGames(const Args& a) {
-    const sl::GamesConfig games = sl::LoadGamesConfig(a.programDir);
+    const sl::GamesConfig games = loadGames(a);
     for (int i : games.offeredGames())
         std::printf("%d\t%s\n", i, games.SlTypes[static_cast<size_t>(i)].Game.c_str());
     return 0;
 }
 
-int runExport(const Args& a);
+int runExport(const Args& a) {
+    Session s;
+    int code = 0;
+    auto project = loadProject(a, 1, "export needs PROJECT", Start::Open, s, code);
+    if (!project)
+        return code;
+    const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
+    const sl::EditorSettings& settings = s.games.settings;
+    // Each document is listed once written, so that after a failure (which names
+    // its document) the list says which ones are new.
+    auto written = [](const fs::path& p) { std::printf("%s\n", p.string().c_str()); };
+    written(sl::ExportModuleXml(*project, settings, dir));
+    // Campaign and briefing exist in the first family only.
+    if (project->family() == sl::GameFamily::Sl1) {
+        written(sl::ExportCampaignXml(*project, settings, dir));
+        written(sl::ExportBriefingXml(*project, settings, dir));
+    }
+    return 0;
+}
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Args a;
     a.programDir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -163,36 +191,34 @@ int main(int argc, char** argv) {
     auto it = commands.find(a.command);
     if (it == commands.end())
         return usageError(a.command.empty() ? "no command given" : "unknown command " + a.command);
-    try {
-        return it->second(a);
-    } catch (const sl::LoadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    } catch (const sl::SaveError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-}
-
-namespace {
-
-int runExport(const Args& a) {
-    Session s;
-    int code = 0;
-    auto project = loadProject(a, 1, "export needs PROJECT", Start::Open, s, code);
-    if (!project)
-        return code;
-    const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
-    const sl::EditorSettings& settings = s.games.settings;
-    std::vector<fs::path> written{sl::ExportModuleXml(*project, settings, dir)};
-    // Campaign and briefing exist in the first family only.
-    if (project->family() == sl::GameFamily::Sl1) {
-        written.push_back(sl::ExportCampaignXml(*project, settings, dir));
-        written.push_back(sl::ExportBriefingXml(*project, settings, dir));
-    }
-    for (const fs::path& p : written)
-        std::printf("%s\n", p.string().c_str());
-    return 0;
+    return it->second(a);
 }
 
 } // namespace
+
+// Every failure ends in one line on stderr and exit status 1, never in an abort.
+int main(int argc, char** argv) {
+    int code = 1;
+    try {
+        code = run(argc, argv);
+    } catch (const sl::LoadError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    } catch (const sl::SaveError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "slmed-cli: not enough memory\n");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "slmed-cli: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "slmed-cli: unexpected error\n");
+    }
+    // What was printed must have arrived: a full disk or a closed pipe is a failure too.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int err = errno;
+        std::fprintf(stderr, "slmed-cli: cannot write the standard output: %s\n",
+                     err ? std::strerror(err) : "write error");
+        return 1;
+    }
+    return code;
+}

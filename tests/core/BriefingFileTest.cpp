@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "TestText.h"
 #include "core/projectfiles/BriefingFile.h"
 #include "core/ini/IniDocument.h"
@@ -44,12 +45,6 @@ sl::DialogLine line(int32_t background, int32_t foreground, int32_t color, int32
 
 void load(const std::string& text, const sl::Limits& l, bool missionConvert, sl::Briefing& out) {
     sl::LoadBriefingFile(sl::IniDocument::parse(text), "briefing.ini", l, missionConvert, out);
-}
-
-// A file in the temporary directory, named after the running test.
-fs::path tempFile(const std::string& name) {
-    return fs::temp_directory_path() /
-           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
 }
 
 } // namespace
@@ -142,7 +137,9 @@ TEST(BriefingFileTest, SaveAndLoadReproduceEveryValue) {
     original->conversation(4, 4, 4).Active = true;
     expected->conversation(4, 4, 4).Active = true;
 
-    const fs::path file = tempFile("briefing.ini");
+    const testtext::TempDir dir(testtext::currentTestName());
+
+    const fs::path file = dir / "briefing.ini";
     sl::writeFileAtomic(file, "stale");
     sl::SaveBriefingFile(file, *original, l);
     auto loaded = sl::makeBriefing();
@@ -153,7 +150,6 @@ TEST(BriefingFileTest, SaveAndLoadReproduceEveryValue) {
                 << tc.s << "/" << tc.m << "/" << tc.c << "/" << tc.k << " switch " << missionConvert;
         EXPECT_TRUE(*loaded == *expected);
     }
-    fs::remove(file);
 }
 
 TEST(BriefingFileTest, ReadsSettingAndDialogValues) {

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "TestText.h"
 #include "core/projectfiles/CampFile.h"
 #include "core/ini/IniDocument.h"
@@ -48,12 +49,6 @@ std::unique_ptr<sl::Campaign> filledCampaign(const sl::Limits& l) {
     return c;
 }
 
-// A file in the temporary directory, named after the running test.
-fs::path tempFile(const std::string& name) {
-    return fs::temp_directory_path() /
-           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
-}
-
 } // namespace
 
 TEST(CampFileTest, WritesTheCampLayoutWithoutSystemZero) {
@@ -90,7 +85,8 @@ TEST(CampFileTest, WritesTheCampLayoutWithoutSystemZero) {
 TEST(CampFileTest, SaveAndLoadReproduceEveryValueInBothForms) {
     for (const sl::Limits& l : {limits(30, 11), limits(15, 3)}) {
         auto original = filledCampaign(l);
-        const fs::path file = tempFile("camp.ini");
+        const testtext::TempDir dir(testtext::currentTestName());
+        const fs::path file = dir / "camp.ini";
         sl::writeFileAtomic(file, "[S1]\r\nSetting = stale\r\n");
         sl::SaveCampaignFile(file, *original, l, false);
         EXPECT_EQ(*sl::readFile(file), sl::CampaignText(*original, l));
@@ -100,19 +96,18 @@ TEST(CampFileTest, SaveAndLoadReproduceEveryValueInBothForms) {
             sl::LoadCampaignFile(file, l, missionConvert, *loaded);
             EXPECT_TRUE(*loaded == *original) << "MaxSystem " << l.MaxSystem << " switch " << missionConvert;
         }
-        fs::remove(file);
     }
 }
 
 TEST(CampFileTest, AppendKeepsTheExistingContent) {
     const sl::Limits l = limits(2, 0);
     auto c = filledCampaign(l);
-    const fs::path file = tempFile("project.ini");
+    const testtext::TempDir dir(testtext::currentTestName());
+    const fs::path file = dir / "project.ini";
     const std::string head = "[S1M0]\r\nInitialSphere =0\r\n";
     sl::writeFileAtomic(file, head);
     sl::SaveCampaignFile(file, *c, l, true);
     EXPECT_EQ(*sl::readFile(file), head + sl::CampaignText(*c, l));
-    fs::remove(file);
 }
 
 TEST(CampFileTest, ReadsLabelledFormOnlyWithTheSwitch) {

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "core/export/CampaignBriefingXml.h"
 #include "core/export/ExportFiles.h"
 #include "core/export/ModuleXml.h"
@@ -115,18 +116,8 @@ struct GoldenCase {
 
 class ExportXmlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The process id keeps test runs of other checkouts out of each other's way.
-        dir_ =
-            fs::temp_directory_path() /
-            ("slmed_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    testtext::TempDir tmp_{testtext::currentTestName()};
+    const fs::path dir_ = tmp_.path();
 };
 
 } // namespace

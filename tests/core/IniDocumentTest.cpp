@@ -1,4 +1,6 @@
 #include "core/ini/IniDocument.h"
+#include "CollidingKeys.h"
+#include "TempDir.h"
 #include "core/ini/IniEditor.h"
 #include "core/util/FileIO.h"
 #include "core/util/Paths.h"
@@ -6,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 using namespace sl;
@@ -46,21 +50,71 @@ TEST(IniDocument, ParsesTheConventions) {
     EXPECT_FALSE(doc.hasSection("Missing"));
 }
 
+TEST(IniDocument, KeysKnowTheirLines) {
+    const IniDocument doc = IniDocument::parse(std::string("\xEF\xBB\xBF[A]\r\n"
+                                                           "one=1\r\n"
+                                                           "; two=2\n"
+                                                           "\n"
+                                                           "  Three = 3\r"
+                                                           "[b]\r\n"
+                                                           "four=4\n"
+                                                           "[a]\n"
+                                                           "one=again\n"
+                                                           "five=5"));
+    const struct {
+        const char* section;
+        const char* key;
+        uint32_t line;
+    } cases[] = {{"a", "ONE", 2}, {"A", "three", 5}, {"a", "five", 10}, {"B", "four", 7},
+                 {"a", "two", 0}, {"b", "one", 0},   {"none", "one", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IniDocument::lineOf(doc.findSection(c.section), c.key), c.line)
+            << c.section << " " << c.key;
+}
+
+// Keys chosen to share one probe chain of the index as it was (unkeyed) took
+// minutes to load; now they cost what ordinary keys of the same length cost.
+TEST(IniDocument, CraftedKeysLoadAsFastAsOrdinaryOnes) {
+    static constexpr size_t count = 30000;
+    const std::string crafted = testtext::collidingKeyFile(count, true);
+    const std::string ordinary = testtext::collidingKeyFile(count, false);
+    ASSERT_EQ(crafted.size(), ordinary.size());
+    auto fastest = [](const std::string& text) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const IniDocument doc = IniDocument::parse(std::string_view(text));
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_EQ(doc.findSection("keys")->entries.size(), count);
+        }
+        return best;
+    };
+    const double ordinaryTime = fastest(ordinary), craftedTime = fastest(crafted);
+    // The old index needed over a hundred times as long here; the margin absorbs a busy machine.
+    EXPECT_LT(craftedTime, 10 * ordinaryTime + 0.05) << craftedTime << " s against " << ordinaryTime << " s";
+    const IniDocument doc = IniDocument::parse(std::string_view(crafted));
+    for (size_t at = 8; at < crafted.size(); at += 14 * 997) // lines of 14 bytes
+        EXPECT_NE(doc.find("KEYS", crafted.substr(at, 10)), nullptr) << crafted.substr(at, 10);
+}
+
 TEST(IniDocument, IntegerRule) {
     struct Case {
         const char* text;
         std::optional<int32_t> value;
-    } cases[] = {{"12", 12},   {"  -7", -7},          {"+3", 3},          {"-2147483648", INT32_MIN},
-                 {"1 ", {}},   {"2147483648", {}},    {"", {}},           {"-", {}},
-                 {"0x10", {}}, {"\t5", {}},           {"99999999999", {}}};
+    } cases[] = {{"12", 12},   {"  -7", -7},       {"+3", 3},          {"-2147483648", INT32_MIN},
+                 {"1 ", {}},   {"2147483648", {}}, {"", {}},           {"-", {}},
+                 {"0x10", {}}, {"\t5", {}},        {"99999999999", {}}};
     for (const Case& c : cases)
         EXPECT_EQ(parseInt(c.text), c.value) << c.text;
 }
 
 TEST(IniEditor, SetsAndErasesKeepingOtherLines) {
     namespace fs = std::filesystem;
-    const fs::path file = fs::temp_directory_path() / "slmed_ini_editor.ini";
-    writeFileAtomic(file, "; keep me\r\n[Language]\r\nLang=pl\r\nOther=1\r\n\r\n[SLxToolsCmd]\r\nToolsCmd=x\r\n");
+    const testtext::TempDir dir(testtext::currentTestName());
+    const fs::path file = dir / "slmed_ini_editor.ini";
+    writeFileAtomic(file,
+                    "; keep me\r\n[Language]\r\nLang=pl\r\nOther=1\r\n\r\n[SLxToolsCmd]\r\nToolsCmd=x\r\n");
     IniEditor ed(file);
     ed.setValue("language", "LANG", "en");
     ed.setValue("SLxToolsCmd", "Encoding", "cp1250");
@@ -72,25 +126,24 @@ TEST(IniEditor, SetsAndErasesKeepingOtherLines) {
     IniEditor again(file);
     again.eraseSection("SLxToolsCmd");
     EXPECT_EQ(again.text(), "; keep me\r\n[Language]\r\nLANG=en\r\n\r\n[New]\r\nKey=v\r\n");
-    fs::remove(file);
 }
 
 TEST(Paths, ResolvesBackslashesAndLetterCase) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / "slmed_paths";
-    fs::remove_all(base);
+    const testtext::TempDir dir(testtext::currentTestName());
+    const fs::path base = dir.path();
     fs::create_directories(base / "Games" / "Sl1");
     writeFileAtomic(base / "Games" / "Sl1" / "SL.EXE", "x");
     EXPECT_EQ(resolvePath(base, "Games\\sl1\\sl.exe"), base / "Games" / "Sl1" / "SL.EXE");
     EXPECT_EQ(resolvePath(base, "games/SL1/"), base / "Games" / "Sl1");
     EXPECT_EQ(resolvePath(base, "Games\\sl2\\x.exe"), base / "Games" / "sl2" / "x.exe"); // kept as written
-    fs::remove_all(base);
 }
 
 TEST(TextHelpers, EscapesAndPolishLetters) {
     EXPECT_EQ(EscapeBar("a|b||"), "a&#124;b&#124;&#124;");
     EXPECT_EQ(EscapeAngleBrackets("<a & b>"), "&lt;a & b&gt;");
-    EXPECT_EQ(ConvertPolishLetters("Łódź ąę x"), "\x9B\xA7" "d\xA9 \xAB\xAA x");
+    EXPECT_EQ(ConvertPolishLetters("Łódź ąę x"), "\x9B\xA7"
+                                                 "d\xA9 \xAB\xAA x");
     EXPECT_EQ(ConvertPolishLetters("ŃÓŻŹĘĄŚĆłńżśćó"),
               "\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA4\xA5\xA6\xA8\xAC\xAD\xA7");
 }

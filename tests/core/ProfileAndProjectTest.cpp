@@ -1,5 +1,6 @@
 // Game profiles, the module part of project files, whole projects opened and
 // saved, and the command-line tool that does the same in batch.
+#include "TempDir.h"
 #include "TestText.h"
 #include "core/ini/IniDocument.h"
 #include "core/profile/GameProfile.h"
@@ -57,7 +58,7 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 }
 
 GameProfile profileOf(const std::string& text, const std::string& gameBefore = "", bool testBefore = false) {
-    return LoadGameProfile(IniDocument::parse(text), fs::temp_directory_path() / "slmed_no_program_dir",
+    return LoadGameProfile(IniDocument::parse(text), fs::path("/nonexistent/slmed_no_program_dir"),
                            gameBefore, testBefore);
 }
 
@@ -507,15 +508,7 @@ namespace {
 // entries, "First" and "Second", and their profiles.
 class ProjectFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps test runs of other checkouts out of each other's way.
-        dir_ = fs::temp_directory_path() /
-               ("slmed_projectfiles_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Data" / "Profiles");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(dir_ / "Data" / "Profiles"); }
 
     void setGames(const std::string& firstProfile,
                   const std::string& secondProfile = "[Configure]\nGameType=sl2\n",
@@ -546,7 +539,8 @@ protected:
         return readFile(dir_ / name).value_or("");
     }
 
-    fs::path dir_;
+    testtext::TempDir tmp_{testtext::currentTestName()};
+    const fs::path dir_ = tmp_.path();
     GamesConfig games_;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/export/XmlLines.h"
+#include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string_view>
 
 namespace sl {
@@ -11,37 +14,41 @@ namespace sl {
 // The program directory's "Export" directory (an existing one in any letter case).
 std::filesystem::path ExportDirectory(const std::filesystem::path& programDir);
 
-// exportDir / (fileName + ".xml"), taking an existing file that differs only in letter case.
+// exportDir / (fileName + ".xml"): "\" and "/" both separate, and an existing
+// entry that differs only in letter case is taken. The exporter writes there
+// and the packing run is given the same path.
 std::filesystem::path ExportDocumentPath(const std::filesystem::path& exportDir, std::string_view fileName);
 
-// A document written into a temporary file beside its target and renamed over
-// the target on commit, so the packing tool never sees half a document. Without
-// a commit the temporary file is removed and any earlier document stays.
+// A document written through an AtomicFile, so the packing tool never sees half
+// a document. Without a commit any earlier document stays.
 class ExportDocumentFile {
 public:
-    // Creates exportDir with its parents and opens the temporary file. Throws SaveError.
+    // Creates the document's directory with its parents and opens the temporary file. Throws SaveError.
     ExportDocumentFile(const std::filesystem::path& exportDir, std::string_view fileName);
-    ~ExportDocumentFile();
-    ExportDocumentFile(const ExportDocumentFile&) = delete;
-    ExportDocumentFile& operator=(const ExportDocumentFile&) = delete;
 
-    std::FILE* file() const { return file_; }
-    // Closes and renames; writtenOk false (a failed write) or any failure here throws SaveError.
+    std::FILE* file() const { return file_.file(); }
+    const std::filesystem::path& path() const { return path_; }
+    // Closes and renames; writtenOk false (a failed write) or any failure here
+    // throws SaveError naming the document and the cause.
     std::filesystem::path commit(bool writtenOk);
 
 private:
     std::filesystem::path path_;
-    std::filesystem::path tmp_;
-    std::FILE* file_ = nullptr;
+    AtomicFile file_;
 };
 
-// Streams the lines that build(XmlLines&) produces into the document. Returns the path; throws SaveError.
+// Streams the lines that build(XmlLines&) produces into the document. Returns
+// the path; throws SaveError naming the document.
 template <typename Build>
 std::filesystem::path WriteExportDocument(const std::filesystem::path& exportDir, std::string_view fileName,
                                           Build&& build) {
     ExportDocumentFile doc(exportDir, fileName);
     XmlLines w(doc.file());
-    build(w);
+    try {
+        build(w);
+    } catch (const std::bad_alloc&) {
+        throw SaveError(cannotWriteMessage(doc.path(), "not enough memory"));
+    }
     return doc.commit(w.finish());
 }
 

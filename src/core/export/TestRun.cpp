@@ -1,5 +1,6 @@
 #include "core/export/TestRun.h"
 
+#include "core/export/ExportFiles.h"
 #include "core/ini/LineWriter.h"
 #include "core/util/FileIO.h"
 #include "core/util/Paths.h"
@@ -27,10 +28,10 @@ LaunchPlan packingPlan(const fs::path& programDir, const fs::path& toolPath, con
     const std::string& file = document == PackedDocument::Module     ? profile.File1
                               : document == PackedDocument::Briefing ? profile.File2
                                                                      : profile.File3;
-    const fs::path exportDir = resolvePath(programDir, "Export");
+    const fs::path exportDir = ExportDirectory(programDir);
     LaunchPlan plan;
     plan.program = toolPath;
-    plan.arguments = {word, (exportDir / (file + ".xml")).string()};
+    plan.arguments = {word, ExportDocumentPath(exportDir, file).string()};
     if (!settings.Encoding.empty())
         plan.arguments.push_back((generation6 ? "-TextEncoding:" : "/encoding:") + settings.Encoding);
     plan.workingDir = document == PackedDocument::Module ? exportDir : toolPath.parent_path();

@@ -1,23 +1,97 @@
 #include "core/ini/IniDocument.h"
 
 #include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
 #include "core/util/Text.h"
+
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <random>
 
 namespace sl {
 
 namespace {
 
-inline unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+struct HashKey {
+    uint64_t k0, k1;
+};
+
+const HashKey& hashKey() {
+    static const HashKey key = [] {
+        const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        HashKey k{now * 0x9E3779B97F4A7C15ull, ~now};
+        try {
+            std::random_device rd;
+            k.k0 ^= (uint64_t(rd()) << 32) ^ rd();
+            k.k1 ^= (uint64_t(rd()) << 32) ^ rd();
+        } catch (...) {
+            // The clock alone is still unknown to whoever wrote the file.
+        }
+        return k;
+    }();
+    return key;
+}
+
+// Eight bytes at once with A-Z turned into a-z; other bytes stay as they are.
+inline uint64_t foldWord(uint64_t x) {
+    constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    const uint64_t low7 = x & ~high;
+    const uint64_t atLeastA = low7 + ones * (0x80 - 'A');
+    const uint64_t aboveZ = low7 + ones * (0x80 - 'Z' - 1);
+    return x | (((atLeastA & ~aboveZ & ~x) & high) >> 2);
+}
+
+inline uint64_t load8(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+inline uint64_t load4(const char* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Both halves of the 128-bit product folded into one word.
+inline uint64_t mix(uint64_t a, uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+    __extension__ using Wide = unsigned __int128;
+    const Wide r = static_cast<Wide>(a) * b;
+    return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+#else
+    const uint64_t aLo = a & 0xffffffffu, aHi = a >> 32, bLo = b & 0xffffffffu, bHi = b >> 32;
+    const uint64_t lo = aLo * bLo, mid1 = aHi * bLo, mid2 = aLo * bHi, hi = aHi * bHi;
+    const uint64_t cross = (lo >> 32) + (mid1 & 0xffffffffu) + mid2;
+    return ((cross << 32) | (lo & 0xffffffffu)) ^ (hi + (mid1 >> 32) + (cross >> 32));
+#endif
+}
 
 } // namespace
 
+// A keyed multiply-and-fold hash of the folded bytes, sixteen at a time (the
+// scheme of the wyhash family, as Go's maps use it against the same attack).
 size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
-    uint64_t h = 1469598103934665603ull;
-    for (char c : s) {
-        h ^= foldAscii(static_cast<unsigned char>(c));
-        h *= 1099511628211ull;
+    constexpr uint64_t m1 = 0xa0761d6478bd642full, m2 = 0xe7037ed1a0b428dbull;
+    const HashKey& k = hashKey();
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t h = k.k0 ^ (n * m1);
+    for (; n > 16; p += 16, n -= 16)
+        h = mix(foldWord(load8(p)) ^ k.k1, foldWord(load8(p + 8)) ^ h);
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        a = load8(p);
+        b = load8(p + n - 8);
+    } else if (n >= 4) {
+        a = load4(p);
+        b = load4(p + n - 4);
+    } else if (n > 0) {
+        a = (uint64_t(static_cast<unsigned char>(p[0])) << 16) |
+            (uint64_t(static_cast<unsigned char>(p[n >> 1])) << 8) | static_cast<unsigned char>(p[n - 1]);
     }
-    return static_cast<size_t>(h ^ (h >> 29));
+    return static_cast<size_t>(mix(m2 ^ s.size(), mix(foldWord(a) ^ k.k1, foldWord(b) ^ h)));
 }
 
 bool CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const noexcept {
@@ -26,8 +100,8 @@ bool CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) co
 
 namespace {
 
-int32_t probe(const std::vector<int32_t>& slots, const std::vector<IniDocument::Entry>& entries, std::string_view key,
-              size_t hash) {
+int32_t probe(const std::vector<int32_t>& slots, const std::vector<IniDocument::Entry>& entries,
+              std::string_view key, size_t hash) {
     if (slots.empty())
         return -1;
     const size_t mask = slots.size() - 1;
@@ -75,6 +149,19 @@ const std::string_view* IniDocument::Section::find(std::string_view key) const {
     return at < 0 ? nullptr : &entries[static_cast<size_t>(at)].value;
 }
 
+uint32_t IniDocument::Section::lineOf(std::string_view key) const {
+    const int32_t at = lookup(key, CaseInsensitiveHash{}(key));
+    if (at < 0)
+        return 0;
+    // Counted only when asked (an error message), so the parse stays as fast as without.
+    const char* end = entries[static_cast<size_t>(at)].key.data();
+    uint32_t line = 1;
+    for (const char* p = text_.data(); p < end; ++p)
+        if (*p == '\n' || (*p == '\r' && p[1] != '\n'))
+            ++line;
+    return line;
+}
+
 IniDocument IniDocument::parse(std::string input) {
     IniDocument doc;
     doc.exists_ = true;
@@ -104,12 +191,14 @@ IniDocument IniDocument::parse(std::string input) {
             continue;
         if (line.front() == '[') {
             const size_t close = line.find(']');
-            std::string_view name = close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
+            std::string_view name =
+                close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
             name = trimView(name);
             auto it = doc.index_.find(name);
             if (it == doc.index_.end()) {
                 doc.sections_.emplace_back();
                 doc.sections_.back().name = std::string(name);
+                doc.sections_.back().text_ = *doc.text_;
                 it = doc.index_.emplace(std::string(name), doc.sections_.size() - 1).first;
             }
             current = it->second;
@@ -130,11 +219,15 @@ IniDocument IniDocument::parse(std::string input) {
     return doc;
 }
 
-IniDocument IniDocument::load(const std::filesystem::path& path) {
-    auto data = readFile(path);
+IniDocument IniDocument::load(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    auto data = readFileIfPresent(path, maxBytes);
     if (!data)
         return IniDocument{};
-    return parse(std::move(*data));
+    try {
+        return parse(std::move(*data));
+    } catch (const std::bad_alloc&) {
+        throw LoadError("Not enough memory to read the file.").at(path.string());
+    }
 }
 
 const IniDocument::Section* IniDocument::findSection(std::string_view section) const {
@@ -147,7 +240,8 @@ const std::string_view* IniDocument::find(std::string_view section, std::string_
     return s ? s->find(key) : nullptr;
 }
 
-std::string IniDocument::readString(std::string_view section, std::string_view key, std::string_view def) const {
+std::string IniDocument::readString(std::string_view section, std::string_view key,
+                                    std::string_view def) const {
     const std::string_view* v = find(section, key);
     return std::string(v ? *v : def);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FileIO.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,8 @@
 
 namespace sl {
 
+// Keyed with a value drawn once per run, so that keys crafted to collide
+// cannot aim at the slots of an index and turn a load into minutes of probing.
 struct CaseInsensitiveHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const noexcept;
@@ -45,12 +49,15 @@ public:
 
         const std::string_view* find(std::string_view key) const;
         bool contains(std::string_view key) const { return find(key) != nullptr; }
+        // The line of the key in the file (from 1), 0 when it is absent.
+        uint32_t lineOf(std::string_view key) const;
 
     private:
         friend class IniDocument;
         void buildIndex();
         int32_t lookup(std::string_view key, size_t hash) const;
         std::vector<int32_t> slots_; // open addressing over entries, -1 empty
+        std::string_view text_;      // the whole file, for line numbers
     };
 
     IniDocument() = default;
@@ -62,15 +69,22 @@ public:
     static IniDocument parse(std::string text);
     static IniDocument parse(std::string_view text) { return parse(std::string(text)); }
     static IniDocument parse(const char* text) { return parse(std::string(text)); }
-    // A missing or unreadable file gives an empty document (exists() false).
-    static IniDocument load(const std::filesystem::path& path);
+    // A missing file gives an empty document (exists() false); one that cannot
+    // be read (not a regular file, above maxBytes, ...) throws LoadError.
+    static IniDocument load(const std::filesystem::path& path, std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
     bool exists() const { return exists_; }
 
     bool hasSection(std::string_view section) const { return findSection(section) != nullptr; }
-    bool hasKey(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
+    bool hasKey(std::string_view section, std::string_view key) const {
+        return find(section, key) != nullptr;
+    }
     const Section* findSection(std::string_view section) const;
     const std::string_view* find(std::string_view section, std::string_view key) const;
+    // The line of the key in the file, 0 when the section or key is absent.
+    static uint32_t lineOf(const Section* section, std::string_view key) {
+        return section ? section->lineOf(key) : 0;
+    }
 
     std::string readString(std::string_view section, std::string_view key, std::string_view def = {}) const;
     // A missing, empty or invalid value gives the default.

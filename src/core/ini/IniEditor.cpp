@@ -1,6 +1,7 @@
 #include "core/ini/IniEditor.h"
 
 #include "core/util/FileIO.h"
+#include "core/util/LoadError.h"
 #include "core/util/Text.h"
 
 namespace sl {
@@ -23,7 +24,13 @@ bool isSectionLine(std::string_view line) {
 } // namespace
 
 IniEditor::IniEditor(std::filesystem::path path) : path_(std::move(path)) {
-    auto data = readFile(path_);
+    std::optional<std::string> data;
+    try {
+        data = readFileIfPresent(path_);
+    } catch (const LoadError& e) {
+        readError_ = e.message();
+        return;
+    }
     if (!data)
         return;
     std::string_view text = *data;
@@ -109,7 +116,8 @@ void IniEditor::eraseKey(std::string_view section, std::string_view key) {
 void IniEditor::eraseSection(std::string_view section) {
     auto ranges = findSections(section);
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
-        lines_.erase(lines_.begin() + static_cast<long>(it->header), lines_.begin() + static_cast<long>(it->end));
+        lines_.erase(lines_.begin() + static_cast<long>(it->header),
+                     lines_.begin() + static_cast<long>(it->end));
 }
 
 std::string IniEditor::text() const {
@@ -121,6 +129,11 @@ std::string IniEditor::text() const {
     return out;
 }
 
-void IniEditor::save() const { writeFileAtomic(path_, text()); }
+void IniEditor::save() const {
+    // Saving what was not read would replace the file with the edited keys alone.
+    if (!readError_.empty())
+        throw SaveError(cannotWriteMessage(path_, readError_));
+    writeFileAtomic(path_, text());
+}
 
 } // namespace sl

@@ -11,6 +11,8 @@ namespace sl {
 // (comments, order, unknown keys) as it was.
 class IniEditor {
 public:
+    // A missing file starts empty. One that cannot be read (not a regular
+    // file, too large, ...) is not an error here, but save() then refuses.
     explicit IniEditor(std::filesystem::path path);
 
     void setValue(std::string_view section, std::string_view key, std::string_view value);
@@ -18,7 +20,7 @@ public:
     void eraseSection(std::string_view section);
 
     std::string text() const;
-    // Writes through a temporary file; throws SaveError.
+    // Writes through an AtomicFile; throws SaveError.
     void save() const;
 
 private:
@@ -31,6 +33,7 @@ private:
 
     std::filesystem::path path_;
     std::vector<std::string> lines_;
+    std::string readError_;
 };
 
 } // namespace sl

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ini/IniDocument.h"
+#include "core/util/LoadError.h"
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
 
@@ -37,8 +38,14 @@ int GamesConfig::findGame(std::string_view indexOrName) const {
 }
 
 GamesConfig LoadGamesConfig(const std::filesystem::path& programDir) {
-    const IniDocument ini = IniDocument::load(gamesIniPath(programDir));
     GamesConfig cfg;
+    IniDocument ini;
+    try {
+        ini = IniDocument::load(gamesIniPath(programDir));
+    } catch (const LoadError& e) {
+        cfg.problem = e.what();
+        return cfg;
+    }
     cfg.fileExists = ini.exists();
     for (int n = 0; n < kGameTableSize; ++n) {
         GameEntry& e = cfg.SlTypes[static_cast<size_t>(n)];
@@ -72,6 +79,9 @@ GamesConfig LoadGamesConfig(const std::filesystem::path& programDir) {
         s.Sl1Namespace = ns1;
     if (!ns2.empty())
         s.Sl2Namespace = ns2;
+    const int32_t maxMB = ini.readInt("Configure", "MaxFileSizeMB", 0);
+    if (maxMB > 0)
+        s.MaxFileBytes = std::uint64_t(maxMB) << 20;
     return cfg;
 }
 

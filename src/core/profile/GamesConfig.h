@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/util/FileIO.h"
+
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,12 +44,16 @@ struct EditorSettings {
     std::string Sl2Namespace = "urn:slxtools:sl2";
     // Seconds between recovery copies of a modified project; 0 turns them off.
     int AutosaveSeconds = 60;
+    // Files above this size are refused when read ([Configure] MaxFileSizeMB).
+    std::uint64_t MaxFileBytes = kDefaultMaxFileBytes;
 };
 
 struct GamesConfig {
     std::array<GameEntry, kGameTableSize> SlTypes;
     EditorSettings settings;
     bool fileExists = false;
+    // Why the file could not be read (then every key has its default), or empty.
+    std::string problem;
 
     // Table indexes of the games the New and Open dialogs offer, in table order.
     std::vector<int> offeredGames() const;
@@ -55,7 +62,8 @@ struct GamesConfig {
     int findGame(std::string_view indexOrName) const;
 };
 
-// A missing file is no error: every key takes its default.
+// A missing file is no error: every key takes its default. Neither is a file
+// that cannot be read, so the editor still starts; `problem` then says why.
 GamesConfig LoadGamesConfig(const std::filesystem::path& programDir);
 
 std::filesystem::path gamesIniPath(const std::filesystem::path& programDir);

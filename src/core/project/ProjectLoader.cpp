@@ -11,6 +11,7 @@
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
 
+#include <new>
 #include <system_error>
 
 namespace sl {
@@ -26,34 +27,38 @@ const GameEntry& entryOf(const LoadContext& ctx, int gameIndex) {
     return ctx.games->SlTypes[static_cast<size_t>(gameIndex)];
 }
 
-IniDocument loadExisting(const fs::path& file) {
-    auto data = readFile(file);
-    if (!data)
-        throw LoadError("The file cannot be read.").at(file.string());
-    return IniDocument::parse(std::move(*data));
+uint64_t maxFileBytes(const LoadContext& ctx) {
+    return ctx.games ? ctx.games->settings.MaxFileBytes : kDefaultMaxFileBytes;
+}
+
+IniDocument loadExisting(const LoadContext& ctx, const fs::path& file) {
+    return IniDocument::parse(readFileChecked(file, maxFileBytes(ctx)));
 }
 
 fs::path requireFile(const fs::path& programDir, const std::string& name, const char* what) {
     if (name.empty())
         throw LoadError(std::string("The game has no ") + what + ".");
-    fs::path p = dataPath(programDir, name);
-    if (!isRegularFile(p))
-        throw LoadError("File not found.").at(p.string());
-    return p;
+    return dataPath(programDir, name);
 }
 
-// Profile, fresh module with the profile's reset, and the project's module.
-std::unique_ptr<Project> loadProfileAndModule(const LoadContext& ctx, const IniDocument& profileDoc,
-                                              const IniDocument& projectDoc, const std::string& projectName,
-                                              const std::string& gameBefore) {
-    auto project = std::make_unique<Project>();
-    project->profile = LoadGameProfile(profileDoc, ctx.programDir, gameBefore, ctx.defaultSl1TestBefore);
-    const Limits& l = project->profile.limits;
-    // The project is fresh: its briefing and campaign already hold their reset values.
-    project->module->resetForProfile(l);
-    ReadModuleProject(projectDoc, projectName, project->profile, ctx.games->settings.MissionConvert,
-                      *project->module);
-    return project;
+// Memory running out while a project is read is reported like any other
+// failed load: the project open before stays.
+template <typename Load> std::unique_ptr<Project> guardedLoad(const fs::path& file, Load&& load) {
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        throw LoadError("Not enough memory to load the project.").at(file.string());
+    }
+}
+
+// Profile, module reset for the profile, and the project's module.
+void loadProfileAndModule(const LoadContext& ctx, const IniDocument& profileDoc,
+                          const IniDocument& projectDoc, const std::string& projectName,
+                          const std::string& gameBefore, Project& project) {
+    project.profile = LoadGameProfile(profileDoc, ctx.programDir, gameBefore, ctx.defaultSl1TestBefore);
+    project.module->resetForProfile(project.profile.limits);
+    ReadModuleProject(projectDoc, projectName, project.profile, ctx.games->settings.MissionConvert,
+                      *project.module);
 }
 
 void applyTableGameDir(Project& project, const GameEntry& entry) {
@@ -67,30 +72,35 @@ void applyTableGameDir(Project& project, const GameEntry& entry) {
 
 } // namespace
 
-std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const fs::path& file) {
+void ReadProjectDocument(const LoadContext& ctx, int gameIndex, const IniDocument& projectDoc,
+                         const std::string& name, const IniDocument& profileDoc, Project& project) {
     const GameEntry& entry = entryOf(ctx, gameIndex);
-    if (!isRegularFile(file))
-        throw LoadError("File not found.").at(file.string());
-    const fs::path profilePath = requireFile(ctx.programDir, entry.CfgIni, "game profile");
-
-    const IniDocument projectDoc = loadExisting(file);
-    const IniDocument profileDoc = loadExisting(profilePath);
-    const std::string name = file.string();
     const std::string game = projectDoc.readString("Config", "Game", "??");
-
-    auto project = loadProfileAndModule(ctx, profileDoc, projectDoc, name, game);
-    applyTableGameDir(*project, entry);
-    if (project->family() == GameFamily::Sl1) {
+    loadProfileAndModule(ctx, profileDoc, projectDoc, name, game, project);
+    applyTableGameDir(project, entry);
+    if (project.family() == GameFamily::Sl1) {
         const bool convert = ctx.games->settings.MissionConvert;
-        LoadBriefingFile(projectDoc, name, project->limits(), convert, *project->briefing);
-        LoadCampaignFile(projectDoc, name, project->limits(), convert, *project->campaign);
-        LoadExecutableSettings(projectDoc, name, project->profile.lists.Text, project->profile.lists.ViewerFormation,
-                               convert, *project->exe);
-        project->briefingLoaded = true;
-        project->campaignLoaded = true;
+        LoadBriefingFile(projectDoc, name, project.limits(), convert, *project.briefing);
+        LoadCampaignFile(projectDoc, name, project.limits(), convert, *project.campaign);
+        LoadExecutableSettings(projectDoc, name, project.profile.lists.Text,
+                               project.profile.lists.ViewerFormation, convert, *project.exe);
+        project.briefingLoaded = true;
+        project.campaignLoaded = true;
     }
-    project->ProjectGameIndex = gameIndex;
-    return project;
+    project.ProjectGameIndex = gameIndex;
+}
+
+std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const fs::path& file) {
+    return guardedLoad(file, [&] {
+        const GameEntry& entry = entryOf(ctx, gameIndex);
+        const IniDocument projectDoc = loadExisting(ctx, file);
+        const IniDocument profileDoc =
+            loadExisting(ctx, requireFile(ctx.programDir, entry.CfgIni, "game profile"));
+        // Read into a fresh project, handed over only when the whole load succeeded.
+        auto project = std::make_unique<Project>();
+        ReadProjectDocument(ctx, gameIndex, projectDoc, file.string(), profileDoc, *project);
+        return project;
+    });
 }
 
 namespace {
@@ -148,33 +158,41 @@ std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const fs::pat
 std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex) {
     const GameEntry& entry = entryOf(ctx, gameIndex);
     const fs::path templatePath = requireFile(ctx.programDir, entry.Template, "project template");
-    const fs::path profilePath = requireFile(ctx.programDir, entry.CfgIni, "game profile");
+    return guardedLoad(templatePath, [&] {
+        const IniDocument templateDoc = loadExisting(ctx, templatePath);
+        const IniDocument profileDoc =
+            loadExisting(ctx, requireFile(ctx.programDir, entry.CfgIni, "game profile"));
+        auto project = std::make_unique<Project>();
+        loadProfileAndModule(ctx, profileDoc, templateDoc, templatePath.string(), ctx.gameBefore, *project);
+        applyTableGameDir(*project, entry);
 
-    const IniDocument templateDoc = loadExisting(templatePath);
-    const IniDocument profileDoc = loadExisting(profilePath);
-    auto project = loadProfileAndModule(ctx, profileDoc, templateDoc, templatePath.string(), ctx.gameBefore);
-    applyTableGameDir(*project, entry);
-
-    const bool convert = ctx.games->settings.MissionConvert;
-    auto optional = [&](const std::string& name) -> fs::path {
-        if (name.empty())
-            return {};
-        fs::path p = dataPath(ctx.programDir, name);
-        return isRegularFile(p) ? p : fs::path{};
-    };
-    if (fs::path p = optional(entry.TemplateBriefing); !p.empty()) {
-        LoadBriefingFile(loadExisting(p), p.string(), project->limits(), convert, *project->briefing);
-        project->briefingLoaded = true;
-    }
-    if (fs::path p = optional(entry.TemplateCamp); !p.empty()) {
-        LoadCampaignFile(loadExisting(p), p.string(), project->limits(), convert, *project->campaign);
-        project->campaignLoaded = true;
-    }
-    if (fs::path p = optional(entry.ExeCfgIni); !p.empty())
-        LoadExecutableSettings(loadExisting(p), p.string(), project->profile.lists.Text,
-                               project->profile.lists.ViewerFormation, convert, *project->exe);
-    project->ProjectGameIndex = gameIndex;
-    return project;
+        const bool convert = ctx.games->settings.MissionConvert;
+        // The other templates are optional: absent is fine, anything else at their place is an error.
+        auto optional = [&](const std::string& name, auto apply) {
+            if (name.empty())
+                return false;
+            const fs::path p = dataPath(ctx.programDir, name);
+            auto text = readFileIfPresent(p, maxFileBytes(ctx));
+            if (!text)
+                return false;
+            apply(IniDocument::parse(std::move(*text)), p.string());
+            return true;
+        };
+        project->briefingLoaded =
+            optional(entry.TemplateBriefing, [&](const IniDocument& doc, const std::string& n) {
+                LoadBriefingFile(doc, n, project->limits(), convert, *project->briefing);
+            });
+        project->campaignLoaded =
+            optional(entry.TemplateCamp, [&](const IniDocument& doc, const std::string& n) {
+                LoadCampaignFile(doc, n, project->limits(), convert, *project->campaign);
+            });
+        optional(entry.ExeCfgIni, [&](const IniDocument& doc, const std::string& n) {
+            LoadExecutableSettings(doc, n, project->profile.lists.Text,
+                                   project->profile.lists.ViewerFormation, convert, *project->exe);
+        });
+        project->ProjectGameIndex = gameIndex;
+        return project;
+    });
 }
 
 namespace {

@@ -10,6 +10,8 @@
 
 namespace sl {
 
+class IniDocument;
+
 // What New and Open need besides the chosen game and file.
 struct LoadContext {
     std::filesystem::path programDir;
@@ -25,6 +27,7 @@ struct LoadContext {
 // briefing, campaign and executable settings from the same file. Throws
 // LoadError (file, section, key, text) and leaves nothing half-loaded: the
 // caller swaps the result in only on success.
+// Files above the settings' size limit are refused; memory running out is a LoadError too.
 std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex,
                                      const std::filesystem::path& file);
 
@@ -35,6 +38,13 @@ std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex,
 // when the file names no game, cannot be read, or no profile names its game.
 std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const std::filesystem::path& file,
                                            int preferred = -1);
+
+// What Open does once the project file (named `name` in messages) and the
+// game's profile are parsed, into a project that holds fresh values (or what
+// an earlier read with the same limits left: everything within them is read
+// again). On a LoadError the project is half-read: Open reads into a new one.
+void ReadProjectDocument(const LoadContext& ctx, int gameIndex, const IniDocument& projectDoc,
+                         const std::string& name, const IniDocument& profileDoc, Project& project);
 
 // New: the game's module template with its profile, then the briefing,
 // campaign and executable-settings templates that exist.

@@ -148,7 +148,7 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                     try {
                         found.numbers = readSetting(*setting, missionConvert);
                     } catch (LoadError& e) {
-                        e.at(fileName, name, settingKeys[k]);
+                        e.at(fileName, name, settingKeys[k], section->lineOf(settingKeys[k]));
                         throw;
                     }
                     if (const std::string_view* dialog = section->find(dialogKeys[k]))

@@ -96,7 +96,7 @@ private:
         try {
             apply(splitPlainValue(value, missionConvert_, labels));
         } catch (LoadError& e) {
-            e.at(fileName_, section_.name, key);
+            e.at(fileName_, section_.name, key, section_.lineOf(key));
             throw;
         }
     }

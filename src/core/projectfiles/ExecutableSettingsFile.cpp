@@ -55,7 +55,7 @@ void LoadExecutableSettings(const IniDocument& doc, const std::string& fileName,
                 table.Positions[static_cast<size_t>(k)] = {xyz[0], xyz[1], xyz[2]};
                 table.Present = true;
             } catch (LoadError& e) {
-                e.at(fileName, s->name, key);
+                e.at(fileName, s->name, key, s->lineOf(key));
                 throw;
             }
         }

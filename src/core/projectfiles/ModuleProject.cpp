@@ -94,7 +94,7 @@ void ReadModuleProject(const IniDocument& doc, const std::string& fileName, cons
                                        mission.FlightPath[static_cast<size_t>(e)]);
                 }
             } catch (LoadError& err) {
-                err.at(fileName, sectionName, key);
+                err.at(fileName, sectionName, key, IniDocument::lineOf(sec, key));
                 throw;
             }
         }
@@ -113,7 +113,7 @@ void ReadModuleProject(const IniDocument& doc, const std::string& fileName, cons
                     readMapLine(valueOr(sec, key, mapDefault), missionConvert,
                                 module.mission(s, m).Map[static_cast<size_t>(q)]);
                 } catch (LoadError& err) {
-                    err.at(fileName, sectionName, key);
+                    err.at(fileName, sectionName, key, IniDocument::lineOf(sec, key));
                     throw;
                 }
             }
