@@ -55,7 +55,8 @@ void fillModule(sl::Module& module, const sl::Limits& l) {
                 ship.Name = "Ship " + std::to_string(k);
             }
             for (int e = 0; e <= l.MaxFlightPlan; ++e)
-                mi.FlightPath[size_t(e)] = {"Proceed to nav " + std::to_string(e) + " and clear it", e % 7, e};
+                mi.FlightPath[size_t(e)] = {"Proceed to nav " + std::to_string(e) + " and clear it", e % 7,
+                                            e};
             for (sl::MissionMapItem& q : mi.Map)
                 q = {3, {1200, -300, 4500}, {1, 2, 3}, "Label", true};
         }

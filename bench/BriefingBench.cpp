@@ -14,7 +14,9 @@
 
 namespace {
 
-sl::Limits fullLimits() { return bench::capacityLimits(); }
+sl::Limits fullLimits() {
+    return bench::capacityLimits();
+}
 
 // Generated once per run and read back from disk, as the editor would.
 const std::string& fullBriefingBytes() {

@@ -4,11 +4,11 @@
 #include "BenchFiles.h"
 
 #include "core/editing/BriefingPreview.h"
+#include "core/ini/IniEditor.h"
 #include "gui/app/MainWindow.h"
 #include "gui/campaign_briefing/ScenePreview.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Prompts.h"
-#include "core/ini/IniEditor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -108,7 +108,8 @@ BENCHMARK(BM_RenameKeystroke)->Unit(benchmark::kMicrosecond);
 void BM_PreviewBusiestScene(benchmark::State& state) {
     GuiBench& g = gui();
     slgui::ScenePreview preview;
-    const sl::PreviewScene scene = sl::briefingPreview(g.window->project()->profile.ImageDir, 1, 0, 0, 0, 0, 0);
+    const sl::PreviewScene scene =
+        sl::briefingPreview(g.window->project()->profile.ImageDir, 1, 0, 0, 0, 0, 0);
     for (auto _ : state)
         preview.draw(g.dir, scene);
     state.counters["pictures"] = double(scene.pictures.size());

@@ -102,7 +102,9 @@ void BM_MissionStepUndoRedo(benchmark::State& state) {
 BENCHMARK(BM_MissionStepUndoRedo)->Unit(benchmark::kMicrosecond);
 
 // Bytes the heap has handed out and not taken back.
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 // 10,000 separate edits (none merge): the history's memory.
 void BM_HistoryOf10000Edits(benchmark::State& state) {

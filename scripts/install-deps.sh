@@ -11,5 +11,5 @@ $SUDO apt-get install -y --no-install-recommends \
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
     libgl-dev libxkbcommon-dev \
     libgtest-dev libgmock-dev googletest libbenchmark-dev libexpat1-dev \
-    clang libclang-rt-14-dev \
+    clang clang-format libclang-rt-14-dev \
     nasm dosbox xvfb xauth libqt6svg6 fonts-dejavu-core

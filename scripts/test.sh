@@ -8,6 +8,9 @@ FUZZ_BUILD="${SLMED_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 FUZZ_SECONDS="${SLMED_FUZZ_SECONDS:-5}"
 JOBS="${SLMED_JOBS:-2}"
 
+# Sources follow .clang-format (regions with "clang-format off" keep their layout).
+bash "$ROOT/scripts/check-format.sh"
+
 # The test build is checked: library assertions on, warnings are errors.
 bash "$ROOT/scripts/build.sh" -DSLMED_CHECKED=ON
 export QT_QPA_PLATFORM=offscreen

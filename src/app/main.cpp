@@ -1,8 +1,8 @@
 // slmed: the mission editor.
+#include "core/util/ExecutableDir.h"
 #include "gui/app/MainWindow.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Prompts.h"
-#include "core/util/ExecutableDir.h"
 
 #include "gui/common/GuardedApplication.h"
 
@@ -18,9 +18,10 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Starlance mission editor"));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption programDir(QStringLiteral("program-dir"),
-                                  QStringLiteral("Use DIR as the program directory (Data, Games, Tools, Export)."),
-                                  QStringLiteral("DIR"));
+    QCommandLineOption programDir(
+        QStringLiteral("program-dir"),
+        QStringLiteral("Use DIR as the program directory (Data, Games, Tools, Export)."),
+        QStringLiteral("DIR"));
     parser.addOption(programDir);
     QCommandLineOption game(QStringLiteral("game"),
                             QStringLiteral("Open PROJECT with game G: a game table index or a game's name."),
@@ -50,8 +51,9 @@ int main(int argc, char** argv) {
             if (!number) {
                 index = -1;
                 for (int i = 0; i < sl::kGameTableSize; ++i)
-                    if (!g.isEmpty() && QString::fromStdString(window.games().SlTypes[static_cast<size_t>(i)].Game)
-                                                .compare(g, Qt::CaseInsensitive) == 0)
+                    if (!g.isEmpty() &&
+                        QString::fromStdString(window.games().SlTypes[static_cast<size_t>(i)].Game)
+                                .compare(g, Qt::CaseInsensitive) == 0)
                         index = i;
             }
             if (index < 0 || index >= sl::kGameTableSize) {

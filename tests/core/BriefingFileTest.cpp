@@ -1,6 +1,6 @@
+#include "core/projectfiles/BriefingFile.h"
 #include "TempDir.h"
 #include "TestText.h"
-#include "core/projectfiles/BriefingFile.h"
 #include "core/ini/IniDocument.h"
 #include "core/model/Briefing.h"
 #include "core/util/FileIO.h"

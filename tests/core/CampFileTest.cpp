@@ -1,6 +1,6 @@
+#include "core/projectfiles/CampFile.h"
 #include "TempDir.h"
 #include "TestText.h"
-#include "core/projectfiles/CampFile.h"
 #include "core/ini/IniDocument.h"
 #include "core/model/Campaign.h"
 #include "core/util/FileIO.h"

@@ -6,8 +6,8 @@
 #include "core/model/Module.h"
 #include "core/profile/GameProfile.h"
 #include "core/project/Project.h"
-#include "core/project/Recovery.h"
 #include "core/project/ProjectLoader.h"
+#include "core/project/Recovery.h"
 #include "core/util/FileIO.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ TEST(ListRules, ValueToEntry) {
         int entry;
         bool reported;
     } cases[] = {
-        {-1, withNone, 9, false},   {-1, withoutNone, -1, false}, {3, withNone, 3, false},
-        {9, withNone, 9, false},    {10, withNone, 0, true},      {57, withoutNone, 0, true},
+        {-1, withNone, 9, false},  {-1, withoutNone, -1, false}, {3, withNone, 3, false},
+        {9, withNone, 9, false},   {10, withNone, 0, true},      {57, withoutNone, 0, true},
         {-7, withNone, -7, false}, // below -1: nothing is selected
     };
     for (const Case& c : cases) {
@@ -35,7 +35,8 @@ TEST(ListRules, ValueToEntry) {
         EXPECT_EQ(r.entry, c.entry) << c.value;
         EXPECT_EQ(r.outOfRange, c.reported) << c.value;
     }
-    EXPECT_EQ(unknownValueMessage("Ship type", 57), "Nieznana wartość w Ship type : 57. Ustawiono wartość na 0.");
+    EXPECT_EQ(unknownValueMessage("Ship type", 57),
+              "Nieznana wartość w Ship type : 57. Ustawiono wartość na 0.");
 }
 
 TEST(ListRules, NoneEntriesAndStoredValues) {
@@ -69,10 +70,11 @@ TEST(MissionRules, TargetControlsByOrder) {
         T shown;
         T chosen;
     } cases[] = {
-        {-1, T::Number, T::Unchanged},       {0, T::Number, T::Number},         {1, T::ShipList, T::ShipList},
-        {4, T::ShipList, T::ShipList},       {5, T::Number, T::Number},         {6, T::NavPointList, T::NavPointList},
-        {8, T::Number, T::Number},           {10, T::ShipList, T::ShipList},    {11, T::Unchanged, T::Number},
-        {13, T::Unchanged, T::Unchanged},
+        {-1, T::Number, T::Unchanged}, {0, T::Number, T::Number},
+        {1, T::ShipList, T::ShipList}, {4, T::ShipList, T::ShipList},
+        {5, T::Number, T::Number},     {6, T::NavPointList, T::NavPointList},
+        {8, T::Number, T::Number},     {10, T::ShipList, T::ShipList},
+        {11, T::Unchanged, T::Number}, {13, T::Unchanged, T::Unchanged},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(targetControlWhenShown(c.order), c.shown) << c.order;
@@ -153,7 +155,8 @@ TEST_F(Edits, NothingOutsideTheLimitsIsReachable) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isValid(limits, c.ref, c.key), c.valid) << fieldName(c.key) << " " << c.ref.item;
-        EXPECT_EQ(writeField(*module, limits, c.ref, c.key, isTextField(c.key.field) ? FieldValue(std::string("x")) : FieldValue(5)),
+        EXPECT_EQ(writeField(*module, limits, c.ref, c.key,
+                             isTextField(c.key.field) ? FieldValue(std::string("x")) : FieldValue(5)),
                   c.valid);
     }
     EXPECT_EQ(readField(*module, limits, {Scope::ShipSlot, 1, 2, 3}, {Field::SpeedSize}), FieldValue(5));
@@ -163,10 +166,12 @@ TEST_F(Edits, NothingOutsideTheLimitsIsReachable) {
 
 TEST(TestRunSteps, StepsByCommand) {
     using S = TestRunStep;
-    EXPECT_EQ(testRunSteps(TestRunKind::ModuleAndTest, true, true), (std::vector<S>{S::ExportModule, S::ShowRunDialog}));
+    EXPECT_EQ(testRunSteps(TestRunKind::ModuleAndTest, true, true),
+              (std::vector<S>{S::ExportModule, S::ShowRunDialog}));
     EXPECT_EQ(testRunSteps(TestRunKind::AllAndTest, true, true),
               (std::vector<S>{S::ExportCampaign, S::ExportBriefing, S::ExportModule, S::ShowRunDialog}));
-    EXPECT_EQ(testRunSteps(TestRunKind::Mission, false, false), (std::vector<S>{S::ExportModule, S::ShowRunDialog}));
+    EXPECT_EQ(testRunSteps(TestRunKind::Mission, false, false),
+              (std::vector<S>{S::ExportModule, S::ShowRunDialog}));
     GameProfile p;
     p.Game = "sl1vr1";
     p.DefaultSl1Test = false;
@@ -204,7 +209,8 @@ TEST(Recovery, CopiesAreFoundWhenNewerThanTheirProjectAndBadNotesAreListed) {
     Project p;
     p.ProjectGameIndex = 3;
     const RecoveryEntry unsaved = writeRecovery(dir / "r", recoveryStem("", 1), p, "");
-    const RecoveryEntry gone = writeRecovery(dir / "r", recoveryStem(dir / "gone.ini", 1), p, dir / "gone.ini");
+    const RecoveryEntry gone =
+        writeRecovery(dir / "r", recoveryStem(dir / "gone.ini", 1), p, dir / "gone.ini");
     writeFileAtomic(dir / "r" / "recovery-bad.note", "no section");
     writeFileAtomic(dir / "r" / "recovery-bad.ini", "");
     std::vector<std::string> bad;
@@ -232,8 +238,8 @@ TEST(CampaignMap, ColumnsFollowFirstReachAndMarkWhatIsOff) {
     for (int s = 0; s <= 6; ++s)
         branch(s, -1, -1);
     branch(1, 2, 3);
-    branch(2, 4, 1); // a cycle back to the start
-    branch(3, 4, 9); // past MaxSystem
+    branch(2, 4, 1);  // a cycle back to the start
+    branch(3, 4, 9);  // past MaxSystem
     branch(4, 0, -1); // back to system 0
     campaign->system(1).Branch.SuccessShip = 5;
     // 5 and 6 are reached by nothing.

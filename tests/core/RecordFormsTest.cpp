@@ -8,7 +8,7 @@ using namespace sl;
 
 namespace {
 
-MissionSphereItem workedExampleNavPoint() {
+MissionSphereItem sampleNavPoint() {
     MissionSphereItem n;
     n.Name = "Nav 1";
     n.Wave = 1;
@@ -22,8 +22,8 @@ MissionSphereItem workedExampleNavPoint() {
 
 } // namespace
 
-TEST(RecordForms, WorkedExampleNavPoint) {
-    const MissionSphereItem n = workedExampleNavPoint();
+TEST(RecordForms, SampleNavPointInBothForms) {
+    const MissionSphereItem n = sampleNavPoint();
     const std::string line = writeSphereLine(n, GameFamily::Sl1);
     EXPECT_EQ(line,
               "Nav 1|1|1000,0,-5000|4000|[3, 1|-1, 0|-1, 0|-1, 0]|[ 4,-1]|[ 5,6,-1,-1,-1,-1,-1,-1,-1,-1]");
@@ -104,7 +104,7 @@ TEST(RecordForms, RoundTripEveryKindAndFamily) {
     k.ShipType = 14;
     k.Character = 3;
 
-    MissionSphereItem n = workedExampleNavPoint();
+    MissionSphereItem n = sampleNavPoint();
     n.Unknown1 = 5;
     n.Unknown2 = -6;
     n.Unknowns = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -214,7 +214,7 @@ TEST(RecordForms, SplitRule) {
     EXPECT_EQ(splitRecord("a\r\nb", '|'), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(RecordForms, ErrorsCarryTheDocumentedText) {
+TEST(RecordForms, ErrorsCarryTheirMessageText) {
     struct Case {
         const char* line;
         bool labelled;

@@ -24,7 +24,9 @@ protected:
         ASSERT_TRUE(project().briefingLoaded);
         find<QTabWidget>("PageControl2")->setCurrentIndex(2);
     }
-    sl::ConversionBlock& conversation(int s, int m, int c) { return project().briefing->conversation(s, m, c); }
+    sl::ConversionBlock& conversation(int s, int m, int c) {
+        return project().briefing->conversation(s, m, c);
+    }
     void only(int s, int m, std::initializer_list<int> active) {
         for (int c = 0; c < sl::kConversationCapacity; ++c)
             conversation(s, m, c) = {};
@@ -82,8 +84,9 @@ TEST_F(BriefingTab, AddingConversationsAndLines) {
     choose("ComboBox16", 3);
     choose("ComboBox17", 1);
     find<QToolButton>("SpeedButton9")->click();
-    EXPECT_EQ(items("ComboBox4"), (QStringList{"Mission briefing", "Mission debriefing", "Talk to Tumbler",
-                                               "Talk to character 1 (right seat)", "Talk to character 2 (left seat)"}));
+    EXPECT_EQ(items("ComboBox4"),
+              (QStringList{"Mission briefing", "Mission debriefing", "Talk to Tumbler",
+                           "Talk to character 1 (right seat)", "Talk to character 2 (left seat)"}));
     EXPECT_EQ(find<QComboBox>("ComboBox4")->currentText(), "Mission briefing");
     for (int c = 0; c <= 4; ++c)
         EXPECT_TRUE(conversation(3, 1, c).Lines[0].Active) << c;

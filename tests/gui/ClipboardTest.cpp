@@ -33,7 +33,8 @@ protected:
         while (i < a.size() && i < b.size() && a[i] == b[i])
             ++i;
         const size_t start = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
-        return a.substr(start, a.find('\n', i) - start) + " / was " + b.substr(start, b.find('\n', i) - start);
+        return a.substr(start, a.find('\n', i) - start) + " / was " +
+               b.substr(start, b.find('\n', i) - start);
     }
     void undoAll() {
         while (window->document()->undoStack()->canUndo())

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
-#include "gui/campaign_briefing/BriefingTab.h"
 #include "core/export/TestRun.h"
 #include "core/util/FileIO.h"
+#include "gui/campaign_briefing/BriefingTab.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -99,7 +99,8 @@ TEST_F(DosBoxEndToEnd, TestMissionRunsTheGameWithTheMissionCommandLine) {
     EXPECT_TRUE(fs::exists(dir / "Games" / "sl1" / "GAMEDAT" / "BRIEFING.000"));
     EXPECT_TRUE(fs::exists(dir / "Games" / "sl1" / "GAMEDAT" / "CAMP.000"));
     const std::string log = sl::readFile(dir / "Tools" / "packlog.txt").value_or("");
-    EXPECT_NE(log.find("|SL1:PC:XmlPack|" + (dir / "Export" / "MODULE.000.xml").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("|SL1:PC:XmlPack|" + (dir / "Export" / "MODULE.000.xml").string()), std::string::npos)
+        << log;
     EXPECT_TRUE(real.programs.last().contains("dosbox"));
 }
 

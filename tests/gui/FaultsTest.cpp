@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QToolButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -136,7 +136,8 @@ TEST_F(Faults, PastedLineBreaksBecomeBlanks) {
     edit->end(false);
     QApplication::clipboard()->setText("b\r\nc\nd");
     window->findChild<QAction*>("MenuItem151")->trigger();
-    EXPECT_EQ(current().FlightPath[1].Text.find_first_of("\r\n"), std::string::npos) << current().FlightPath[1].Text;
+    EXPECT_EQ(current().FlightPath[1].Text.find_first_of("\r\n"), std::string::npos)
+        << current().FlightPath[1].Text;
 }
 
 TEST_F(Faults, SaveAndExportSayWhatTheyDid) {
@@ -146,7 +147,7 @@ TEST_F(Faults, SaveAndExportSayWhatTheyDid) {
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("said.ini"));
     window->findChild<QAction*>("MenuItem137")->trigger();
     // No packing tool in the bundled directory: the export says so.
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains("packing tool")) 
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("packing tool"))
         << window->statusBar()->currentMessage().toStdString();
     window->findChild<QAction*>("MenuItem136")->trigger();
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("Export"))

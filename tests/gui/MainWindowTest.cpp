@@ -1,11 +1,11 @@
 #include "GuiFixture.h"
 
+#include "core/ini/IniEditor.h"
+#include "core/project/ProjectLoader.h"
+#include "core/util/FileIO.h"
 #include "gui/app/SettingsDialog.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/common/Widgets.h"
-#include "core/project/ProjectLoader.h"
-#include "core/ini/IniEditor.h"
-#include "core/util/FileIO.h"
 
 #include <QTimer>
 
@@ -22,7 +22,8 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     auto* toolbar = find<QToolBar>("ToolBar1");
     QStringList usableButtons;
     for (QAction* a : toolbar->actions())
-        if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(a)); b && a->isVisible() && b->isEnabled())
+        if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(a));
+            b && a->isVisible() && b->isEnabled())
             usableButtons << b->text();
     EXPECT_EQ(usableButtons, (QStringList{"New", "Open ini module", "Opcje", "Info"}));
     EXPECT_FALSE(find<QWidget>("PageControl2")->isEnabled());
@@ -67,7 +68,8 @@ TEST_F(GuiTest, NewFirstGameFillsTheWindow) {
     const QStringList systems = items("SystemComboBox");
     EXPECT_EQ(systems.first(), "Symulator");
     EXPECT_EQ(systems.size(), 17); // the front entry, then systems 0 to 15
-    EXPECT_EQ(items("ComboBox16").first(), "System or Symulator\\Campagin : Not used\\Briefing : Other dialog");
+    EXPECT_EQ(items("ComboBox16").first(),
+              "System or Symulator\\Campagin : Not used\\Briefing : Other dialog");
     EXPECT_EQ(items("MissionComboBox"), (QStringList{"Mission 1", "Mission 2", "Mission 3", "Mission 4"}));
     EXPECT_EQ(items("WeypointCombobox").size(), 16);
     EXPECT_EQ(items("MissionShipListBox").size(), 32);
@@ -102,8 +104,10 @@ TEST_F(GuiTest, NewFirstGameFillsTheWindow) {
     const sl::Mission& m = mission(1, 0);
     EXPECT_EQ(items("WeypointCombobox")[1], QString::fromStdString(m.Spheres[1].Name));
     EXPECT_EQ(items("TargetNavPoint")[1], QString::fromStdString(m.Spheres[1].Name));
-    const QString label = QString("Slot 0 (%1)").arg(QString::fromStdString(
-        project().profile.ShipTypeNames[static_cast<size_t>(m.Ships[0].ShipIndex)]));
+    const QString label =
+        QString("Slot 0 (%1)")
+            .arg(QString::fromStdString(
+                project().profile.ShipTypeNames[static_cast<size_t>(m.Ships[0].ShipIndex)]));
     EXPECT_EQ(items("MissionShipListBox")[0], label);
     EXPECT_EQ(items("LandingShipCombo")[0], label);
     EXPECT_EQ(find<QTabWidget>("PageControl1")->tabText(2), "Misja 1 Statki");

@@ -71,9 +71,9 @@ TEST_F(MissionEdit, RenamingANavPointUpdatesAllTenListsKeepingSelections) {
     auto* edit = find<QLineEdit>("SystemWeypointName");
     edit->clear();
     type("SystemWeypointName", "Ember");
-    for (const char* list : {"WeypointCombobox", "TargetObjectivosSphere", "TargetNavPoint", "SystemTriggersComboB1",
-                             "SystemTriggersComboB2", "SystemTriggersComboB3", "SystemTriggersComboB4", "ComboBox15",
-                             "InitialSphere"})
+    for (const char* list : {"WeypointCombobox", "TargetObjectivosSphere", "TargetNavPoint",
+                             "SystemTriggersComboB1", "SystemTriggersComboB2", "SystemTriggersComboB3",
+                             "SystemTriggersComboB4", "ComboBox15", "InitialSphere"})
         EXPECT_EQ(items(list)[3], "Ember") << list;
     EXPECT_EQ(find<QListWidget>("WeypointCombobox")->currentRow(), 3);
     EXPECT_EQ(find<QComboBox>("ComboBox15")->currentIndex(), -1);
@@ -168,7 +168,8 @@ TEST_F(MissionEdit, ShipTypeSpeedAndMissionType) {
     struct Case {
         int type;
         const char* shown;
-    } cases[] = {{0, "SpinEdit35"}, {11, "SpinEdit35"}, {2, "TargetShip"}, {10, "TargetShip"}, {6, "TargetNavPoint"}};
+    } cases[] = {
+        {0, "SpinEdit35"}, {11, "SpinEdit35"}, {2, "TargetShip"}, {10, "TargetShip"}, {6, "TargetNavPoint"}};
     for (const Case& c : cases) {
         if (c.type >= find<QComboBox>("MissionType")->count() - 1)
             continue;

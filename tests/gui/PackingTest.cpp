@@ -1,11 +1,11 @@
 #include "GuiFixture.h"
 
+#include "core/export/TestRun.h"
+#include "core/ini/IniEditor.h"
+#include "core/util/FileIO.h"
 #include "gui/app/ExportRunner.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/campaign_briefing/BriefingTab.h"
-#include "core/ini/IniEditor.h"
-#include "core/export/TestRun.h"
-#include "core/util/FileIO.h"
 
 #include <functional>
 
@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString path(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString path(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 } // namespace
 
@@ -126,8 +128,9 @@ TEST_F(Packing, TestMissionWritesConfigurationsCopiesAndStartsTheEmulator) {
 
     EXPECT_EQ(launcher.waits, (QList<int>{2000}));
     const QString gameDir = path(project().profile.GameDir) + "/";
-    const QStringList expected{"[sdl]",   "fullscreen=false", "", "[autoexec]", "mount c \"" + gameDir + "\"",
-                               "C:",      "sl.exe Polaris s2 m1 l", ""};
+    const QStringList expected{
+        "[sdl]", "fullscreen=false",       "", "[autoexec]", "mount c \"" + gameDir + "\"",
+        "C:",    "sl.exe Polaris s2 m1 l", ""};
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl1.conf"), expected);
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl2.conf"), expected);
     for (const char* f : {"MODULE.000", "BRIEFING.000", "CAMP.000"})
@@ -135,8 +138,8 @@ TEST_F(Packing, TestMissionWritesConfigurationsCopiesAndStartsTheEmulator) {
     ASSERT_FALSE(launcher.calls.isEmpty());
     const auto& emulator = launcher.calls.last();
     EXPECT_EQ(emulator.program, path(dir / "Games" / "DosBox" / "dosbox"));
-    EXPECT_EQ(emulator.arguments, (QStringList{"-conf", path(dir / "Games" / "DosBox" / "Starlance_1.conf"), "-conf",
-                                               path(dir / "Games" / "DosBox" / "test_sl1.conf")}));
+    EXPECT_EQ(emulator.arguments, (QStringList{"-conf", path(dir / "Games" / "DosBox" / "Starlance_1.conf"),
+                                               "-conf", path(dir / "Games" / "DosBox" / "test_sl1.conf")}));
 }
 
 TEST_F(Packing, RunDialogHonoursTheModuleOnlyFlagAndTemplates) {
@@ -170,7 +173,8 @@ TEST_F(Packing, RunDialogHonoursTheModuleOnlyFlagAndTemplates) {
     EXPECT_EQ(*sl::readFile(dir / "Games" / "DosBox" / "test_sl2.conf"),
               "[autoexec]\r\nrun sl.exe Polaris s1 m0 l now\r\n");
     ASSERT_EQ(launcher.calls.size(), 1);
-    EXPECT_EQ(launcher.calls[0].arguments, (QStringList{"-conf", path(dir / "Games" / "DosBox" / "test_sl2.conf")}));
+    EXPECT_EQ(launcher.calls[0].arguments,
+              (QStringList{"-conf", path(dir / "Games" / "DosBox" / "test_sl2.conf")}));
 }
 
 TEST_F(Packing, MessagesForMissingProgramsAndTheFirstExpansion) {
@@ -223,7 +227,8 @@ TEST_F(Packing, SceneTestsOfBothFamilies) {
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl1.conf")[6], "sl2.exe Polaris s1 m0 w22");
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl2.conf")[6], "sl2.exe Polaris s1 m0 w2");
     ASSERT_FALSE(launcher.calls.isEmpty());
-    EXPECT_TRUE(launcher.calls.last().arguments.contains(path(dir / "Games" / "DosBox" / "Starlance_2.conf")));
+    EXPECT_TRUE(
+        launcher.calls.last().arguments.contains(path(dir / "Games" / "DosBox" / "Starlance_2.conf")));
 }
 
 TEST_F(Packing, StandardNamesWithDefaultSl1Test) {

@@ -32,12 +32,13 @@ TEST_F(GuiTest, Screenshots) {
             struct Scene {
                 const char* name;
                 int system, mission, conversation, background, foreground;
-            } scenes[] = {{"briefing-room", 2, 0, 0, 0, 0},   {"briefing-face", 2, 0, 0, 1, 24},
-                          {"briefing-map", 2, 0, 0, 0, 4},    {"debriefing", 2, 0, 1, 10, 10},
-                          {"bar", 2, 0, 2, 3, 27},            {"funeral", 0, 0, 0, 5, 17},
-                          {"office", 0, 1, 1, 8, 13},          {"ceremony", 0, 2, 2, 0, 7}};
+            } scenes[] = {{"briefing-room", 2, 0, 0, 0, 0}, {"briefing-face", 2, 0, 0, 1, 24},
+                          {"briefing-map", 2, 0, 0, 0, 4},  {"debriefing", 2, 0, 1, 10, 10},
+                          {"bar", 2, 0, 2, 3, 27},          {"funeral", 0, 0, 0, 5, 17},
+                          {"office", 0, 1, 1, 8, 13},       {"ceremony", 0, 2, 2, 0, 7}};
             for (const Scene& sc : scenes) {
-                sl::ConversionBlock& c = project().briefing->conversation(sc.system, sc.mission, sc.conversation);
+                sl::ConversionBlock& c =
+                    project().briefing->conversation(sc.system, sc.mission, sc.conversation);
                 c.Active = true;
                 c.Lines[0].Active = true;
                 c.Lines[0].Background = sc.background;

@@ -8,11 +8,11 @@
 
 #include <QAction>
 
-#include <sstream>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
+#include <sstream>
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,9 @@ namespace {
 class Scene {
 public:
     explicit Scene(const std::string& imageDir) : dir_(imageDir) {}
-    void talking(int n, int x = 0, int y = 0) { add(dir_ + "\\talking\\" + std::to_string(n) + ".png", x, y); }
+    void talking(int n, int x = 0, int y = 0) {
+        add(dir_ + "\\talking\\" + std::to_string(n) + ".png", x, y);
+    }
     void bar(int n) { add(dir_ + "\\bar\\" + std::to_string(n) + ".png", 0, 0); }
     // "Block006-Image000" and the like.
     void block(int block, int image, int x = 0, int y = 0) {
@@ -36,20 +38,35 @@ void debriefing(Scene& s, int b, int f, int wingman, int gameIndex) {
         s.block(6, 7, 88, 8);
         s.block(6, 6, 12, 34);
         switch (wingman) {
-        case 0: s.block(6, 9, 28, 8); break;
-        case 1: s.block(6, 10, 28, 8); break;
+        case 0:
+            s.block(6, 9, 28, 8);
+            break;
+        case 1:
+            s.block(6, 10, 28, 8);
+            break;
         case 2:
             if (gameIndex == 2)
                 s.block(6, 15, 28, 11);
             else
                 s.block(6, 16, 28, 8);
             break;
-        case 3: s.block(6, 11, 28, 11); break;
-        case 4: s.block(6, 13, 28, 11); break;
-        case 5: s.block(6, 14, 28, 11); break;
-        case 6: s.block(6, 15, 28, 11); break;
-        case 7: s.block(6, 12, 28, 11); break;
-        default: break;
+        case 3:
+            s.block(6, 11, 28, 11);
+            break;
+        case 4:
+            s.block(6, 13, 28, 11);
+            break;
+        case 5:
+            s.block(6, 14, 28, 11);
+            break;
+        case 6:
+            s.block(6, 15, 28, 11);
+            break;
+        case 7:
+            s.block(6, 12, 28, 11);
+            break;
+        default:
+            break;
         }
     }
     s.talking(f);
@@ -189,10 +206,17 @@ PreviewScene briefingPreview(const std::string& imageDir, int system, int c, int
         }
     } else if (system == 0) {
         switch (c) {
-        case 0: funeral(s, b, f); break;
-        case 1: office(s, b, f); break;
-        case 2: ceremony(s, b, f); break;
-        default: break;
+        case 0:
+            funeral(s, b, f);
+            break;
+        case 1:
+            office(s, b, f);
+            break;
+        case 2:
+            ceremony(s, b, f);
+            break;
+        default:
+            break;
         }
     }
     return s.scene;

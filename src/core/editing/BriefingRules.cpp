@@ -7,8 +7,8 @@
 
 namespace sl {
 
-std::vector<ListedConversation> listedConversations(const Briefing& briefing, const Limits& limits, int system,
-                                                    int mission) {
+std::vector<ListedConversation> listedConversations(const Briefing& briefing, const Limits& limits,
+                                                    int system, int mission) {
     std::vector<ListedConversation> out;
     if (system < 0 || mission < 0 || system > limits.MaxSystem || mission > limits.MaxMission)
         return out;
@@ -55,28 +55,50 @@ std::optional<int> addLine(ConversionBlock& block, const Limits& limits) {
     return std::nullopt;
 }
 
-SceneValues sceneBackground(int background, int foreground) { return {background, std::max(foreground, 20), {}, {}}; }
+SceneValues sceneBackground(int background, int foreground) {
+    return {background, std::max(foreground, 20), {}, {}};
+}
 
 SceneValues sceneCharacter(SceneGroup group, int id, int background) {
     std::vector<int> keeps;
     int first = 0;
     switch (group) {
-    case SceneGroup::Briefing: keeps = {0, 1}; first = 0; break;
-    case SceneGroup::Debriefing: keeps = {10, 11}; first = 10; break;
-    case SceneGroup::Talk: keeps = {-2, 2, 3, 4}; first = 2; break;
-    case SceneGroup::Funeral: keeps = {5, 6}; first = 5; break;
+    case SceneGroup::Briefing:
+        keeps = {0, 1};
+        first = 0;
+        break;
+    case SceneGroup::Debriefing:
+        keeps = {10, 11};
+        first = 10;
+        break;
+    case SceneGroup::Talk:
+        keeps = {-2, 2, 3, 4};
+        first = 2;
+        break;
+    case SceneGroup::Funeral:
+        keeps = {5, 6};
+        first = 5;
+        break;
     }
     const bool keep = std::find(keeps.begin(), keeps.end(), background) != keeps.end();
     return {keep ? background : first, id, {}, {}};
 }
 
-SceneValues sceneNoBackground() { return {-2, -1, {}, {}}; }
+SceneValues sceneNoBackground() {
+    return {-2, -1, {}, {}};
+}
 
-SceneValues scenePreviousBackground() { return {-2, -2, {}, {}}; }
+SceneValues scenePreviousBackground() {
+    return {-2, -2, {}, {}};
+}
 
-SceneValues sceneAnimation(int background, int foreground) { return {background, foreground, {}, {}}; }
+SceneValues sceneAnimation(int background, int foreground) {
+    return {background, foreground, {}, {}};
+}
 
-SceneValues sceneEndBriefing() { return {-1, -2, -1, 125}; }
+SceneValues sceneEndBriefing() {
+    return {-1, -2, -1, 125};
+}
 
 std::string sceneCharacterCaption(const GameProfile& profile, int id) {
     const int i = id - 20;

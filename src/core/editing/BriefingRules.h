@@ -18,8 +18,8 @@ struct ListedConversation {
 
 // The conversations of a mission the tab lists: active ones whose line 0 is
 // active, named by index (none for 5 and above), or numbered from 1 for system 0.
-std::vector<ListedConversation> listedConversations(const Briefing& briefing, const Limits& limits, int system,
-                                                    int mission);
+std::vector<ListedConversation> listedConversations(const Briefing& briefing, const Limits& limits,
+                                                    int system, int mission);
 // The active lines of a conversation, in line order.
 std::vector<int> activeLines(const ConversionBlock& block, const Limits& limits);
 

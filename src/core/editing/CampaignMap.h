@@ -18,9 +18,9 @@ struct CampaignMapNode {
 };
 struct CampaignMapEdge {
     int from = 0;
-    int to = 0;        // a system, or the stored value when it points nowhere usable
+    int to = 0; // a system, or the stored value when it points nowhere usable
     bool success = true;
-    int ship = -1;     // the ship granted, -1 for none
+    int ship = -1;       // the ship granted, -1 for none
     bool broken = false; // past MaxSystem or back to system 0
 };
 struct CampaignMapLayout {

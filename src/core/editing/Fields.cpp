@@ -84,15 +84,23 @@ constexpr std::array<FieldInfo, static_cast<size_t>(Field::Count)> kFields{{
     {Scope::DialogLine, true, 1, "Facial expressions"},
 }};
 
-const FieldInfo& info(Field f) { return kFields[static_cast<size_t>(f)]; }
+const FieldInfo& info(Field f) {
+    return kFields[static_cast<size_t>(f)];
+}
 
-int32_t& axis(Vec3& v, int i) { return i == 0 ? v.X : i == 1 ? v.Y : v.Z; }
+int32_t& axis(Vec3& v, int i) {
+    return i == 0 ? v.X : i == 1 ? v.Y : v.Z;
+}
 
 } // namespace
 
-Scope scopeOf(Field field) { return info(field).scope; }
+Scope scopeOf(Field field) {
+    return info(field).scope;
+}
 
-bool isTextField(Field field) { return info(field).text; }
+bool isTextField(Field field) {
+    return info(field).text;
+}
 
 std::string fieldName(FieldKey key) {
     if (key.field == Field::Count)
@@ -149,44 +157,82 @@ int32_t* intField(Module& module, const Limits& l, const ItemRef& ref, FieldKey 
     MissionShipItem& k = m.Ships[i % kShipSlotCapacity];
     MissionInfoItem& in = m.Info;
     switch (key.field) {
-    case Field::NavWave: return &n.Wave;
-    case Field::NavCenter: return &axis(n.Center, key.sub);
-    case Field::NavRadius: return &n.Radius;
-    case Field::NavShipType: return &n.ShipIndexes[sub];
-    case Field::NavShip: return &n.Ships[sub];
-    case Field::TriggerAction: return &n.Triggers[sub].Action;
-    case Field::TriggerSphere: return &n.Triggers[sub].Sphere;
-    case Field::FlightObjective: return &e.Objective;
-    case Field::FlightTarget: return &e.Target;
-    case Field::InitialSphere: return &in.InitialSphere;
-    case Field::Carrier: return &in.Carrier;
-    case Field::InfoUnknown: return &in.Unknown;
-    case Field::YourShip: return &in.YourShip;
-    case Field::Convoy: return &in.Convoy[sub];
-    case Field::TakeoffShip: return &in.TakeoffShip;
-    case Field::LandingShip: return &in.LandingShip;
-    case Field::ShipIndex: return &k.ShipIndex;
-    case Field::MissionType: return &k.MissionType;
-    case Field::Side: return &k.Side;
-    case Field::PilotLevel: return &k.PilotLevel;
-    case Field::SpeedSize: return &k.SpeedSize;
-    case Field::Status: return &k.Status;
-    case Field::WingLeader: return &k.WingLeader;
-    case Field::FlightLeader: return &k.FlightLeader;
-    case Field::Position: return &axis(k.Position, key.sub);
-    case Field::Orientation: return &axis(k.Orientation, key.sub);
-    case Field::Sphere: return &k.Sphere;
-    case Field::Formation: return &k.Formation;
-    case Field::FormationSlot: return &k.FormationSlot;
-    case Field::ShipUnknown1: return &k.Unknown1;
-    case Field::ShipUnknown3: return &k.Unknown3;
-    case Field::ShipUnknown4: return &k.Unknown4;
-    case Field::ShipUnknown5: return &k.Unknown5;
-    case Field::Target: return &k.Target;
-    case Field::AlternateShip: return &k.AlternateShip;
-    case Field::ShipTypeNumber: return &k.ShipType;
-    case Field::Character: return &k.Character;
-    default: return nullptr;
+    case Field::NavWave:
+        return &n.Wave;
+    case Field::NavCenter:
+        return &axis(n.Center, key.sub);
+    case Field::NavRadius:
+        return &n.Radius;
+    case Field::NavShipType:
+        return &n.ShipIndexes[sub];
+    case Field::NavShip:
+        return &n.Ships[sub];
+    case Field::TriggerAction:
+        return &n.Triggers[sub].Action;
+    case Field::TriggerSphere:
+        return &n.Triggers[sub].Sphere;
+    case Field::FlightObjective:
+        return &e.Objective;
+    case Field::FlightTarget:
+        return &e.Target;
+    case Field::InitialSphere:
+        return &in.InitialSphere;
+    case Field::Carrier:
+        return &in.Carrier;
+    case Field::InfoUnknown:
+        return &in.Unknown;
+    case Field::YourShip:
+        return &in.YourShip;
+    case Field::Convoy:
+        return &in.Convoy[sub];
+    case Field::TakeoffShip:
+        return &in.TakeoffShip;
+    case Field::LandingShip:
+        return &in.LandingShip;
+    case Field::ShipIndex:
+        return &k.ShipIndex;
+    case Field::MissionType:
+        return &k.MissionType;
+    case Field::Side:
+        return &k.Side;
+    case Field::PilotLevel:
+        return &k.PilotLevel;
+    case Field::SpeedSize:
+        return &k.SpeedSize;
+    case Field::Status:
+        return &k.Status;
+    case Field::WingLeader:
+        return &k.WingLeader;
+    case Field::FlightLeader:
+        return &k.FlightLeader;
+    case Field::Position:
+        return &axis(k.Position, key.sub);
+    case Field::Orientation:
+        return &axis(k.Orientation, key.sub);
+    case Field::Sphere:
+        return &k.Sphere;
+    case Field::Formation:
+        return &k.Formation;
+    case Field::FormationSlot:
+        return &k.FormationSlot;
+    case Field::ShipUnknown1:
+        return &k.Unknown1;
+    case Field::ShipUnknown3:
+        return &k.Unknown3;
+    case Field::ShipUnknown4:
+        return &k.Unknown4;
+    case Field::ShipUnknown5:
+        return &k.Unknown5;
+    case Field::Target:
+        return &k.Target;
+    case Field::AlternateShip:
+        return &k.AlternateShip;
+    case Field::ShipTypeNumber:
+        return &k.ShipType;
+    case Field::Character:
+        return &k.Character;
+    default:
+        return nullptr;
     }
 }
 
@@ -198,11 +244,16 @@ std::string* textField(Module& module, const Limits& l, const ItemRef& ref, Fiel
     Mission& m = module.mission(ref.system, ref.mission);
     const auto i = static_cast<size_t>(ref.item);
     switch (key.field) {
-    case Field::NavName: return &m.Spheres[i].Name;
-    case Field::FlightText: return &m.FlightPath[i].Text;
-    case Field::WingName: return &m.Info.WingName;
-    case Field::ShipName: return &m.Ships[i].Name;
-    default: return nullptr;
+    case Field::NavName:
+        return &m.Spheres[i].Name;
+    case Field::FlightText:
+        return &m.FlightPath[i].Text;
+    case Field::WingName:
+        return &m.Info.WingName;
+    case Field::ShipName:
+        return &m.Ships[i].Name;
+    default:
+        return nullptr;
     }
 }
 
@@ -232,7 +283,8 @@ bool writeField(Module& module, const Limits& l, const ItemRef& ref, FieldKey ke
     return false;
 }
 
-FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, FieldValue after) {
+FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key,
+                     FieldValue after) {
     return FieldChange{ref, key, readField(module, limits, ref, key), std::move(after)};
 }
 
@@ -243,30 +295,49 @@ int32_t* campaignField(Campaign& campaign, const Limits& l, const ItemRef& ref, 
         return nullptr;
     SeriesBranch& b = campaign.system(ref.system).Branch;
     switch (key.field) {
-    case Field::Wingman: return &b.Wingman;
-    case Field::Cutscene: return &b.Cutscene;
-    case Field::MissionsActive: return &b.MissionsActive;
-    case Field::SuccessScore: return &b.SuccessScore;
-    case Field::SuccessSeries: return &b.SuccessSeries;
-    case Field::SuccessShip: return &b.SuccessShip;
-    case Field::FailureSeries: return &b.FailureSeries;
-    case Field::FailureShip: return &b.FailureShip;
-    default: break;
+    case Field::Wingman:
+        return &b.Wingman;
+    case Field::Cutscene:
+        return &b.Cutscene;
+    case Field::MissionsActive:
+        return &b.MissionsActive;
+    case Field::SuccessScore:
+        return &b.SuccessScore;
+    case Field::SuccessSeries:
+        return &b.SuccessSeries;
+    case Field::SuccessShip:
+        return &b.SuccessShip;
+    case Field::FailureSeries:
+        return &b.FailureSeries;
+    case Field::FailureShip:
+        return &b.FailureShip;
+    default:
+        break;
     }
     CampaignMission& m = campaign.mission(ref.system, ref.mission);
     switch (key.field) {
-    case Field::LeftSeat: return &m.LeftSeat;
-    case Field::RightSeat: return &m.RightSeat;
-    case Field::BackgroundImage: return &m.Image;
-    case Field::Rotation: return &axis(m.Rotation, key.sub);
-    case Field::Medal: return &m.Medal;
-    case Field::MedalScore: return &m.MedalScore;
-    case Field::FlightPathScore: return &m.FlightPathScoring[static_cast<size_t>(key.sub)];
-    default: return nullptr;
+    case Field::LeftSeat:
+        return &m.LeftSeat;
+    case Field::RightSeat:
+        return &m.RightSeat;
+    case Field::BackgroundImage:
+        return &m.Image;
+    case Field::Rotation:
+        return &axis(m.Rotation, key.sub);
+    case Field::Medal:
+        return &m.Medal;
+    case Field::MedalScore:
+        return &m.MedalScore;
+    case Field::FlightPathScore:
+        return &m.FlightPathScoring[static_cast<size_t>(key.sub)];
+    default:
+        return nullptr;
     }
 }
 
-bool inCampaign(Scope scope) { return scope == Scope::CampaignSystem || scope == Scope::CampaignMission; }
+bool inCampaign(Scope scope) {
+    return scope == Scope::CampaignSystem || scope == Scope::CampaignMission;
+}
 
 DialogLine* lineOf(Briefing& briefing, const Limits& l, const ItemRef& ref, FieldKey key) {
     if (!isValid(l, ref, key))
@@ -280,11 +351,16 @@ int32_t* lineInt(Briefing& briefing, const Limits& l, const ItemRef& ref, FieldK
     if (!line)
         return nullptr;
     switch (key.field) {
-    case Field::LineBackground: return &line->Background;
-    case Field::LineForeground: return &line->Foreground;
-    case Field::LineTextColor: return &line->TextColor;
-    case Field::LineDelay: return &line->Delay;
-    default: return nullptr;
+    case Field::LineBackground:
+        return &line->Background;
+    case Field::LineForeground:
+        return &line->Foreground;
+    case Field::LineTextColor:
+        return &line->TextColor;
+    case Field::LineDelay:
+        return &line->Delay;
+    default:
+        return nullptr;
     }
 }
 
@@ -303,11 +379,16 @@ std::string* textField(Project& p, const ItemRef& ref, FieldKey key) {
     if (!line)
         return nullptr;
     switch (key.field) {
-    case Field::LineCommands: return &line->Commands;
-    case Field::LineText: return &line->Text;
-    case Field::LineLipSync: return &line->LipSyncText;
-    case Field::LineFacial: return &line->FacialExpressions;
-    default: return nullptr;
+    case Field::LineCommands:
+        return &line->Commands;
+    case Field::LineText:
+        return &line->Text;
+    case Field::LineLipSync:
+        return &line->LipSyncText;
+    case Field::LineFacial:
+        return &line->FacialExpressions;
+    default:
+        return nullptr;
     }
 }
 

@@ -13,30 +13,91 @@ struct Project;
 
 // Which record a field lives in; `item` of an ItemRef indexes the record.
 enum class Scope {
-    NavPoint, FlightPlan, MissionInfo, ShipSlot, System, CampaignSystem, CampaignMission,
+    NavPoint,
+    FlightPlan,
+    MissionInfo,
+    ShipSlot,
+    System,
+    CampaignSystem,
+    CampaignMission,
     DialogLine // item: conversation * kDialogLineCapacity + line
 };
 
 // Every field a window edits. Array fields take an index (`FieldKey::sub`).
 enum class Field {
     // Nav point.
-    NavName, NavWave, NavCenter, NavRadius, NavShipType, NavShip, TriggerAction, TriggerSphere,
+    NavName,
+    NavWave,
+    NavCenter,
+    NavRadius,
+    NavShipType,
+    NavShip,
+    TriggerAction,
+    TriggerSphere,
     // Flight plan entry of a nav point.
-    FlightText, FlightObjective, FlightTarget,
+    FlightText,
+    FlightObjective,
+    FlightTarget,
     // Mission info.
-    InitialSphere, Carrier, InfoUnknown, YourShip, Convoy, TakeoffShip, LandingShip, WingName,
+    InitialSphere,
+    Carrier,
+    InfoUnknown,
+    YourShip,
+    Convoy,
+    TakeoffShip,
+    LandingShip,
+    WingName,
     // Ship slot.
-    ShipIndex, MissionType, Side, PilotLevel, SpeedSize, Status, WingLeader, FlightLeader, Position,
-    Orientation, Sphere, Formation, FormationSlot, ShipUnknown1, ShipUnknown3, ShipUnknown4, ShipUnknown5,
-    Target, ShipName, AlternateShip, ShipTypeNumber, Character,
+    ShipIndex,
+    MissionType,
+    Side,
+    PilotLevel,
+    SpeedSize,
+    Status,
+    WingLeader,
+    FlightLeader,
+    Position,
+    Orientation,
+    Sphere,
+    Formation,
+    FormationSlot,
+    ShipUnknown1,
+    ShipUnknown3,
+    ShipUnknown4,
+    ShipUnknown5,
+    Target,
+    ShipName,
+    AlternateShip,
+    ShipTypeNumber,
+    Character,
     // System header.
     SystemName,
     // Campaign: the series branch of a system.
-    Wingman, Cutscene, MissionsActive, SuccessScore, SuccessSeries, SuccessShip, FailureSeries, FailureShip,
+    Wingman,
+    Cutscene,
+    MissionsActive,
+    SuccessScore,
+    SuccessSeries,
+    SuccessShip,
+    FailureSeries,
+    FailureShip,
     // Campaign: one mission's bar, background and scoring.
-    LeftSeat, RightSeat, BackgroundImage, Rotation, Medal, MedalScore, FlightPathScore,
+    LeftSeat,
+    RightSeat,
+    BackgroundImage,
+    Rotation,
+    Medal,
+    MedalScore,
+    FlightPathScore,
     // Briefing: one dialog line.
-    LineBackground, LineForeground, LineTextColor, LineDelay, LineCommands, LineText, LineLipSync, LineFacial,
+    LineBackground,
+    LineForeground,
+    LineTextColor,
+    LineDelay,
+    LineCommands,
+    LineText,
+    LineLipSync,
+    LineFacial,
     Count
 };
 
@@ -70,7 +131,8 @@ std::string* textField(Module& module, const Limits& limits, const ItemRef& ref,
 
 // Read or write a field whatever its type; reading an invalid field gives 0.
 FieldValue readField(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key);
-bool writeField(Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, const FieldValue& value);
+bool writeField(Module& module, const Limits& limits, const ItemRef& ref, FieldKey key,
+                const FieldValue& value);
 
 // One field's change, kept with its old value so it can be taken back.
 struct FieldChange {
@@ -81,7 +143,8 @@ struct FieldChange {
 };
 
 // Builds a change from the model's current value.
-FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key, FieldValue after);
+FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& ref, FieldKey key,
+                     FieldValue after);
 
 // A dialog line's reference.
 ItemRef dialogLineRef(int system, int mission, int conversation, int line);

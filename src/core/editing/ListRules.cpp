@@ -24,9 +24,13 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 } // namespace
 
-bool readsNone(std::string_view text) { return sameLetters(text, "None"); }
+bool readsNone(std::string_view text) {
+    return sameLetters(text, "None");
+}
 
-bool standsForNoValue(std::string_view text) { return readsNone(text) || sameLetters(text, "Preview image"); }
+bool standsForNoValue(std::string_view text) {
+    return readsNone(text) || sameLetters(text, "Preview image");
+}
 
 ResolvedEntry resolveListIndex(int value, const ListShape& list) {
     if (value == -1)
@@ -37,10 +41,13 @@ ResolvedEntry resolveListIndex(int value, const ListShape& list) {
 }
 
 std::string unknownValueMessage(std::string_view label, int value) {
-    return "Nieznana wartość w " + std::string(label) + " : " + std::to_string(value) + ". Ustawiono wartość na 0.";
+    return "Nieznana wartość w " + std::string(label) + " : " + std::to_string(value) +
+           ". Ustawiono wartość na 0.";
 }
 
-int storedValue(int entry, bool entryReadsNone, int noneValue) { return entryReadsNone ? noneValue : entry; }
+int storedValue(int entry, bool entryReadsNone, int noneValue) {
+    return entryReadsNone ? noneValue : entry;
+}
 
 std::string slotLabel(int slot, std::string_view typeName) {
     return "Slot " + std::to_string(slot) + " (" + std::string(typeName) + ")";
@@ -54,7 +61,9 @@ std::string shipTypeLabel(const GameProfile& profile, int shipIndex) {
     return {};
 }
 
-std::string missionLabel(int mission) { return "Mission " + std::to_string(mission + 1); }
+std::string missionLabel(int mission) {
+    return "Mission " + std::to_string(mission + 1);
+}
 
 std::string conversationLabel(int system, int conversation) {
     static const char* names[] = {"Mission briefing", "Mission debriefing", "Talk to Tumbler",
@@ -64,6 +73,8 @@ std::string conversationLabel(int system, int conversation) {
     return names[conversation];
 }
 
-std::string lineLabel(int line) { return "TEXT " + std::to_string(line); }
+std::string lineLabel(int line) {
+    return "TEXT " + std::to_string(line);
+}
 
 } // namespace sl

@@ -4,7 +4,9 @@ namespace sl {
 
 namespace {
 
-size_t at(int i) { return static_cast<size_t>(i); }
+size_t at(int i) {
+    return static_cast<size_t>(i);
+}
 
 void copySharedNavFields(const MissionSphereItem& from, MissionSphereItem& to) {
     to.Name = from.Name;
@@ -16,7 +18,9 @@ void copySharedNavFields(const MissionSphereItem& from, MissionSphereItem& to) {
     to.Ships = from.Ships;
 }
 
-void copyLine(const DialogLine& from, DialogLine& to) { to = from; }
+void copyLine(const DialogLine& from, DialogLine& to) {
+    to = from;
+}
 
 } // namespace
 
@@ -82,7 +86,8 @@ void deleteNavPoint(Mission& mission, int navPoint) {
     mission.FlightPath[at(navPoint)] = MissionFlightPathItem{};
 }
 
-std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int i, bool up, NavPointClipboard& clipboard) {
+std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int i, bool up,
+                                NavPointClipboard& clipboard) {
     const int j = up ? i - 1 : i + 1;
     if (i < 0 || i > limits.MaxWeypoint || j < 0 || j > limits.MaxWeypoint || j >= kNavPointCapacity)
         return std::nullopt;

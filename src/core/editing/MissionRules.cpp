@@ -8,9 +8,18 @@ namespace sl {
 
 TargetControl targetControlWhenShown(int t) {
     switch (t) {
-    case -1: case 0: case 5: case 7: case 8:
+    case -1:
+    case 0:
+    case 5:
+    case 7:
+    case 8:
         return TargetControl::Number;
-    case 1: case 2: case 3: case 4: case 9: case 10:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+    case 10:
         return TargetControl::ShipList;
     case 6:
         return TargetControl::NavPointList;
@@ -21,9 +30,18 @@ TargetControl targetControlWhenShown(int t) {
 
 TargetControl targetControlWhenChosen(int t) {
     switch (t) {
-    case 0: case 5: case 7: case 8: case 11:
+    case 0:
+    case 5:
+    case 7:
+    case 8:
+    case 11:
         return TargetControl::Number;
-    case 1: case 2: case 3: case 4: case 9: case 10:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+    case 10:
         return TargetControl::ShipList;
     case 6:
         return TargetControl::NavPointList;
@@ -38,11 +56,17 @@ ObjectiveTarget objectiveTarget(int o, bool none) {
     return o == 0 || o == 5 ? ObjectiveTarget::NavPointList : ObjectiveTarget::ShipList;
 }
 
-int64_t speedShown(int32_t stored) { return int64_t(stored) * 10; }
+int64_t speedShown(int32_t stored) {
+    return int64_t(stored) * 10;
+}
 
-int32_t speedStored(int shown) { return shown / 10; }
+int32_t speedStored(int shown) {
+    return shown / 10;
+}
 
-int speedMaximum(int limit) { return limit > 0 ? limit : std::numeric_limits<int>::max(); }
+int speedMaximum(int limit) {
+    return limit > 0 ? limit : std::numeric_limits<int>::max();
+}
 
 std::vector<FieldChange> orderChosen(const Module& module, const Limits& limits, const ItemRef& slot, int t,
                                      bool none) {
@@ -61,8 +85,8 @@ std::vector<FieldChange> orderChosen(const Module& module, const Limits& limits,
     return out;
 }
 
-std::vector<FieldChange> objectiveChosen(const Module& module, const Limits& limits, const ItemRef& entry, int o,
-                                         bool none) {
+std::vector<FieldChange> objectiveChosen(const Module& module, const Limits& limits, const ItemRef& entry,
+                                         int o, bool none) {
     std::vector<FieldChange> out;
     if (!isValid(limits, entry, {Field::FlightObjective}) || o < 0)
         return out;
@@ -73,7 +97,8 @@ std::vector<FieldChange> objectiveChosen(const Module& module, const Limits& lim
     return out;
 }
 
-std::vector<FieldChange> triggerDeleted(const Module& module, const Limits& limits, const ItemRef& nav, int t) {
+std::vector<FieldChange> triggerDeleted(const Module& module, const Limits& limits, const ItemRef& nav,
+                                        int t) {
     std::vector<FieldChange> out;
     if (!isValid(limits, nav, {Field::TriggerAction, t}))
         return out;

@@ -31,11 +31,11 @@ int speedMaximum(int limit);
 // The changes behind the editing actions that touch more than one field.
 // Choosing an order: an order of the table (or "None") stores it and resets
 // the target to 0; an order outside the table is stored alone.
-std::vector<FieldChange> orderChosen(const Module& module, const Limits& limits, const ItemRef& slot, int orderEntry,
-                                     bool entryReadsNone);
+std::vector<FieldChange> orderChosen(const Module& module, const Limits& limits, const ItemRef& slot,
+                                     int orderEntry, bool entryReadsNone);
 // Choosing an objective: stores it and target 0; "None" stores -1 and the text " ".
-std::vector<FieldChange> objectiveChosen(const Module& module, const Limits& limits, const ItemRef& flightPlan,
-                                         int objectiveEntry, bool entryReadsNone);
+std::vector<FieldChange> objectiveChosen(const Module& module, const Limits& limits,
+                                         const ItemRef& flightPlan, int objectiveEntry, bool entryReadsNone);
 // Deleting a trigger: no action, nav point 0.
 std::vector<FieldChange> triggerDeleted(const Module& module, const Limits& limits, const ItemRef& navPoint,
                                         int trigger);

@@ -37,7 +37,8 @@ std::optional<std::filesystem::path> missingForTestRun(const std::filesystem::pa
             return c.from;
     for (const CopyPlan& c : plan) {
         std::error_code ec;
-        const std::filesystem::path dir = resolvePath(c.to.parent_path().parent_path(), c.to.parent_path().filename().string());
+        const std::filesystem::path dir =
+            resolvePath(c.to.parent_path().parent_path(), c.to.parent_path().filename().string());
         if (!std::filesystem::is_directory(dir, ec))
             return c.to.parent_path();
     }

@@ -24,7 +24,7 @@ LaunchPlan packingPlan(const fs::path& programDir, const fs::path& toolPath, con
     std::string word = "xmlpack";
     if (generation6)
         word = document == PackedDocument::Module && profile.family() == GameFamily::Sl2 ? "SL2:PC:XmlPack"
-                                                                                          : "SL1:PC:XmlPack";
+                                                                                         : "SL1:PC:XmlPack";
     const std::string& file = document == PackedDocument::Module     ? profile.File1
                               : document == PackedDocument::Briefing ? profile.File2
                                                                      : profile.File3;
@@ -39,12 +39,13 @@ LaunchPlan packingPlan(const fs::path& programDir, const fs::path& toolPath, con
 }
 
 std::string missionTestCommand(const GameProfile& profile, int system, int mission) {
-    return profile.DefaultSlExe + " Polaris s" + std::to_string(system) + " m" + std::to_string(mission) + " l";
+    return profile.DefaultSlExe + " Polaris s" + std::to_string(system) + " m" + std::to_string(mission) +
+           " l";
 }
 
 std::string sceneTestCommand(const GameProfile& profile, int system, int mission, int scene) {
-    return profile.DefaultSlExe + " Polaris s" + std::to_string(system) + " m" + std::to_string(mission) + " w" +
-           std::to_string(scene);
+    return profile.DefaultSlExe + " Polaris s" + std::to_string(system) + " m" + std::to_string(mission) +
+           " w" + std::to_string(scene);
 }
 
 std::string testConfText(const fs::path& gameDir, const std::string& commandLine) {
@@ -62,7 +63,9 @@ std::string testConfText(const fs::path& gameDir, const std::string& commandLine
     return w.take();
 }
 
-fs::path dosBoxDir(const fs::path& programDir) { return resolvePath(programDir, "Games/DosBox"); }
+fs::path dosBoxDir(const fs::path& programDir) {
+    return resolvePath(programDir, "Games/DosBox");
+}
 
 fs::path findEmulator(const fs::path& programDir) {
     for (const char* name : {"dosbox.exe", "dosbox"}) {
@@ -92,10 +95,12 @@ fs::path gameExecutable(const fs::path& programDir, const GameProfile& profile) 
 }
 
 std::string gameExecutableDisplayName(const GameProfile& profile) {
-    return std::string(profile.family() == GameFamily::Sl2 ? "Games\\sl2\\" : "Games\\sl1\\") + profile.DefaultSlExe;
+    return std::string(profile.family() == GameFamily::Sl2 ? "Games\\sl2\\" : "Games\\sl1\\") +
+           profile.DefaultSlExe;
 }
 
-std::vector<CopyPlan> copyPlan(const fs::path& programDir, const GameProfile& profile, bool briefing, bool campaign) {
+std::vector<CopyPlan> copyPlan(const fs::path& programDir, const GameProfile& profile, bool briefing,
+                               bool campaign) {
     const fs::path gamedat = resolvePath(profile.GameDir, "GAMEDAT");
     auto one = [&](const std::string& file, const char* standard) {
         return CopyPlan{resolvePath(programDir, file), gamedat / (profile.DefaultSl1Test ? standard : file)};
@@ -129,7 +134,8 @@ std::string substituteConfigExe(const std::string& templateText, const std::stri
         size_t end = templateText.find_first_of("\r\n", pos);
         if (end == std::string::npos)
             end = templateText.size();
-        w.line(replaceAllIgnoreCase(std::string_view(templateText).substr(pos, end - pos), "[CONFIG_EXE]", commandLine));
+        w.line(replaceAllIgnoreCase(std::string_view(templateText).substr(pos, end - pos), "[CONFIG_EXE]",
+                                    commandLine));
         pos = end;
         if (pos < templateText.size() && templateText[pos] == '\r')
             ++pos;

@@ -31,6 +31,8 @@ void Module::resetForProfile(const Limits& limits) {
 }
 
 // Default-initialised for the same reason as the briefing: no zero fill first.
-std::unique_ptr<Module> makeModule() { return std::unique_ptr<Module>(new Module); }
+std::unique_ptr<Module> makeModule() {
+    return std::unique_ptr<Module>(new Module);
+}
 
 } // namespace sl

@@ -131,7 +131,9 @@ struct Module {
     std::array<StarSystem, kSystemCapacity> Systems;
     bool operator==(const Module&) const = default;
 
-    Mission& mission(int s, int m) { return Systems[static_cast<size_t>(s)].Missions[static_cast<size_t>(m)]; }
+    Mission& mission(int s, int m) {
+        return Systems[static_cast<size_t>(s)].Missions[static_cast<size_t>(m)];
+    }
     const Mission& mission(int s, int m) const {
         return Systems[static_cast<size_t>(s)].Missions[static_cast<size_t>(m)];
     }

@@ -12,7 +12,9 @@ bool isFirstFamilyGame(const std::string& game) {
     return game == "sl1" || game == "sl1vr1" || game == "sl1vr2" || game == "sl1vr";
 }
 
-bool isSecondFamilyGame(const std::string& game) { return game == "sl2" || game == "sl2iw1" || game == "sl2iw2"; }
+bool isSecondFamilyGame(const std::string& game) {
+    return game == "sl2" || game == "sl2iw1" || game == "sl2iw2";
+}
 
 namespace {
 
@@ -34,7 +36,8 @@ void clamp(GameProfile& p, const char* name, int& value, int capacity) {
     const int highest = capacity - 1;
     if (value > highest || value < 0) {
         const int fixed = value < 0 ? 0 : highest;
-        p.clampedLimits.push_back(std::string(name) + " " + std::to_string(value) + " -> " + std::to_string(fixed));
+        p.clampedLimits.push_back(std::string(name) + " " + std::to_string(value) + " -> " +
+                                  std::to_string(fixed));
         value = fixed;
     }
 }

@@ -29,6 +29,7 @@ void removeRecovery(const RecoveryEntry& entry);
 // The recovery copies found in the folder, each worth offering: its project
 // file is gone or older than the copy. Notes that cannot be read are listed in
 // `unreadable` and skipped.
-std::vector<RecoveryEntry> findRecoveries(const std::filesystem::path& dir, std::vector<std::string>& unreadable);
+std::vector<RecoveryEntry> findRecoveries(const std::filesystem::path& dir,
+                                          std::vector<std::string>& unreadable);
 
 } // namespace sl

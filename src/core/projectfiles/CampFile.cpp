@@ -90,9 +90,9 @@ private:
     void readKey(const std::string& key, const KeyDefaults& defaults,
                  std::span<const std::string_view> labels, Apply apply) {
         const std::string_view* found = section_.find(key);
-        std::string_view value = found                       ? *found
-                                 : missionConvert_           ? defaults.labelledForm
-                                                             : defaults.shortForm;
+        std::string_view value = found             ? *found
+                                 : missionConvert_ ? defaults.labelledForm
+                                                   : defaults.shortForm;
         try {
             apply(splitPlainValue(value, missionConvert_, labels));
         } catch (LoadError& e) {

@@ -40,7 +40,7 @@ std::string writeMapLine(const MissionMapItem& item);
 
 // Readers of one record value, in the pipe form or, with labelled on, in the
 // labelled form too. They set the fields of the family's form and leave the
-// rest alone. Errors throw LoadError with the documented message.
+// rest alone. Errors throw LoadError with the message a designer sees.
 void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& item);
 void readShipLine(std::string_view value, GameFamily family, bool labelled, MissionShipItem& item);
 void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& item);

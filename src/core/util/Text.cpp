@@ -15,9 +15,13 @@ std::string_view trimView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-std::string trim(std::string_view s) { return std::string(trimView(s)); }
+std::string trim(std::string_view s) {
+    return std::string(trimView(s));
+}
 
-bool isAllBlank(std::string_view s) { return trimView(s).empty(); }
+bool isAllBlank(std::string_view s) {
+    return trimView(s).empty();
+}
 
 std::string toLowerAscii(std::string_view s) {
     std::string out(s);
@@ -86,7 +90,9 @@ std::string replaceAllIgnoreCase(std::string_view s, std::string_view from, std:
     return out;
 }
 
-std::string removeAll(std::string_view s, std::string_view what) { return replaceAll(s, what, {}); }
+std::string removeAll(std::string_view s, std::string_view what) {
+    return replaceAll(s, what, {});
+}
 
 std::string removeChars(std::string_view s, std::string_view chars) {
     std::string out;
@@ -150,7 +156,9 @@ bool hasLineBreak(std::string_view s) {
     return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
 }
 
-std::string EscapeBar(std::string_view s) { return replaceAll(s, "|", "&#124;"); }
+std::string EscapeBar(std::string_view s) {
+    return replaceAll(s, "|", "&#124;");
+}
 
 std::string EscapeAngleBrackets(std::string_view s) {
     return replaceAll(replaceAll(s, "<", "&lt;"), ">", "&gt;");

@@ -9,7 +9,9 @@
 namespace sl {
 
 // A blank is any byte with a code below 33, everywhere in the project files.
-inline bool isBlank(char c) { return static_cast<unsigned char>(c) < 33; }
+inline bool isBlank(char c) {
+    return static_cast<unsigned char>(c) < 33;
+}
 
 std::string_view trimView(std::string_view s);
 std::string trim(std::string_view s);

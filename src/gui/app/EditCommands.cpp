@@ -14,16 +14,17 @@ namespace {
 unsigned partsOf(const std::vector<sl::FieldChange>& changes) {
     unsigned parts = 0;
     for (const sl::FieldChange& c : changes)
-        parts |= c.ref.scope == sl::Scope::CampaignSystem || c.ref.scope == sl::Scope::CampaignMission ? PartCampaign
-                  : c.ref.scope == sl::Scope::DialogLine                                             ? PartBriefing
-                                                                                                     : PartModule;
+        parts |= c.ref.scope == sl::Scope::CampaignSystem || c.ref.scope == sl::Scope::CampaignMission
+                     ? PartCampaign
+                 : c.ref.scope == sl::Scope::DialogLine ? PartBriefing
+                                                        : PartModule;
     return parts;
 }
 
 } // namespace
 
-FieldEditCommand::FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes, const QString& text,
-                                   bool mergeable)
+FieldEditCommand::FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes,
+                                   const QString& text, bool mergeable)
     : DocumentCommand(doc, partsOf(changes), text), changes_(std::move(changes)), mergeable_(mergeable) {}
 
 void FieldEditCommand::redo() {
@@ -62,8 +63,9 @@ bool FieldEditCommand::extend(const sl::FieldChange& next) {
     return true;
 }
 
-MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system, int mission, MissionContent before,
-                                               MissionContent after, unsigned parts, const QString& text)
+MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system, int mission,
+                                               MissionContent before, MissionContent after, unsigned parts,
+                                               const QString& text)
     : DocumentCommand(doc, parts, text), system_(system), mission_(mission), before_(std::move(before)),
       after_(std::move(after)) {}
 

@@ -34,7 +34,8 @@ protected:
 class FieldEditCommand : public DocumentCommand {
 public:
     static constexpr int kMergeId = 0x51ed;
-    FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes, const QString& text, bool mergeable);
+    FieldEditCommand(ProjectDocument& doc, std::vector<sl::FieldChange> changes, const QString& text,
+                     bool mergeable);
     void redo() override;
     void undo() override;
     int id() const override { return mergeable_ ? kMergeId : -1; }

@@ -26,16 +26,19 @@ namespace {
 
 QString documentName(sl::PackedDocument d) {
     switch (d) {
-    case sl::PackedDocument::Module: return QStringLiteral("MODULE");
-    case sl::PackedDocument::Briefing: return QStringLiteral("BRIEFING");
-    default: return QStringLiteral("CAMP");
+    case sl::PackedDocument::Module:
+        return QStringLiteral("MODULE");
+    case sl::PackedDocument::Briefing:
+        return QStringLiteral("BRIEFING");
+    default:
+        return QStringLiteral("CAMP");
     }
 }
 
 } // namespace
 
-ExportRunner::ExportRunner(ProjectDocument& doc, const sl::GamesConfig& games, fs::path programDir, Prompts& prompts,
-                           Launcher& launcher, RunGameDialog& runDialog, QObject* parent)
+ExportRunner::ExportRunner(ProjectDocument& doc, const sl::GamesConfig& games, fs::path programDir,
+                           Prompts& prompts, Launcher& launcher, RunGameDialog& runDialog, QObject* parent)
     : QObject(parent), doc_(doc), games_(games), programDir_(std::move(programDir)), prompts_(prompts),
       launcher_(launcher), runDialog_(runDialog) {
     const std::string& initial = games_.settings.ToolsCmd;
@@ -68,7 +71,8 @@ bool ExportRunner::exportDocument(sl::PackedDocument document) {
         else
             sl::ExportCampaignXml(*project, settings, exportDir);
     } catch (const std::exception& e) {
-        QString text = tr("The %1 document was not exported:\n%2").arg(documentName(document), QString::fromUtf8(e.what()));
+        QString text = tr("The %1 document was not exported:\n%2")
+                           .arg(documentName(document), QString::fromUtf8(e.what()));
         if (!written_.isEmpty())
             text += tr("\n\nWritten before it: %1.").arg(written_.join(QStringLiteral(", ")));
         prompts_.error(text);
@@ -176,7 +180,8 @@ void ExportRunner::exportAndTest(sl::TestRunKind kind) {
         return;
     }
     const sl::Selection& sel = doc_.selection();
-    runDialog_.parameter()->setText(qs(sl::testRunParameter(kind, project->profile, sel.system, sel.mission)));
+    runDialog_.parameter()->setText(
+        qs(sl::testRunParameter(kind, project->profile, sel.system, sel.mission)));
     written_.clear();
     const bool first = firstGameDocuments();
     for (sl::TestRunStep step : sl::testRunSteps(kind, first, first)) {
@@ -205,12 +210,15 @@ void ExportRunner::writeTestConfs(const std::string& sl1Line, const std::string&
     const fs::path dir = sl::dosBoxDir(programDir_);
     std::error_code ec;
     fs::create_directories(dir, ec);
-    sl::writeFileAtomic(sl::resolvePath(dir, "test_sl1.conf"), sl::testConfText(project->profile.GameDir, sl1Line));
-    sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"), sl::testConfText(project->profile.GameDir, sl2Line));
+    sl::writeFileAtomic(sl::resolvePath(dir, "test_sl1.conf"),
+                        sl::testConfText(project->profile.GameDir, sl1Line));
+    sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"),
+                        sl::testConfText(project->profile.GameDir, sl2Line));
 }
 
 bool ExportRunner::copyPacked(const fs::path& tool, bool briefing, bool campaign) {
-    const std::vector<sl::CopyPlan> plan = sl::copyPlan(programDir_, doc_.project()->profile, briefing, campaign);
+    const std::vector<sl::CopyPlan> plan =
+        sl::copyPlan(programDir_, doc_.project()->profile, briefing, campaign);
     if (const auto missing = sl::missingForTestRun(tool, plan)) {
         prompts_.error(tr("The game was not started: %1 is missing, so the game would run with old data.")
                            .arg(QString::fromStdString(missing->string())));
@@ -239,9 +247,9 @@ void ExportRunner::startEmulator(bool substitutedTemplate) {
         conf("test_sl1.conf");
     }
     const fs::path emulator = sl::findEmulator(programDir_);
-    const bool started = launcher_.start(
-        QString::fromStdString(emulator.empty() ? std::string("dosbox") : emulator.string()), arguments,
-        QString::fromStdString(dir.string()));
+    const bool started =
+        launcher_.start(QString::fromStdString(emulator.empty() ? std::string("dosbox") : emulator.string()),
+                        arguments, QString::fromStdString(dir.string()));
     emit status(started ? tr("Game started in DOSBox.") : tr("DOSBox could not be started."));
 }
 
@@ -260,13 +268,15 @@ void ExportRunner::runGame(const QString& commandLine) {
     try {
         writeTestConfs(line, line);
         const fs::path tool = sl::packingToolFor(programDir_, games_.settings, project->family());
-        if (!copyPacked(tool, project->briefingLoaded && !moduleOnly_, project->campaignLoaded && !moduleOnly_))
+        if (!copyPacked(tool, project->briefingLoaded && !moduleOnly_,
+                        project->campaignLoaded && !moduleOnly_))
             return;
         const std::string& dosBoxConf = gameEntry().DosBoxConf;
         const fs::path dir = sl::dosBoxDir(programDir_);
         if (!dosBoxConf.empty()) {
             if (auto text = sl::readFile(sl::resolvePath(dir, dosBoxConf)))
-                sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"), sl::substituteConfigExe(*text, line));
+                sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"),
+                                    sl::substituteConfigExe(*text, line));
         }
     } catch (const sl::SaveError& e) {
         prompts_.error(QString::fromUtf8(e.what()));

@@ -84,8 +84,10 @@ OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialo
     okCancel(this, BitBtn1, BitBtn2, v);
     connect(BitBtn1, &QPushButton::clicked, this, &OpenProjectDialog::BitBtn1Click);
     connect(browse_, &QToolButton::clicked, this, [this] {
-        const QString start = FileNameEdit1->text().isEmpty() ? initialDir_ : QFileInfo(FileNameEdit1->text()).path();
-        const QString file = prompts_.openFileName(tr("Open ini module"), start, QStringLiteral("*.ini (*.ini)"));
+        const QString start =
+            FileNameEdit1->text().isEmpty() ? initialDir_ : QFileInfo(FileNameEdit1->text()).path();
+        const QString file =
+            prompts_.openFileName(tr("Open ini module"), start, QStringLiteral("*.ini (*.ini)"));
         if (!file.isEmpty())
             FileNameEdit1->setText(file);
     });

@@ -1,48 +1,48 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/ini/IniDocument.h"
+#include "core/project/ProjectLoader.h"
+#include "core/util/LoadError.h"
+#include "core/util/Paths.h"
+#include "core/util/Text.h"
 #include "gui/app/Autosave.h"
 #include "gui/app/ExportRunner.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/app/GameDialogs.h"
-#include "gui/campaign_briefing/BriefingImportDialogs.h"
-#include "gui/mission/MissionImportDialog.h"
+#include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
+#include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
-#include "core/ini/IniDocument.h"
-#include "core/util/Text.h"
+#include "gui/mission/MissionImportDialog.h"
 #include "gui/mission/MissionTab.h"
-#include "core/project/ProjectLoader.h"
-#include "core/util/LoadError.h"
-#include "core/util/Paths.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeySequence>
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QUndoStack>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <system_error>
@@ -118,7 +118,8 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
 
     exportRunner_ = new ExportRunner(*doc_, games_, programDir_, prompts_, launcher_, *form12_, this);
     connect(exportRunner_, &ExportRunner::runDialogRequested, this, &MainWindow::showRunDialog);
-    connect(exportRunner_, &ExportRunner::status, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+    connect(exportRunner_, &ExportRunner::status, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::BitBtn5Click);
     connect(missionTab_, &MissionTab::missionImportRequested, this, [this](bool shipsOnly) {
         form5_->prepare(shipsOnly ? MissionImportDialog::Mode::Ships : MissionImportDialog::Mode::Mission);
@@ -151,11 +152,14 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef& ref, sl::FieldKey key) {
         // System names show in the top bar.
         if (key.field == sl::Field::SystemName && ref.system + 1 < ComboBox16->count())
-            ComboBox16->setItemText(ref.system + 1, qs(project()->module->Systems[static_cast<size_t>(ref.system)].Header.Name));
+            ComboBox16->setItemText(
+                ref.system + 1, qs(project()->module->Systems[static_cast<size_t>(ref.system)].Header.Name));
     });
-    autosave_ = new Autosave(*doc_, sl::resolvePath(programDir_, "Recovery"), games_.settings.AutosaveSeconds, this);
-    connect(autosave_, &Autosave::failed, this,
-            [this](const QString& text) { statusBar()->showMessage(tr("Recovery copy not written: %1").arg(text), 8000); });
+    autosave_ =
+        new Autosave(*doc_, sl::resolvePath(programDir_, "Recovery"), games_.settings.AutosaveSeconds, this);
+    connect(autosave_, &Autosave::failed, this, [this](const QString& text) {
+        statusBar()->showMessage(tr("Recovery copy not written: %1").arg(text), 8000);
+    });
     buildMenus();
     statusFile_ = new QLabel;
     statusBar()->addPermanentWidget(statusFile_);
@@ -164,7 +168,9 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     resize(1280, 860);
 }
 
-sl::Project* MainWindow::project() const { return doc_->project(); }
+sl::Project* MainWindow::project() const {
+    return doc_->project();
+}
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -179,10 +185,13 @@ void MainWindow::buildMenus() {
     add(file, "ActionNew", tr("New..."), QKeySequence::New, [this] { ToolButton1Click(); });
     add(file, "ActionOpen", tr("Open..."), QKeySequence::Open, [this] { ToolButton3Click(); });
     QAction* saveAction = add(file, "ActionSave", tr("Save"), QKeySequence::Save, [this] { save(); });
-    QAction* saveAs = add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { ToolButton4Click(); });
+    QAction* saveAs =
+        add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { ToolButton4Click(); });
     file->addSeparator();
-    QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9),
-                        [this] { if (missionTab_->testMissionButton()->isEnabled()) exportRunner_->BitBtn5Click(); });
+    QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9), [this] {
+        if (missionTab_->testMissionButton()->isEnabled())
+            exportRunner_->BitBtn5Click();
+    });
     file->addSeparator();
     add(file, "ActionQuit", tr("Quit"), QKeySequence::Quit, [this] { close(); });
     for (QAction* a : {saveAction, saveAs, test})
@@ -211,7 +220,8 @@ void MainWindow::updateStatus() {
         statusFile_->clear();
         return;
     }
-    const QString name = doc_->fileName().isEmpty() ? tr("(not saved yet)") : QFileInfo(doc_->fileName()).fileName();
+    const QString name =
+        doc_->fileName().isEmpty() ? tr("(not saved yet)") : QFileInfo(doc_->fileName()).fileName();
     statusFile_->setText(doc_->isModified() ? name + QStringLiteral(" *") : name);
     statusFile_->setToolTip(doc_->fileName());
 }
@@ -244,7 +254,8 @@ bool MainWindow::save() {
 bool MainWindow::maybeSave() {
     if (!project() || !doc_->isModified())
         return true;
-    const QString name = doc_->fileName().isEmpty() ? tr("the new project") : QFileInfo(doc_->fileName()).fileName();
+    const QString name =
+        doc_->fileName().isEmpty() ? tr("the new project") : QFileInfo(doc_->fileName()).fileName();
     switch (prompts_.askSave(tr("Save changes to %1?").arg(name))) {
     case Prompts::SaveChoice::Save:
         return save();
@@ -288,7 +299,8 @@ void MainWindow::buildToolBar() {
         a->setVisible(visible);
     };
     ToolButton1 = button("ToolButton1", tr("New"), tr("New project"), QStyle::SP_FileIcon);
-    ToolButton3 = button("ToolButton3", tr("Open ini module"), tr("Open project"), QStyle::SP_DialogOpenButton);
+    ToolButton3 =
+        button("ToolButton3", tr("Open ini module"), tr("Open project"), QStyle::SP_DialogOpenButton);
     ToolButton4 = button("ToolButton4", tr("Save project"), tr("Save project"), QStyle::SP_DialogSaveButton);
     separator("ToolButton9", true);
     ToolButton2 = button("ToolButton2", tr("Export"), tr("Export and test"), QStyle::SP_ArrowRight);
@@ -313,11 +325,13 @@ void MainWindow::buildToolBar() {
     MenuItem139->setEnabled(false);
     MenuItem179->setEnabled(false); // the dialogue text files come with their own window
     ToolButton2->setMenu(PopupMenu7);
-    ToolButton5 = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"), QStyle::SP_FileDialogDetailedView);
+    ToolButton5 = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"),
+                         QStyle::SP_FileDialogDetailedView);
     ToolButton6 = button("ToolButton6", tr("Importuj"), tr("Import"), QStyle::SP_ArrowDown);
     separator("ToolButton10", true);
     ToolButton7 = button("ToolButton7", tr("Opcje"), tr("Settings"), QStyle::SP_FileDialogListView);
-    ToolButton8 = button("ToolButton8", tr("EXE"), tr("Settings of the game executable"), QStyle::SP_ComputerIcon);
+    ToolButton8 =
+        button("ToolButton8", tr("EXE"), tr("Settings of the game executable"), QStyle::SP_ComputerIcon);
     separator("ToolButton11", false);
     separator("ToolButton12", true);
     ToolButton13 = button("ToolButton13", tr("Info"), tr("About"), QStyle::SP_MessageBoxInformation);
@@ -366,6 +380,9 @@ QWidget* MainWindow::buildTopBar() {
 
 void MainWindow::readSettings() {
     games_ = sl::LoadGamesConfig(programDir_);
+    // An unreadable game table leaves the editor with its defaults; say why.
+    if (!games_.problem.empty())
+        prompts_.error(qs(games_.problem));
     const sl::EditorSettings& s = games_.settings;
     Timer1->setInterval(600);
     if (s.AnimFaces)
@@ -463,9 +480,10 @@ void MainWindow::ToolButton13Click() {
 void MainWindow::ToolButton4Click() {
     if (!project())
         return;
-    const QString start = doc_->fileName().isEmpty() ? QString::fromStdString(programDir_.string()) : doc_->fileName();
-    const QString file =
-        prompts_.saveFileName(tr("Save project"), start, QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
+    const QString start =
+        doc_->fileName().isEmpty() ? QString::fromStdString(programDir_.string()) : doc_->fileName();
+    const QString file = prompts_.saveFileName(tr("Save project"), start, QStringLiteral("*.ini (*.ini)"),
+                                               QStringLiteral("ini"));
     if (file.isEmpty())
         return;
     saveTo(file);
@@ -525,8 +543,8 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     sl::Project& p = *doc_->project();
     const QString dir = QString::fromStdString(programDir_.string());
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel4, PageControl2, ToolButton2, ToolButton4, ToolButton8,
-                                                      SpeedButton43})
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel4, PageControl2, ToolButton2, ToolButton4,
+                                                      ToolButton8, SpeedButton43})
         w->setEnabled(true);
     form5_->projectLoaded();
     form6_->projectLoaded();
@@ -539,7 +557,8 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     {
         const QSignalBlocker block(ComboBox16);
         ComboBox16->clear();
-        ComboBox16->addItem(QStringLiteral("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
+        ComboBox16->addItem(
+            QStringLiteral("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
         for (int s = 0; s <= p.limits().MaxSystem; ++s)
             ComboBox16->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
     }
@@ -547,8 +566,9 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
         QStringList items;
         for (const std::string& c : p.profile.clampedLimits)
             items << qs(c);
-        prompts_.message(tr("The game profile asks for more than the editor can hold; these limits were reduced:\n%1")
-                             .arg(items.join(QLatin1Char('\n'))));
+        prompts_.message(
+            tr("The game profile asks for more than the editor can hold; these limits were reduced:\n%1")
+                .arg(items.join(QLatin1Char('\n'))));
     }
 
     ApplyGameLayout();
@@ -585,10 +605,9 @@ void MainWindow::SpeedButton43Click() {
         prompts_.message(msg("messagelang46"));
         return;
     }
-    const int choice = prompts_.taskDialog(tr("Resetuj"), tr("Resetuj misje"), tr("Usuń informacje o misji"),
-                                           {{100, tr("Usuń misję i odprawę")},
-                                            {101, tr("Usuń tylko misje")},
-                                            {102, tr("Usuń tylko odprawę")}});
+    const int choice = prompts_.taskDialog(
+        tr("Resetuj"), tr("Resetuj misje"), tr("Usuń informacje o misji"),
+        {{100, tr("Usuń misję i odprawę")}, {101, tr("Usuń tylko misje")}, {102, tr("Usuń tylko odprawę")}});
     if (choice < 100 || choice > 102 || !sel.hasMission(project()->limits()))
         return;
     const bool mission = choice != 102, briefing = choice != 101;
@@ -654,14 +673,15 @@ void MainWindow::FaceTimerTick() {
     const int w = wingmen->currentIndex();
     if (w < 0 || !project())
         return;
-    const fs::path characters = sl::resolvePath(sl::resolvePath(programDir_, project()->profile.ImageDir), "Characters");
+    const fs::path characters =
+        sl::resolvePath(sl::resolvePath(programDir_, project()->profile.ImageDir), "Characters");
     for (int i = 0; i < 5; ++i) {
         const int k = QRandomGenerator::global()->bounded(5);
         const QString file = QString::fromStdString(
             sl::resolvePath(characters, std::to_string(w) + "_" + std::to_string(k) + ".png").string());
         if (QFileInfo::exists(file))
-            campaignTab_->face()->setPixmap(QPixmap(file).scaled(campaignTab_->face()->size(), Qt::KeepAspectRatio,
-                                                                 Qt::SmoothTransformation));
+            campaignTab_->face()->setPixmap(QPixmap(file).scaled(
+                campaignTab_->face()->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     faceFrame_ = faceFrame_ >= 4 ? 0 : faceFrame_ + 1;
 }
@@ -695,7 +715,8 @@ void MainWindow::offerRecovery() {
     for (const sl::RecoveryEntry& e : found) {
         const QString original = qs(e.original.string());
         const QString name = original.isEmpty() ? tr("a project that was never saved") : original;
-        if (!prompts_.question(tr("The editor stopped before %1 was saved. Open the recovered copy?").arg(name))) {
+        if (!prompts_.question(
+                tr("The editor stopped before %1 was saved. Open the recovered copy?").arg(name))) {
             sl::removeRecovery(e);
             continue;
         }

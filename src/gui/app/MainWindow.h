@@ -45,7 +45,8 @@ inline const char* kMainCaption = "Starlance 1 Mission Editor v1.2";
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(std::filesystem::path programDir, Prompts& prompts, Launcher& launcher, QWidget* parent = nullptr);
+    MainWindow(std::filesystem::path programDir, Prompts& prompts, Launcher& launcher,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const std::filesystem::path& programDir() const { return programDir_; }

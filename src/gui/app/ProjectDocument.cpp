@@ -59,7 +59,9 @@ void ProjectDocument::selectPage(int tab, int page) {
     setSelection(s);
 }
 
-void ProjectDocument::restoreSelection(const sl::Selection& selection) { setSelection(selection); }
+void ProjectDocument::restoreSelection(const sl::Selection& selection) {
+    setSelection(selection);
+}
 
 sl::ItemRef ProjectDocument::currentRef(sl::Scope scope) const {
     sl::ItemRef ref{scope, selection_.system, selection_.mission, 0};
@@ -68,11 +70,13 @@ sl::ItemRef ProjectDocument::currentRef(sl::Scope scope) const {
     else if (scope == sl::Scope::ShipSlot)
         ref.item = selection_.shipSlot;
     else if (scope == sl::Scope::DialogLine)
-        ref = sl::dialogLineRef(selection_.system, selection_.mission, selection_.conversation, selection_.line);
+        ref = sl::dialogLineRef(selection_.system, selection_.mission, selection_.conversation,
+                                selection_.line);
     return ref;
 }
 
-bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value, bool mergeable) {
+bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value,
+                               bool mergeable) {
     if (!project_ || !sl::isValid(project_->limits(), ref, key))
         return false;
     sl::FieldChange change = sl::changeTo(*project_, ref, key, value);
@@ -80,7 +84,8 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
         return false;
     // Typing on: the step in front grows without a new command.
     if (mergeable && stack_->index() == stack_->count() && stack_->index() > 0)
-        if (auto* top = dynamic_cast<FieldEditCommand*>(const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
+        if (auto* top = dynamic_cast<FieldEditCommand*>(
+                const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
             if (top->extend(change))
                 return true;
     const QString text = QString::fromStdString(sl::fieldName(key));
@@ -91,7 +96,8 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
 bool ProjectDocument::applyChanges(std::vector<sl::FieldChange> changes, const QString& text) {
     if (!project_)
         return false;
-    std::erase_if(changes, [this](const sl::FieldChange& c) { return !sl::isValid(project_->limits(), c.ref, c.key); });
+    std::erase_if(
+        changes, [this](const sl::FieldChange& c) { return !sl::isValid(project_->limits(), c.ref, c.key); });
     bool any = false;
     for (const sl::FieldChange& c : changes)
         any = any || !(c.before == c.after);
@@ -123,7 +129,8 @@ MissionContent ProjectDocument::captureMission(int system, int mission, unsigned
     return c;
 }
 
-bool ProjectDocument::replaceMissionContent(int system, int mission, const MissionContent& after, const QString& text) {
+bool ProjectDocument::replaceMissionContent(int system, int mission, const MissionContent& after,
+                                            const QString& text) {
     if (!project_)
         return false;
     const sl::Limits& l = project_->limits();
@@ -192,12 +199,15 @@ void ProjectDocument::applyMission(int system, int mission, const MissionContent
         project_->campaign->mission(system, mission) = *content.campaign;
     if (content.briefing)
         for (int i = 0; i < sl::kConversationCapacity; ++i)
-            project_->briefing->conversation(system, mission, i) = (*content.briefing)[static_cast<size_t>(i)];
+            project_->briefing->conversation(system, mission, i) =
+                (*content.briefing)[static_cast<size_t>(i)];
     emit missionReplaced(system, mission);
 }
 
 namespace {
-int partIndex(unsigned part) { return part == PartModule ? 0 : part == PartCampaign ? 1 : 2; }
+int partIndex(unsigned part) {
+    return part == PartModule ? 0 : part == PartCampaign ? 1 : 2;
+}
 } // namespace
 
 int ProjectDocument::stateOf(unsigned part) const {
@@ -225,7 +235,8 @@ void ProjectDocument::markSaved(unsigned parts) {
         if (parts & part)
             saved_[partIndex(part)] = stateOf(part);
     if (stack_->index() > 0)
-        if (auto* top = dynamic_cast<DocumentCommand*>(const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
+        if (auto* top = dynamic_cast<DocumentCommand*>(
+                const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
             top->seal();
     if (parts == PartAll)
         forcedModified_ = false;

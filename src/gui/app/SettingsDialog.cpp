@@ -1,9 +1,9 @@
 #include "gui/app/SettingsDialog.h"
 
-#include "gui/common/Prompts.h"
-#include "gui/common/Widgets.h"
 #include "core/ini/IniEditor.h"
 #include "core/util/LoadError.h"
+#include "gui/common/Prompts.h"
+#include "gui/common/Widgets.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -37,7 +37,9 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void SettingsDialog::setEncoding(const QString& encoding) { CodingTextBox->setText(encoding); }
+void SettingsDialog::setEncoding(const QString& encoding) {
+    CodingTextBox->setText(encoding);
+}
 
 void SettingsDialog::selectLanguage(const QString& code) {
     for (int i = 0; i < LanguageBox->count(); ++i)

@@ -61,7 +61,9 @@ ConversationImportDialog::ConversationImportDialog(ProjectDocument& doc, QWidget
     connect(BitBtn1, &QPushButton::clicked, this, &ConversationImportDialog::BitBtn1Click);
 }
 
-void ConversationImportDialog::projectLoaded() { refillList(ComboBox1, systemNames(*doc_.project())); }
+void ConversationImportDialog::projectLoaded() {
+    refillList(ComboBox1, systemNames(*doc_.project()));
+}
 
 void ConversationImportDialog::prepare() {
     selectEntry(ComboBox1, ComboBox1->count() ? 0 : -1);
@@ -109,18 +111,19 @@ void ConversationImportDialog::BitBtn1Click() {
     accept();
     const sl::Project* p = doc_.project();
     const sl::Selection& to = doc_.selection();
-    if (!p || !to.hasMission(p->limits()) || to.conversation < 0 || to.conversation > p->limits().MaxBriefing ||
-        !ListBox1->currentItem())
+    if (!p || !to.hasMission(p->limits()) || to.conversation < 0 ||
+        to.conversation > p->limits().MaxBriefing || !ListBox1->currentItem())
         return;
     const int s = ComboBox1->currentIndex(), m = ComboBox2->currentIndex();
     const int c = ListBox1->currentItem()->data(Qt::UserRole).toInt();
     MissionContent content = doc_.captureMission(to.system, to.mission, PartBriefing);
-    sl::importConversation(p->briefing->conversation(s, m, c), (*content.briefing)[static_cast<size_t>(to.conversation)],
-                           p->limits());
+    sl::importConversation(p->briefing->conversation(s, m, c),
+                           (*content.briefing)[static_cast<size_t>(to.conversation)], p->limits());
     doc_.replaceMissionContent(to.system, to.mission, content, tr("Import conversation"));
 }
 
-BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent)
+    : QDialog(parent), doc_(doc) {
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(tr("Import"));
     auto* v = new QVBoxLayout(this);
@@ -134,7 +137,9 @@ BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent
     connect(BitBtn1, &QPushButton::clicked, this, &BriefingImportDialog::BitBtn1Click);
 }
 
-void BriefingImportDialog::projectLoaded() { refillList(ComboBox1, systemNames(*doc_.project())); }
+void BriefingImportDialog::projectLoaded() {
+    refillList(ComboBox1, systemNames(*doc_.project()));
+}
 
 void BriefingImportDialog::prepare() {
     selectEntry(ComboBox1, ComboBox1->count() ? 0 : -1);

@@ -31,8 +31,12 @@ namespace {
 
 constexpr int kWide = 999999999;
 
-bool facialCharacter(QChar c) { return c == QLatin1Char(',') || (c.isLetterOrNumber() && c.unicode() < 128); }
-bool lipSyncCharacter(QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }
+bool facialCharacter(QChar c) {
+    return c == QLatin1Char(',') || (c.isLetterOrNumber() && c.unicode() < 128);
+}
+bool lipSyncCharacter(QChar c) {
+    return c.isLetterOrNumber() && c.unicode() < 128;
+}
 
 QToolButton* smallButton(const char* name, const QString& text, const QString& hint) {
     auto* b = named(new QToolButton, name);
@@ -46,7 +50,8 @@ QToolButton* smallButton(const char* name, const QString& text, const QString& h
 BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     : QWidget(parent), doc_(doc), prompts_(prompts) {
     setObjectName(QStringLiteral("TabSheet7Content"));
-    table_ = new BindingTable(doc_, prompts_, [this](sl::Scope scope) { return doc_.currentRef(scope); }, this);
+    table_ = new BindingTable(
+        doc_, prompts_, [this](sl::Scope scope) { return doc_.currentRef(scope); }, this);
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     outer->addLayout(left, 3);
@@ -125,9 +130,9 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
             [this] { PopupMenu11->popup(BitBtn6->mapToGlobal(QPoint(0, BitBtn6->height()))); });
     buildSceneMenus();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, BitBtn6, ComboBox1, ComboBox2, ComboBox3,
-                                                      ComboBox4, GroupBox1, SpeedButton9, SpeedButton2, SpeedButton13,
-                                                      SpeedButton31, Button1})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, BitBtn6, ComboBox1, ComboBox2,
+                                                      ComboBox3, ComboBox4, GroupBox1, SpeedButton9,
+                                                      SpeedButton2, SpeedButton13, SpeedButton31, Button1})
         w->setEnabled(false);
 
     connect(ComboBox4, &QComboBox::activated, this, &BriefingTab::ComboBox4Change);
@@ -214,7 +219,8 @@ QGroupBox* BriefingTab::buildEditGroup() {
     return GroupBox1;
 }
 
-void BriefingTab::installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& names) {
+void BriefingTab::installEditMenu(QLineEdit* edit, const char* menuName,
+                                  const std::vector<const char*>& names) {
     auto* menu = named(new QMenu(edit), menuName);
     QAction* copy = menu->addAction(tr("Copy"));
     QAction* paste = menu->addAction(tr("Paste"));
@@ -266,12 +272,13 @@ void BriefingTab::buildSceneMenus() {
     // The office and ceremony scenes have no presets of their own yet.
     OfficeConversationMenu->addAction(tr("(no presets)"))->setEnabled(false);
     CeremonyConversationMenu->addAction(tr("(no presets)"))->setEnabled(false);
-    for (QMenu* m : {BriefingRoomMenu, DebriefingMenu, TalktoTumblerMenu, FuneralConversationMenu, OfficeConversationMenu,
-                     CeremonyConversationMenu, TextColorMenu})
+    for (QMenu* m : {BriefingRoomMenu, DebriefingMenu, TalktoTumblerMenu, FuneralConversationMenu,
+                     OfficeConversationMenu, CeremonyConversationMenu, TextColorMenu})
         m->menuAction()->setVisible(false);
 
     auto entry = [this](QMenu* menu, const QString& caption, std::function<sl::SceneValues()> values) {
-        connect(menu->addAction(caption), &QAction::triggered, this, [this, values] { applyScene(values()); });
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                [this, values] { applyScene(values()); });
     };
     auto backgrounds = [&](QMenu* group, std::initializer_list<int> codes) {
         QMenu* m = group->addMenu(tr("Background and talking animation"));
@@ -284,7 +291,8 @@ void BriefingTab::buildSceneMenus() {
     auto characters = [&](QMenu* parent, sl::SceneGroup group, bool previousFace) {
         QMenu* m = parent->addMenu(tr("Foreground (Character)"));
         for (int id = 20; id <= 32; ++id)
-            entry(m, QString(), [this, group, id] { return sl::sceneCharacter(group, id, BriefBackground->value()); });
+            entry(m, QString(),
+                  [this, group, id] { return sl::sceneCharacter(group, id, BriefBackground->value()); });
         if (previousFace)
             entry(m, tr("Previous face (-1)"),
                   [this, group] { return sl::sceneCharacter(group, -1, BriefBackground->value()); });
@@ -300,7 +308,8 @@ void BriefingTab::buildSceneMenus() {
     characters(b, sl::SceneGroup::Briefing, true);
     QMenu* animations = BriefingRoomMenu->addMenu(tr("Foreground (Animations)"));
     for (int f = 0; f <= 5; ++f)
-        entry(animations, tr("Animation %1 (%2)").arg(f + 1).arg(f), [f] { return sl::sceneAnimation(-1, f); });
+        entry(animations, tr("Animation %1 (%2)").arg(f + 1).arg(f),
+              [f] { return sl::sceneAnimation(-1, f); });
     entry(BriefingRoomMenu, tr("End briefing"), [] { return sl::sceneEndBriefing(); });
 
     QMenu* d = backgrounds(DebriefingMenu, {10, 11});
@@ -308,7 +317,8 @@ void BriefingTab::buildSceneMenus() {
     characters(d, sl::SceneGroup::Debriefing, true);
     QMenu* debriefAnimations = DebriefingMenu->addMenu(tr("Foreground (Animations)"));
     for (int f : {10, 11})
-        entry(debriefAnimations, tr("Animation %1 (%2)").arg(f - 9).arg(f), [f] { return sl::sceneAnimation(-1, f); });
+        entry(debriefAnimations, tr("Animation %1 (%2)").arg(f - 9).arg(f),
+              [f] { return sl::sceneAnimation(-1, f); });
 
     QMenu* t = backgrounds(TalktoTumblerMenu, {2, 3, 4});
     noBackground(t);
@@ -322,11 +332,14 @@ void BriefingTab::buildSceneMenus() {
     QMenu* funeralAnimations = FuneralConversationMenu->addMenu(tr("Foreground (Animations)"));
     entry(funeralAnimations, tr("Animations 1"), [] { return sl::sceneAnimation(5, 17); });
 
-    static const char* colours[] = {"Light blue", "Lavender", "Royal blue", "Red",      "Cyan",     "Peach",
-                                    "Blue",       "Electric green", "Brown", "Yellow", "Pea green"};
+    static const char* colours[] = {"Light blue", "Lavender", "Royal blue", "Red",
+                                    "Cyan",       "Peach",    "Blue",       "Electric green",
+                                    "Brown",      "Yellow",   "Pea green"};
     for (int v = 0; v <= 10; ++v)
-        connect(TextColorMenu->addAction(tr(colours[v])), &QAction::triggered, this, [this, v] { setTextColor(v); });
-    connect(TextColorMenu->addAction(tr("Medium light gray")), &QAction::triggered, this, [this] { setTextColor(11); });
+        connect(TextColorMenu->addAction(tr(colours[v])), &QAction::triggered, this,
+                [this, v] { setTextColor(v); });
+    connect(TextColorMenu->addAction(tr("Medium light gray")), &QAction::triggered, this,
+            [this] { setTextColor(11); });
     TextColorMenu->addSeparator();
     connect(TextColorMenu->addAction(tr("Gray")), &QAction::triggered, this, [this] { setTextColor(11); });
     connect(TextColorMenu->addAction(tr("Red")), &QAction::triggered, this, [this] { setTextColor(12); });
@@ -340,10 +353,15 @@ void BriefingTab::buildSceneMenus() {
         const int s = ComboBox3->currentIndex(), c = conversation();
         QMenu* shown = nullptr;
         if (s >= 1)
-            shown = c == 0 ? BriefingRoomMenu : c == 1 ? DebriefingMenu : c >= 2 && c <= 4 ? TalktoTumblerMenu : nullptr;
+            shown = c == 0             ? BriefingRoomMenu
+                    : c == 1           ? DebriefingMenu
+                    : c >= 2 && c <= 4 ? TalktoTumblerMenu
+                                       : nullptr;
         else if (s == 0)
-            shown = c == 0 ? FuneralConversationMenu : c == 1 ? OfficeConversationMenu
-                    : c == 2 ? CeremonyConversationMenu : nullptr;
+            shown = c == 0   ? FuneralConversationMenu
+                    : c == 1 ? OfficeConversationMenu
+                    : c == 2 ? CeremonyConversationMenu
+                             : nullptr;
         if (shown)
             shown->menuAction()->setVisible(true);
         PopupMenu1->popup(SpeedButton26->mapToGlobal(QPoint(0, SpeedButton26->height())));
@@ -362,8 +380,9 @@ void BriefingTab::applyScene(const sl::SceneValues& v) {
     if (!project_)
         return;
     const sl::ItemRef ref = doc_.currentRef(sl::Scope::DialogLine);
-    std::vector<sl::FieldChange> changes{sl::changeTo(*project_, ref, {sl::Field::LineBackground}, v.background),
-                                         sl::changeTo(*project_, ref, {sl::Field::LineForeground}, v.foreground)};
+    std::vector<sl::FieldChange> changes{
+        sl::changeTo(*project_, ref, {sl::Field::LineBackground}, v.background),
+        sl::changeTo(*project_, ref, {sl::Field::LineForeground}, v.foreground)};
     if (v.textColor)
         changes.push_back(sl::changeTo(*project_, ref, {sl::Field::LineTextColor}, *v.textColor));
     if (v.delay)
@@ -376,7 +395,8 @@ void BriefingTab::setTextColor(int value) {
     doc_.setField(doc_.currentRef(sl::Scope::DialogLine), {sl::Field::LineTextColor}, value, false);
 }
 
-void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& programDir, bool missionConvert) {
+void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& programDir,
+                             bool missionConvert) {
     project_ = project;
     programDir_ = programDir;
     missionConvert_ = missionConvert;
@@ -418,14 +438,19 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
 }
 
 void BriefingTab::setBriefingLoaded(bool loaded) {
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn1, Button2, ComboBox1, ComboBox2, ComboBox3, ComboBox4})
         w->setEnabled(loaded);
     BitBtn6->setEnabled(loaded && doc_.selection().system != 0);
 }
 
-int BriefingTab::conversation() const { return ComboBox4->currentIndex() < 0 ? -1 : ComboBox4->currentData().toInt(); }
+int BriefingTab::conversation() const {
+    return ComboBox4->currentIndex() < 0 ? -1 : ComboBox4->currentData().toInt();
+}
 
-int BriefingTab::line() const { return ComboBox1->currentIndex() < 0 ? -1 : ComboBox1->currentData().toInt(); }
+int BriefingTab::line() const {
+    return ComboBox1->currentIndex() < 0 ? -1 : ComboBox1->currentData().toInt();
+}
 
 void BriefingTab::selectionFromLists() {
     sl::Selection sel = doc_.selection();
@@ -644,7 +669,8 @@ void BriefingTab::DrawBriefingPreview() {
         BriefBackground->hide();
         ComboBox15->show();
         const sl::ItemRef ref = doc_.currentRef(sl::Scope::DialogLine);
-        showListValue(ComboBox15, std::get<int32_t>(sl::readField(*project_, ref, {sl::Field::LineBackground})),
+        showListValue(ComboBox15,
+                      std::get<int32_t>(sl::readField(*project_, ref, {sl::Field::LineBackground})),
                       findChild<QLabel*>(QStringLiteral("Label85")), &prompts_);
     }
 }
@@ -654,7 +680,8 @@ void BriefingTab::ComboBox15Change() {
         return;
     const int entry = ComboBox15->currentIndex();
     const bool none = sl::standsForNoValue(ss(ComboBox15->currentText()));
-    doc_.setField(doc_.currentRef(sl::Scope::DialogLine), {sl::Field::LineBackground}, none ? -1 : entry, false);
+    doc_.setField(doc_.currentRef(sl::Scope::DialogLine), {sl::Field::LineBackground}, none ? -1 : entry,
+                  false);
 }
 
 void BriefingTab::SpeedButton9Click() {
@@ -687,8 +714,9 @@ void BriefingTab::SpeedButton2Click() {
 void BriefingTab::Button1Click() {
     if (!project_ || (loadGuard_ && !loadGuard_()))
         return;
-    const QString file = prompts_.openFileName(tr("Open briefing ini"), QString::fromStdString(programDir_.string()),
-                                               QStringLiteral("*.ini (*.ini)"));
+    const QString file =
+        prompts_.openFileName(tr("Open briefing ini"), QString::fromStdString(programDir_.string()),
+                              QStringLiteral("*.ini (*.ini)"));
     if (file.isEmpty())
         return;
     auto loaded = sl::makeBriefing();
@@ -709,8 +737,9 @@ void BriefingTab::Button1Click() {
 void BriefingTab::Button2Click() {
     if (!project_)
         return;
-    const QString file = prompts_.saveFileName(tr("Save briefing ini"), QString::fromStdString(programDir_.string()),
-                                               QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
+    const QString file =
+        prompts_.saveFileName(tr("Save briefing ini"), QString::fromStdString(programDir_.string()),
+                              QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
     if (file.isEmpty())
         return;
     try {

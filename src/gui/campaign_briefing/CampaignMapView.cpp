@@ -17,7 +17,8 @@ namespace {
 constexpr double kBoxW = 150, kBoxH = 54, kGapX = 70, kGapY = 26, kMargin = 16;
 
 QString listEntry(const std::vector<std::string>& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? qs(list[static_cast<size_t>(index)]) : QString();
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? qs(list[static_cast<size_t>(index)])
+                                                                  : QString();
 }
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
@@ -41,7 +42,8 @@ void CampaignMapView::refresh() {
     int rows = 0;
     for (const sl::CampaignMapNode& n : layout_.nodes)
         rows = std::max(rows, n.row + 1);
-    setMinimumSize(int(kMargin * 2 + layout_.columns * (kBoxW + kGapX)), int(kMargin * 2 + rows * (kBoxH + kGapY)));
+    setMinimumSize(int(kMargin * 2 + layout_.columns * (kBoxW + kGapX)),
+                   int(kMargin * 2 + rows * (kBoxH + kGapY)));
     update();
 }
 
@@ -95,7 +97,8 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
             path.cubicTo(start + QPointF(out, 0), end + QPointF(out, 0), end);
         } else {
             // Back to an earlier column: over the boxes for success, under them for failure.
-            start = QPointF(from.center().x() + (e.success ? -12 : 12), e.success ? from.top() : from.bottom());
+            start =
+                QPointF(from.center().x() + (e.success ? -12 : 12), e.success ? from.top() : from.bottom());
             end = QPointF(to.center().x() + (e.success ? 12 : -12), e.success ? to.top() : to.bottom());
             const double lift = e.success ? std::min(start.y(), end.y()) - kGapY * 0.9
                                           : std::max(start.y(), end.y()) + kGapY * 0.9;
@@ -119,10 +122,10 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
         const QRectF box = boxOf(n.system);
         const sl::SeriesBranch& b = project->campaign->system(n.system).Branch;
         const QColor fill = n.system == current_ ? palette().highlight().color().lighter(170)
-                            : n.reachable    ? palette().window().color()
-                                             : QColor(250, 235, 200);
-        p.setPen(QPen(n.reachable ? palette().text().color() : QColor(180, 120, 20), n.system == current_ ? 2 : 1,
-                      n.reachable ? Qt::SolidLine : Qt::DashLine));
+                            : n.reachable        ? palette().window().color()
+                                                 : QColor(250, 235, 200);
+        p.setPen(QPen(n.reachable ? palette().text().color() : QColor(180, 120, 20),
+                      n.system == current_ ? 2 : 1, n.reachable ? Qt::SolidLine : Qt::DashLine));
         p.setBrush(fill);
         p.drawRoundedRect(box, 6, 6);
         p.setPen(palette().text().color());
@@ -130,8 +133,8 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
         // The name the system lists of the tab show at this position.
         const QString name = listEntry(lists.System, n.system - 1);
         p.drawText(box.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop,
-                   p.fontMetrics().elidedText(QStringLiteral("%1  %2").arg(n.system).arg(name), Qt::ElideRight,
-                                              int(box.width() - 12)));
+                   p.fontMetrics().elidedText(QStringLiteral("%1  %2").arg(n.system).arg(name),
+                                              Qt::ElideRight, int(box.width() - 12)));
         p.setFont(font());
         p.drawText(box.adjusted(6, 20, -6, 0), Qt::AlignLeft | Qt::AlignTop,
                    tr("%1 missions, %2").arg(b.MissionsActive).arg(listEntry(lists.Wingman, b.Wingman)));

@@ -33,8 +33,9 @@ constexpr int kWide = 999999999;
 // The flight path score spins by nav point; their names do not follow the nav
 // numbers from 10 on.
 constexpr std::array<const char*, 16> kScoreSpins{
-    "SuccessScore1", "SuccessScore2",  "SuccessScore3",  "SuccessScore4",  "SuccessScore5",  "SuccessScore6",
-    "SuccessScore7", "SuccessScore8",  "SuccessScore9",  "SuccessScore10", "SuccessScore12", "SuccessScore11",
+    "SuccessScore1",  "SuccessScore2",  "SuccessScore3",  "SuccessScore4",
+    "SuccessScore5",  "SuccessScore6",  "SuccessScore7",  "SuccessScore8",
+    "SuccessScore9",  "SuccessScore10", "SuccessScore12", "SuccessScore11",
     "SuccessScore13", "SuccessScore14", "SuccessScore16", "SuccessScore15"};
 
 } // namespace
@@ -203,8 +204,8 @@ QGroupBox* CampaignTab::buildMissionGroup() {
     std::array<QSpinBox*, 16> scores{};
     for (int k = 0; k < 16; ++k) {
         scores[static_cast<size_t>(k)] = makeSpin(kScoreSpins[static_cast<size_t>(k)], -kWide, kWide);
-        const QString caption = k == 15 ? tr("Flight Path Scoring  (nav %1)").arg(k)
-                                        : tr("Flight Path Scoring (nav %1)").arg(k);
+        const QString caption =
+            k == 15 ? tr("Flight Path Scoring  (nav %1)").arg(k) : tr("Flight Path Scoring (nav %1)").arg(k);
         const int r = k % 8, c = (k / 8) * 2;
         sg->addWidget(new QLabel(caption), r, c);
         sg->addWidget(scores[static_cast<size_t>(k)], r, c + 1);
@@ -318,7 +319,9 @@ void CampaignTab::ComboBox5Change() {
     map_->setCurrentSystem(s);
 }
 
-void CampaignTab::ComboBox6Change() { ComboBox5Change(); }
+void CampaignTab::ComboBox6Change() {
+    ComboBox5Change();
+}
 
 void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     if (ref.scope != sl::Scope::CampaignSystem && ref.scope != sl::Scope::CampaignMission)
@@ -345,13 +348,15 @@ void CampaignTab::ComboBox9Change() {
     face_ = stamp;
     Image2->clear();
     if (!stamp.isEmpty())
-        Image2->setPixmap(QPixmap(file).scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        Image2->setPixmap(
+            QPixmap(file).scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void CampaignTab::BitBtn2Click() {
     if (!project_ || (loadGuard_ && !loadGuard_()))
         return;
-    const QString file = prompts_.openFileName(tr("Load camp ini"), programDir_, QStringLiteral("*.ini (*.ini)"));
+    const QString file =
+        prompts_.openFileName(tr("Load camp ini"), programDir_, QStringLiteral("*.ini (*.ini)"));
     if (file.isEmpty())
         return;
     auto loaded = std::make_unique<sl::Campaign>(*project_->campaign);
@@ -370,8 +375,8 @@ void CampaignTab::BitBtn2Click() {
 void CampaignTab::BitBtn3Click() {
     if (!project_)
         return;
-    const QString file =
-        prompts_.saveFileName(tr("Save camp ini"), programDir_, QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
+    const QString file = prompts_.saveFileName(tr("Save camp ini"), programDir_,
+                                               QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
     if (file.isEmpty())
         return;
     try {

@@ -80,7 +80,8 @@ const QImage* ScenePreview::picture(const QString& file) {
 
 // Shown at twice the size, pixel for pixel, as the game's low resolution would look.
 void ScenePreview::show() {
-    back1->setPixmap(QPixmap::fromImage(canvas_.scaled(canvas_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    back1->setPixmap(QPixmap::fromImage(
+        canvas_.scaled(canvas_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 } // namespace slgui

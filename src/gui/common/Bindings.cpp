@@ -47,12 +47,15 @@ void showListValue(QComboBox* box, int value, QLabel* label, Prompts* prompts) {
 BindingTable::BindingTable(ProjectDocument& doc, Prompts& prompts, RefProvider ref, QObject* parent)
     : QObject(parent), doc_(doc), prompts_(prompts), ref_(std::move(ref)) {}
 
-void BindingTable::addList(QComboBox* box, QLabel* label, sl::FieldKey key, int noneValue, bool reports, After after) {
+void BindingTable::addList(QComboBox* box, QLabel* label, sl::FieldKey key, int noneValue, bool reports,
+                           After after) {
     rows_.push_back({Kind::List, box, label, key, noneValue, reports, 1, std::move(after)});
     const size_t index = rows_.size() - 1;
     connect(box, &QComboBox::activated, this, [this, index, box](int entry) {
         const Row& row = rows_[index];
-        write(row, row.noneValue == kPosition ? entry : sl::storedValue(entry, selectedReadsNone(box), row.noneValue),
+        write(row,
+              row.noneValue == kPosition ? entry
+                                         : sl::storedValue(entry, selectedReadsNone(box), row.noneValue),
               false);
     });
 }
@@ -108,8 +111,8 @@ void BindingTable::showRow(const Row& row, bool writeBack) {
     const sl::FieldValue value = sl::readField(*p, ref, row.key);
     switch (row.kind) {
     case Kind::List:
-        showListValue(static_cast<QComboBox*>(row.widget), std::get<int32_t>(value), row.reports ? row.label : nullptr,
-                      &prompts_);
+        showListValue(static_cast<QComboBox*>(row.widget), std::get<int32_t>(value),
+                      row.reports ? row.label : nullptr, &prompts_);
         break;
     case Kind::Spin: {
         auto* spin = static_cast<QSpinBox*>(row.widget);

@@ -11,9 +11,13 @@
 
 namespace slgui {
 
-bool readsNone(const QString& text) { return text.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0; }
+bool readsNone(const QString& text) {
+    return text.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
+}
 
-bool selectedReadsNone(const QComboBox* box) { return box->currentIndex() >= 0 && readsNone(box->currentText()); }
+bool selectedReadsNone(const QComboBox* box) {
+    return box->currentIndex() >= 0 && readsNone(box->currentText());
+}
 
 namespace {
 
@@ -59,7 +63,9 @@ protected:
         bool ok = false;
         const qlonglong v = stripped(input).toLongLong(&ok);
         if (ok)
-            input = prefix() + locale().toString(static_cast<int>(std::clamp<qlonglong>(v, minimum(), maximum()))) + suffix();
+            input = prefix() +
+                    locale().toString(static_cast<int>(std::clamp<qlonglong>(v, minimum(), maximum()))) +
+                    suffix();
         else
             QSpinBox::fixup(input);
     }
@@ -101,7 +107,9 @@ QSpinBox* makeSpin(const char* name, int minimum, int maximum, int step) {
     return spin;
 }
 
-QLabel* makeLabel(const char* name, const QString& caption) { return named(new QLabel(caption), name); }
+QLabel* makeLabel(const char* name, const QString& caption) {
+    return named(new QLabel(caption), name);
+}
 
 QToolButton* makeHelpButton(const char* name) {
     auto* b = named(new QToolButton, name);
@@ -193,7 +201,9 @@ void guardTextEdit(QLineEdit* edit) {
     new TextGuard(edit);
 }
 
-void guardBarOnly(QLineEdit* edit) { edit->installEventFilter(new BarFilter(edit)); }
+void guardBarOnly(QLineEdit* edit) {
+    edit->installEventFilter(new BarFilter(edit));
+}
 
 void filterCharacters(QLineEdit* edit, bool (*allowed)(QChar)) {
     // Connected before any handler, so they see the filtered text.

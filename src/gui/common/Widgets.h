@@ -12,8 +12,12 @@
 
 namespace slgui {
 
-inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+inline QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string ss(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 // "None" entries are recognised by their text, ASCII case ignored.
 bool readsNone(const QString& text);

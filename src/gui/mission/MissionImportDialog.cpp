@@ -17,7 +17,8 @@ namespace slgui {
 MissionImportDialog::MissionImportDialog(ProjectDocument& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(tr("Import"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     ComboBox1 = makeList("ComboBox1");
     ListBox1 = named(new QListWidget, "ListBox1");
@@ -70,7 +71,8 @@ void MissionImportDialog::BitBtn1Click() {
         return;
     const bool ships = mode_ == Mode::Ships || CheckBox1->isChecked();
     const bool briefing = mode_ == Mode::Mission && CheckBox2->isChecked();
-    MissionContent content = doc_.captureMission(to.system, to.mission, PartModule | (briefing ? PartBriefing : 0u));
+    MissionContent content =
+        doc_.captureMission(to.system, to.mission, PartModule | (briefing ? PartBriefing : 0u));
     const sl::Mission& from = p->module->mission(fromSystem, fromMission);
     if (ships)
         sl::importShips(from, *content.mission, l);

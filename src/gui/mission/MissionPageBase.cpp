@@ -21,22 +21,28 @@ namespace slgui {
 
 MissionPageBase::MissionPageBase(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     : QWidget(parent), doc_(doc), prompts_(prompts) {
-    table_ = new BindingTable(doc_, prompts_, [this](sl::Scope scope) { return ref(scope); }, this);
+    table_ = new BindingTable(
+        doc_, prompts_, [this](sl::Scope scope) { return ref(scope); }, this);
 }
 
-sl::Project* MissionPageBase::project() const { return doc_.project(); }
+sl::Project* MissionPageBase::project() const {
+    return doc_.project();
+}
 
 bool MissionPageBase::hasMission() const {
     return project() && doc_.selection().hasMission(project()->limits());
 }
 
-sl::ItemRef MissionPageBase::ref(sl::Scope scope) const { return doc_.currentRef(scope); }
+sl::ItemRef MissionPageBase::ref(sl::Scope scope) const {
+    return doc_.currentRef(scope);
+}
 
 void MissionPageBase::help(QToolButton* button, const char* message) {
     connect(button, &QToolButton::clicked, this, [this, message] { prompts_.message(msg(message)); });
 }
 
-void MissionPageBase::installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& names) {
+void MissionPageBase::installEditMenu(QLineEdit* edit, const char* menuName,
+                                      const std::vector<const char*>& names) {
     auto* menu = named(new QMenu(edit), menuName);
     QAction* copy = menu->addAction(tr("Copy"));
     QAction* paste = menu->addAction(tr("Paste"));
@@ -86,7 +92,8 @@ void MissionPageBase::renameNavPoints() {
 QStringList slotLabels(const sl::Project& p, const sl::Mission& mission) {
     QStringList labels;
     for (int k = 0; k <= p.limits().MaxShipSlot; ++k)
-        labels << qs(sl::slotLabel(k, sl::shipTypeLabel(p.profile, mission.Ships[static_cast<size_t>(k)].ShipIndex)));
+        labels << qs(
+            sl::slotLabel(k, sl::shipTypeLabel(p.profile, mission.Ships[static_cast<size_t>(k)].ShipIndex)));
     return labels;
 }
 
@@ -117,7 +124,8 @@ void MissionPageBase::showSlotLabels(const QStringList& labels) {
 
 void MissionPageBase::showNavPointNames(const QStringList& names) {
     for (int n = 0; n < names.size(); ++n) {
-        if (navPointListBox_ && n < navPointListBox_->count() && navPointListBox_->item(n)->text() != names[n])
+        if (navPointListBox_ && n < navPointListBox_->count() &&
+            navPointListBox_->item(n)->text() != names[n])
             navPointListBox_->item(n)->setText(names[n]);
         for (QComboBox* box : navPointLists_)
             if (n < box->count() && box->itemText(n) != names[n])

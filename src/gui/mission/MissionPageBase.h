@@ -16,7 +16,7 @@ class QToolButton;
 namespace sl {
 struct Mission;
 struct Project;
-}
+} // namespace sl
 
 namespace slgui {
 

@@ -207,8 +207,12 @@ void MissionTab::ReloadMission() {
     navPage_->showSelected();
 }
 
-void MissionTab::SystemComboBoxChange() { doc_.selectMission(SystemComboBox->currentIndex(), doc_.selection().mission); }
+void MissionTab::SystemComboBoxChange() {
+    doc_.selectMission(SystemComboBox->currentIndex(), doc_.selection().mission);
+}
 
-void MissionTab::MissionComboBoxChange() { doc_.selectMission(doc_.selection().system, MissionComboBox->currentIndex()); }
+void MissionTab::MissionComboBoxChange() {
+    doc_.selectMission(doc_.selection().system, MissionComboBox->currentIndex());
+}
 
 } // namespace slgui

@@ -45,8 +45,8 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* deleteButton = makeItemButton("SpeedButton8", tr("Delete"), tr("Delete"));
     auto* upButton = makeItemButton("SpeedButton48", QStringLiteral("▲"), tr("Przesuń do góry"));
     auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
-    split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton, downButton,
-                                                    importButton}));
+    split->addWidget(withButtons(
+        WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton, downButton, importButton}));
     connect(copyButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton6Click);
     connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton7Click);
     connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton8Click);
@@ -277,7 +277,9 @@ void NavPointPage::fillLists() {
     SystemShipTypeLabel[2]->setVisible(sl2);
 }
 
-void NavPointPage::WeypointComboboxClick() { doc_.selectNavPoint(WeypointCombobox->currentRow()); }
+void NavPointPage::WeypointComboboxClick() {
+    doc_.selectNavPoint(WeypointCombobox->currentRow());
+}
 
 int NavPointPage::selectedNavPoint() const {
     const int n = doc_.selection().navPoint;
@@ -289,7 +291,8 @@ void NavPointPage::SpeedButton6Click() {
     if (n < 0)
         return;
     const sl::Selection& s = doc_.selection();
-    doc_.navPointClipboard().entries[0] = sl::takeNavPoint(project()->module->mission(s.system, s.mission), n);
+    doc_.navPointClipboard().entries[0] =
+        sl::takeNavPoint(project()->module->mission(s.system, s.mission), n);
 }
 
 void NavPointPage::SpeedButton7Click() {
@@ -321,10 +324,12 @@ void NavPointPage::moveNavPoint(bool up) {
         return;
     const sl::Selection s = doc_.selection();
     MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
-    const auto moved = sl::moveNavPoint(*content.mission, project()->limits(), n, up, doc_.navPointClipboard());
+    const auto moved =
+        sl::moveNavPoint(*content.mission, project()->limits(), n, up, doc_.navPointClipboard());
     if (!moved)
         return;
-    doc_.replaceMissionContent(s.system, s.mission, content, up ? tr("Move nav point up") : tr("Move nav point down"));
+    doc_.replaceMissionContent(s.system, s.mission, content,
+                               up ? tr("Move nav point up") : tr("Move nav point down"));
     doc_.selectNavPoint(*moved);
 }
 
@@ -354,7 +359,8 @@ void NavPointPage::showObjective() {
     const sl::Project& p = *project();
     if (!sl::isValid(p.limits(), r, {sl::Field::FlightObjective}))
         return;
-    const sl::MissionFlightPathItem& e = p.module->mission(r.system, r.mission).FlightPath[static_cast<size_t>(r.item)];
+    const sl::MissionFlightPathItem& e =
+        p.module->mission(r.system, r.mission).FlightPath[static_cast<size_t>(r.item)];
     showListValue(SystemObjective1, e.Objective, Label60, &prompts_);
     const sl::ObjectiveTarget target =
         sl::objectiveTarget(SystemObjective1->currentIndex(), selectedReadsNone(SystemObjective1));
@@ -388,7 +394,8 @@ void NavPointPage::updateTriggerVisibility(int t) {
     const sl::ItemRef r = ref(sl::Scope::NavPoint);
     const sl::Project* p = project();
     const bool shown = p && sl::isValid(p->limits(), r, {sl::Field::TriggerAction, t}) &&
-                       p->module->mission(r.system, r.mission).Spheres[static_cast<size_t>(r.item)]
+                       p->module->mission(r.system, r.mission)
+                               .Spheres[static_cast<size_t>(r.item)]
                                .Triggers[static_cast<size_t>(t)]
                                .Action != -1;
     TriggersB[t]->setVisible(shown);
@@ -399,13 +406,15 @@ void NavPointPage::TriggerDeleteClick(int t) {
     const sl::Project* p = project();
     if (!p)
         return;
-    doc_.applyChanges(sl::triggerDeleted(*p->module, p->limits(), ref(sl::Scope::NavPoint), t), tr("Delete trigger"));
+    doc_.applyChanges(sl::triggerDeleted(*p->module, p->limits(), ref(sl::Scope::NavPoint), t),
+                      tr("Delete trigger"));
     TriggersB[t]->hide();
     TriggerDelete[t]->hide();
 }
 
 void NavPointPage::AddTextClick(const QString& text) {
-    doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightText}, sl::withoutLineBreaks(ss(text)), false);
+    doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightText}, sl::withoutLineBreaks(ss(text)),
+                  false);
 }
 
 void NavPointPage::SystemObjective1Change() {

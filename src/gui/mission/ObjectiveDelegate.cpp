@@ -67,7 +67,8 @@ QPixmap objectiveIcon(int index) {
     return pm;
 }
 
-void ObjectiveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ObjectiveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const QString text = opt.text;
@@ -84,7 +85,7 @@ void ObjectiveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     r.setLeft(r.left() + 26);
     painter->save();
     painter->setPen(opt.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                           : QPalette::Text));
+                                                                            : QPalette::Text));
     painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
     painter->restore();
 }

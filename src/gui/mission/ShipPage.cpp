@@ -126,15 +126,16 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     // The plain number fields of a slot, as tables.
     using sl::Field;
     std::vector<std::pair<QSpinBox*, sl::FieldKey>> spins;
-    v->addWidget(spinGroup("GroupBox10", tr("Placement"),
-                           {{"SpinEdit8", "Label45", "PositionX", {Field::Position, 0}, -kCoordinate, kCoordinate},
-                            {"SpinEdit9", "Label46", "PositionY", {Field::Position, 1}, -kCoordinate, kCoordinate},
-                            {"SpinEdit10", "Label47", "PositionZ", {Field::Position, 2}, -kCoordinate, kCoordinate},
-                            {"SpinEdit26", "Label48", "OrientationX", {Field::Orientation, 0}, -kCoordinate, kCoordinate},
-                            {"SpinEdit12", "Label49", "OrientationY", {Field::Orientation, 1}, -kCoordinate, kCoordinate},
-                            {"SpinEdit11", "Label50", "OrientationZ", {Field::Orientation, 2}, -kCoordinate, kCoordinate},
-                            {"SpinEdit6", "Label43", "Sphere", {Field::Sphere}, 0, kPlain}},
-                           3, spins));
+    v->addWidget(spinGroup(
+        "GroupBox10", tr("Placement"),
+        {{"SpinEdit8", "Label45", "PositionX", {Field::Position, 0}, -kCoordinate, kCoordinate},
+         {"SpinEdit9", "Label46", "PositionY", {Field::Position, 1}, -kCoordinate, kCoordinate},
+         {"SpinEdit10", "Label47", "PositionZ", {Field::Position, 2}, -kCoordinate, kCoordinate},
+         {"SpinEdit26", "Label48", "OrientationX", {Field::Orientation, 0}, -kCoordinate, kCoordinate},
+         {"SpinEdit12", "Label49", "OrientationY", {Field::Orientation, 1}, -kCoordinate, kCoordinate},
+         {"SpinEdit11", "Label50", "OrientationZ", {Field::Orientation, 2}, -kCoordinate, kCoordinate},
+         {"SpinEdit6", "Label43", "Sphere", {Field::Sphere}, 0, kPlain}},
+        3, spins));
 
     auto* flying = named(new QGroupBox(tr("Formation")), "GroupBox11");
     auto* fgl = new QGridLayout(flying);
@@ -294,7 +295,9 @@ void ShipPage::fillLists() {
     GroupBox7->setVisible(project()->family() == sl::GameFamily::Sl2);
 }
 
-void ShipPage::MissionShipListBoxClick() { doc_.selectShipSlot(MissionShipListBox->currentRow()); }
+void ShipPage::MissionShipListBoxClick() {
+    doc_.selectShipSlot(MissionShipListBox->currentRow());
+}
 
 int ShipPage::selectedSlot() const {
     const int k = doc_.selection().shipSlot;
@@ -365,7 +368,8 @@ void ShipPage::showSelected() {
         MissionShipListBox->setCurrentRow(k);
     }
     const sl::ItemRef r = ref(sl::Scope::ShipSlot);
-    const sl::MissionShipItem& slot = project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(k)];
+    const sl::MissionShipItem& slot =
+        project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(k)];
     showListValue(MissionType, slot.MissionType, Label42, &prompts_);
     showListValue(ShipType, slot.ShipIndex, Label32, &prompts_);
     setSpeedMaximum();
@@ -424,7 +428,8 @@ void ShipPage::fieldChanged(const sl::ItemRef& r, sl::FieldKey key) {
         return;
     switch (key.field) {
     case sl::Field::ShipIndex: {
-        const int type = project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].ShipIndex;
+        const int type =
+            project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].ShipIndex;
         showListValue(ShipType, type, Label32, &prompts_);
         setSpeedMaximum();
         table_->show({sl::Field::SpeedSize});
@@ -432,9 +437,10 @@ void ShipPage::fieldChanged(const sl::ItemRef& r, sl::FieldKey key) {
         break;
     }
     case sl::Field::MissionType:
-        showListValue(MissionType,
-                      project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].MissionType,
-                      Label42, &prompts_);
+        showListValue(
+            MissionType,
+            project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].MissionType,
+            Label42, &prompts_);
         showTarget(false);
         break;
     case sl::Field::Target:
@@ -453,15 +459,17 @@ void ShipPage::ShipTypeChange() {
         return;
     const int entry = ShipType->currentIndex();
     const int type = sl::storedValue(entry, selectedReadsNone(ShipType), -1);
-    std::vector<sl::FieldChange> changes{sl::changeTo(*p->module, p->limits(), r, {sl::Field::ShipIndex}, type)};
+    std::vector<sl::FieldChange> changes{
+        sl::changeTo(*p->module, p->limits(), r, {sl::Field::ShipIndex}, type)};
     // The new type's limit clamps the speed, within the same step.
     int limit = 0;
     if (entry >= 0 && entry < sl::kSpeedLimitCount)
         limit = p->profile.ShipSpeedLimits[static_cast<size_t>(entry)];
-    const int32_t speed = p->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].SpeedSize;
+    const int32_t speed =
+        p->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].SpeedSize;
     if (sl::speedShown(speed) > sl::speedMaximum(limit))
-        changes.push_back(
-            sl::changeTo(*p->module, p->limits(), r, {sl::Field::SpeedSize}, sl::speedStored(sl::speedMaximum(limit))));
+        changes.push_back(sl::changeTo(*p->module, p->limits(), r, {sl::Field::SpeedSize},
+                                       sl::speedStored(sl::speedMaximum(limit))));
     doc_.applyChanges(std::move(changes), tr("Ship type"));
 }
 
@@ -469,8 +477,8 @@ void ShipPage::MissionTypeChange() {
     const sl::Project* p = project();
     if (!p)
         return;
-    doc_.applyChanges(sl::orderChosen(*p->module, p->limits(), ref(sl::Scope::ShipSlot), MissionType->currentIndex(),
-                                      selectedReadsNone(MissionType)),
+    doc_.applyChanges(sl::orderChosen(*p->module, p->limits(), ref(sl::Scope::ShipSlot),
+                                      MissionType->currentIndex(), selectedReadsNone(MissionType)),
                       tr("Order"));
     const sl::ItemRef r = ref(sl::Scope::ShipSlot);
     if (sl::isValid(p->limits(), r, {sl::Field::MissionType}))
