@@ -258,8 +258,9 @@ TEST(CampaignMap, ColumnsFollowFirstReachAndMarkWhatIsOff) {
     int broken = 0;
     for (const CampaignMapEdge& e : map.edges) {
         broken += e.broken;
-        if (e.from == 1 && e.success)
+        if (e.from == 1 && e.success) {
             EXPECT_EQ(e.ship, 5);
+        }
     }
     EXPECT_EQ(broken, 2);
     EXPECT_EQ(map.edges.size(), 7u);

@@ -64,8 +64,9 @@ TEST_F(Faults, TheWheelScrollsThePageAndEditsNothing) {
     wheel(box, 3);
     EXPECT_EQ(current().Spheres[1].Ships[2], 6);
     EXPECT_EQ(box->currentIndex(), 6);
-    if (area->verticalScrollBar()->maximum() > 0)
+    if (area->verticalScrollBar()->maximum() > 0) {
         EXPECT_NE(area->verticalScrollBar()->value(), before) << "the page scrolls instead";
+    }
     auto* spin = find<QSpinBox>("SystemRadius");
     const int radius = spin->value();
     wheel(spin, 2);

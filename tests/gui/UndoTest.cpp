@@ -169,8 +169,9 @@ TEST_F(Undo, UnsavedChangesAreGuarded) {
             EXPECT_EQ(prompts.saveQuestions.size(), 1);
             EXPECT_EQ(left, choice != Choice::Cancel);
             EXPECT_EQ(window->document()->isModified(), choice != Choice::Save);
-            if (choice == Choice::Save)
+            if (choice == Choice::Save) {
                 EXPECT_EQ(*sl::readFile(original), saved("check.ini"));
+            }
             if (left && std::string(t.name) == "Close")
                 window->show();
             // Put the file back to unmodified for the next round.
