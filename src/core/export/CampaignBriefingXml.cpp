@@ -53,35 +53,34 @@ size_t maxDialogTextXml(std::string_view text) {
 
 // Writes the escaped text at out (room for maxDialogTextXml) and returns its end.
 // One pass: the macro becomes the line feed reference, which then stays as any
-// reference does, and the other bytes are escaped as in every attribute value.
-// Runs of eight plain bytes are copied whole; texts are mostly plain.
+// reference does, and the other bytes are escaped as in every attribute value
+// (a reference cannot reach into the macro, whose "$" ends it as the "&" of its
+// replacement would). Runs of eight plain bytes are copied whole; texts are
+// mostly plain.
 char* escapeDialogText(char* out, std::string_view text) {
     const char* s = text.data();
     const char* const end = s + text.size();
-    const char* plain = s; // start of the bytes not yet written
-    auto flushPlain = [&](const char* upTo) {
-        out = escapeXmlAttribute(out, std::string_view(plain, static_cast<size_t>(upTo - plain)));
-    };
     while (s < end) {
         if (end - s >= 8) {
             uint64_t x;
             std::memcpy(&x, s, 8);
-            if (!hasByte(x, '$')) {
+            if (!wordMayHoldXmlSpecial(x)) { // "$" included
+                std::memcpy(out, s, 8);
+                out += 8;
                 s += 8;
                 continue;
             }
         }
         if (*s == '$' && static_cast<size_t>(end - s) >= kNewLineMacro.size() && isNewLineMacro(s)) {
-            flushPlain(s);
             std::memcpy(out, "&#xA;", 5);
             out += 5;
             s += kNewLineMacro.size();
-            plain = s;
+        } else if (isXmlSpecial(*s)) {
+            out = escapeXmlSpecial(out, s, end);
         } else {
-            ++s;
+            *out++ = *s++;
         }
     }
-    flushPlain(end);
     return out;
 }
 

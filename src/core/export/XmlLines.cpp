@@ -55,40 +55,17 @@ char* escapeXmlAttribute(char* out, std::string_view v) {
         if (end - s >= 8) {
             uint64_t x;
             std::memcpy(&x, s, 8);
-            if (!hasByte(x, '<') && !hasByte(x, '>') && !hasByte(x, '&') && !hasByte(x, '"')) {
+            if (!wordMayHoldXmlSpecial(x)) {
                 std::memcpy(out, s, 8);
                 out += 8;
                 s += 8;
                 continue;
             }
         }
-        std::string_view put;
-        size_t take = 1;
-        switch (*s) {
-        case '<':
-            put = "&lt;";
-            break;
-        case '>':
-            put = "&gt;";
-            break;
-        case '"':
-            put = "&quot;";
-            break;
-        case '&':
-            take = xmlReferenceLength(s, end);
-            if (take == 0) {
-                put = "&amp;";
-                take = 1;
-            } else {
-                put = std::string_view(s, take);
-            }
-            break;
-        default:
-            put = std::string_view(s, 1);
-        }
-        std::memcpy(out, put.data(), put.size());
-        out += put.size();
-        s += take;
+        if (isXmlSpecial(*s))
+            out = escapeXmlSpecial(out, s, end);
+        else
+            *out++ = *s++;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Module.h"
+#include "core/util/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,13 +22,6 @@
 
 namespace sl {
 
-// Whether any of the eight bytes of x equals b.
-SL_XML_INLINE bool hasByte(uint64_t x, unsigned char b) {
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    const uint64_t y = x ^ (ones * b);
-    return ((y - ones) & ~y & (ones << 7)) != 0;
-}
-
 // Attribute values must stay well-formed whatever a name or text holds: "<",
 // ">" and the double quote are written as references, and so is an "&" that
 // does not begin one. References already in a text ("&#124;", "&#xA;",
@@ -35,6 +29,19 @@ SL_XML_INLINE bool hasByte(uint64_t x, unsigned char b) {
 // byte for byte.
 SL_XML_INLINE bool isXmlSpecial(char c) {
     return c == '<' || c == '>' || c == '&' || c == '"';
+}
+
+// Whether any of the eight bytes of x lies in 0x22..0x26 ('"' '#' '$' '%' '&') or
+// in 0x3C..0x3E ('<' '=' '>'): two range tests instead of a test per byte
+// value. The few bytes it lets through in vain are copied on the slow path;
+// the dialog text's "$" is among the ones it looks for.
+SL_XML_INLINE bool wordMayHoldXmlSpecial(uint64_t x) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    const uint64_t low = x & (ones * 127); // bytes from 0x80 up never match
+    const auto between = [&](uint64_t above, uint64_t below) {
+        return ((ones * (127 + below) - low) & ~x & (low + ones * (127 - above))) & (ones * 128);
+    };
+    return (between(0x21, 0x27) | between(0x3B, 0x3F)) != 0;
 }
 
 // Whether v holds a byte that escapeXmlAttribute would change; eight bytes a
@@ -45,7 +52,7 @@ SL_XML_INLINE bool needsXmlEscape(std::string_view v) {
     for (; end - s >= 8; s += 8) {
         uint64_t x;
         std::memcpy(&x, s, 8);
-        if (hasByte(x, '<') || hasByte(x, '>') || hasByte(x, '&') || hasByte(x, '"'))
+        if (wordMayHoldXmlSpecial(x) && std::any_of(s, s + 8, isXmlSpecial))
             return true;
     }
     for (; s < end; ++s)
@@ -61,6 +68,31 @@ size_t xmlReferenceLength(const char* s, const char* end);
 
 // The longest escape, "&quot;", for one byte.
 inline constexpr size_t kXmlEscapeGrowth = 6;
+
+// Writes the escape of the special byte at s (see isXmlSpecial) at out, or the
+// reference that starts there as it stands; advances s past what it took.
+SL_XML_INLINE char* escapeXmlSpecial(char* out, const char*& s, const char* end) {
+    std::string_view put;
+    switch (*s) {
+    case '<':
+        put = "&lt;";
+        break;
+    case '>':
+        put = "&gt;";
+        break;
+    case '"':
+        put = "&quot;";
+        break;
+    default: { // '&'
+        const size_t reference = xmlReferenceLength(s, end);
+        put = reference ? std::string_view(s, reference) : std::string_view("&amp;");
+        s += reference ? reference - 1 : 0;
+    }
+    }
+    ++s;
+    std::memcpy(out, put.data(), put.size());
+    return out + put.size();
+}
 
 // Writes v escaped at out (room for kXmlEscapeGrowth * v.size()) and returns the end.
 char* escapeXmlAttribute(char* out, std::string_view v);

@@ -1,6 +1,7 @@
 #include "core/util/Text.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace sl {
@@ -151,9 +152,31 @@ std::string lineBreaksToBlanks(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// Whether any of the eight bytes of x equals b: the writers test short texts a
+// word at a time, where a library search per byte value costs more than the text.
+bool wordHasByte(uint64_t x, unsigned char b) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    const uint64_t y = x ^ (ones * b);
+    return ((y - ones) & ~y & (ones << 7)) != 0;
+}
+
+} // namespace
+
 bool hasLineBreak(std::string_view s) {
-    // Two library searches beat one find_first_of, which looks each byte up in the set.
-    return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    for (; end - p >= 8; p += 8) {
+        uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (wordHasByte(x, '\r') || wordHasByte(x, '\n'))
+            return true;
+    }
+    for (; p < end; ++p)
+        if (*p == '\r' || *p == '\n')
+            return true;
+    return false;
 }
 
 std::string EscapeBar(std::string_view s) {
