@@ -144,14 +144,6 @@ std::vector<std::string> splitPlain(std::string_view s, char sep) {
     return out;
 }
 
-std::string lineBreaksToBlanks(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return out;
-}
-
 namespace {
 
 // Whether any of the eight bytes of x equals b: the writers test short texts a
@@ -205,7 +197,7 @@ std::string ConvertPolishLetters(std::string_view s) {
     return out;
 }
 
-std::string withoutLineBreaks(std::string_view s) {
+std::string lineBreaksToBlanks(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         if (c == '\r' || c == '\n')

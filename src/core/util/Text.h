@@ -27,8 +27,6 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
 std::string replaceAllIgnoreCase(std::string_view s, std::string_view from, std::string_view to);
 std::string removeAll(std::string_view s, std::string_view what);
 std::string removeChars(std::string_view s, std::string_view chars);
-// A text typed or pasted into a one-line box: CR and LF become blanks.
-std::string withoutLineBreaks(std::string_view s);
 
 // Decimal integer: optional leading spaces, optional sign, digits, 32-bit range.
 std::optional<int32_t> parseInt(std::string_view s);

@@ -74,7 +74,7 @@ void BindingTable::addText(QLineEdit* edit, sl::FieldKey key, After after) {
     const size_t index = rows_.size() - 1;
     // The edit menus' paste and cut emit textEdited as well.
     connect(edit, &QLineEdit::textEdited, this,
-            [this, index, edit] { write(rows_[index], sl::withoutLineBreaks(ss(edit->text())), true); });
+            [this, index, edit] { write(rows_[index], sl::lineBreaksToBlanks(ss(edit->text())), true); });
 }
 
 void BindingTable::write(const Row& row, const sl::FieldValue& value, bool mergeable) {

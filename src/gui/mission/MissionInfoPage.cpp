@@ -91,8 +91,8 @@ MissionInfoPage::MissionInfoPage(ProjectDocument& doc, Prompts& prompts, QWidget
     // Typing, pasting and picking from the list all end up in the wing name.
     connect(ComboBox18, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!ComboBox18->signalsBlocked())
-            doc_.setField(ref(sl::Scope::MissionInfo), {sl::Field::WingName}, sl::withoutLineBreaks(ss(text)),
-                          true);
+            doc_.setField(ref(sl::Scope::MissionInfo), {sl::Field::WingName},
+                          sl::lineBreaksToBlanks(ss(text)), true);
     });
     help(initialHelp, "messagelang8");
     help(yourHelp, "messagelang14");

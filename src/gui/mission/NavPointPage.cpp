@@ -413,7 +413,7 @@ void NavPointPage::TriggerDeleteClick(int t) {
 }
 
 void NavPointPage::AddTextClick(const QString& text) {
-    doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightText}, sl::withoutLineBreaks(ss(text)),
+    doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightText}, sl::lineBreaksToBlanks(ss(text)),
                   false);
 }
 
