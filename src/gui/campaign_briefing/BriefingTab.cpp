@@ -210,49 +210,13 @@ QGroupBox* BriefingTab::buildEditGroup() {
     table_->addText(Edit2, {Field::LineCommands});
     table_->addText(LabeledEdit4, {Field::LineFacial});
     table_->addText(LabeledEdit5, {Field::LineLipSync});
-    installEditMenu(Edit1, "PopupMenu3", {"MenuItem153", "MenuItem154", "MenuItem155"});
-    installEditMenu(Edit2, "PopupMenu4", {"MenuItem156", "MenuItem157", "MenuItem158"});
-    installEditMenu(LabeledEdit4, "PopupMenu5", {"MenuItem159", "MenuItem160", "MenuItem161"});
-    installEditMenu(LabeledEdit5, "PopupMenu6", {"MenuItem162", "MenuItem163", "MenuItem164"});
+    installEditMenu(Edit1, "PopupMenu3", {"MenuItem153", "MenuItem154", "MenuItem155"}, false);
+    installEditMenu(Edit2, "PopupMenu4", {"MenuItem156", "MenuItem157", "MenuItem158"}, false);
+    installEditMenu(LabeledEdit4, "PopupMenu5", {"MenuItem159", "MenuItem160", "MenuItem161"}, false);
+    installEditMenu(LabeledEdit5, "PopupMenu6", {"MenuItem162", "MenuItem163", "MenuItem164"}, false);
     connect(ComboBox15, &QComboBox::activated, this, &BriefingTab::ComboBox15Change);
     connect(SpeedButton52, &QToolButton::clicked, this, [this] { prompts_.message(msg("messagelang51")); });
     return GroupBox1;
-}
-
-void BriefingTab::installEditMenu(QLineEdit* edit, const char* menuName,
-                                  const std::vector<const char*>& names) {
-    auto* menu = named(new QMenu(edit), menuName);
-    QAction* copy = menu->addAction(tr("Copy"));
-    QAction* paste = menu->addAction(tr("Paste"));
-    QAction* cut = menu->addAction(tr("Cut"));
-    copy->setObjectName(QString::fromLatin1(names[0]));
-    paste->setObjectName(QString::fromLatin1(names[1]));
-    cut->setObjectName(QString::fromLatin1(names[2]));
-    connect(copy, &QAction::triggered, edit, &QLineEdit::copy);
-    // Paste and cut go through the clipboard, also in the read-only box, and
-    // then store the box's whole text; the boxes' filters apply to pasted text.
-    connect(paste, &QAction::triggered, this, [edit] {
-        QString text = edit->text();
-        const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        text.remove(at, edit->selectedText().size());
-        const QString pasted = QApplication::clipboard()->text();
-        text.insert(at, pasted);
-        edit->setText(text);
-        edit->setCursorPosition(at + pasted.size());
-        emit edit->textEdited(edit->text());
-    });
-    connect(cut, &QAction::triggered, this, [edit] {
-        if (!edit->hasSelectedText())
-            return;
-        QApplication::clipboard()->setText(edit->selectedText());
-        QString text = edit->text();
-        text.remove(edit->selectionStart(), edit->selectedText().size());
-        edit->setText(text);
-        emit edit->textEdited(edit->text());
-    });
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QLineEdit::customContextMenuRequested, menu,
-            [menu, edit](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });
 }
 
 void BriefingTab::buildSceneMenus() {

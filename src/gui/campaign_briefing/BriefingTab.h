@@ -79,7 +79,6 @@ private:
     void buildSceneMenus();
     void applyScene(const sl::SceneValues& values);
     void setTextColor(int value);
-    void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& items);
     int conversation() const;
     int line() const;
 

@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMenu>
 
 #include <algorithm>
 #include <limits>
@@ -222,6 +225,45 @@ void filterCharacters(QLineEdit* edit, bool (*allowed)(QChar)) {
         edit->setText(kept);
         edit->setCursorPosition(std::max(0, cursor));
     });
+}
+
+void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& itemNames,
+                     bool quotesToApostrophes) {
+    auto* menu = named(new QMenu(edit), menuName);
+    QAction* copy = menu->addAction(QObject::tr("Copy"));
+    QAction* paste = menu->addAction(QObject::tr("Paste"));
+    QAction* cut = menu->addAction(QObject::tr("Cut"));
+    copy->setObjectName(QString::fromLatin1(itemNames[0]));
+    paste->setObjectName(QString::fromLatin1(itemNames[1]));
+    cut->setObjectName(QString::fromLatin1(itemNames[2]));
+    QObject::connect(copy, &QAction::triggered, edit, &QLineEdit::copy);
+    QObject::connect(paste, &QAction::triggered, edit, [edit, quotesToApostrophes] {
+        // A pasted "|" is kept.
+        QString pasted = QApplication::clipboard()->text();
+        if (quotesToApostrophes)
+            pasted.replace(QLatin1Char('"'), QLatin1Char('\''));
+        QString text = edit->text();
+        const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        text.remove(at, edit->selectedText().size());
+        text.insert(at, pasted);
+        edit->setText(text);
+        edit->setCursorPosition(at + pasted.size());
+        emit edit->textEdited(edit->text());
+    });
+    QObject::connect(cut, &QAction::triggered, edit, [edit] {
+        if (!edit->hasSelectedText())
+            return;
+        QApplication::clipboard()->setText(edit->selectedText());
+        QString text = edit->text();
+        const int at = edit->selectionStart();
+        text.remove(at, edit->selectedText().size());
+        edit->setText(text);
+        edit->setCursorPosition(at);
+        emit edit->textEdited(edit->text());
+    });
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QLineEdit::customContextMenuRequested, menu,
+                     [menu, edit](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });
 }
 
 void guardComboEdit(QComboBox* box) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace slgui {
 
@@ -56,6 +57,13 @@ void guardTextEdit(QLineEdit* edit);
 void guardBarOnly(QLineEdit* edit);
 // Keeps only the characters `allowed` accepts, typed or pasted.
 void filterCharacters(QLineEdit* edit, bool (*allowed)(QChar));
+
+// Copy, Paste and Cut for a text box, named menuName and itemNames. Paste and
+// cut go through the clipboard (also in a read-only box) and then count as
+// typing: the box emits textEdited with its whole text. With quotesToApostrophes
+// a pasted double quote becomes an apostrophe, as the record lines need.
+void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& itemNames,
+                     bool quotesToApostrophes);
 
 // The same guard for the line edit of an editable combo box.
 void guardComboEdit(QComboBox* box);

@@ -41,32 +41,6 @@ void MissionPageBase::help(QToolButton* button, const char* message) {
     connect(button, &QToolButton::clicked, this, [this, message] { prompts_.message(msg(message)); });
 }
 
-void MissionPageBase::installEditMenu(QLineEdit* edit, const char* menuName,
-                                      const std::vector<const char*>& names) {
-    auto* menu = named(new QMenu(edit), menuName);
-    QAction* copy = menu->addAction(tr("Copy"));
-    QAction* paste = menu->addAction(tr("Paste"));
-    QAction* cut = menu->addAction(tr("Cut"));
-    copy->setObjectName(QString::fromLatin1(names[0]));
-    paste->setObjectName(QString::fromLatin1(names[1]));
-    cut->setObjectName(QString::fromLatin1(names[2]));
-    connect(copy, &QAction::triggered, edit, &QLineEdit::copy);
-    connect(paste, &QAction::triggered, this, [edit] {
-        // A pasted "|" is kept; a double quote still becomes an apostrophe.
-        QString text = QApplication::clipboard()->text();
-        text.replace(QLatin1Char('"'), QLatin1Char('\''));
-        edit->insert(text);
-        emit edit->textEdited(edit->text());
-    });
-    connect(cut, &QAction::triggered, this, [edit] {
-        edit->cut();
-        emit edit->textEdited(edit->text());
-    });
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QLineEdit::customContextMenuRequested, menu,
-            [menu, edit](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });
-}
-
 void MissionPageBase::renameNavPoint(int index) {
     if (!hasMission())
         return;

@@ -51,8 +51,6 @@ protected:
     bool hasMission() const;
     sl::ItemRef ref(sl::Scope scope) const;
     void help(QToolButton* button, const char* message);
-    // Copy, Paste and Cut for a name box; paste and cut count as typing.
-    void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& itemNames);
 
     ProjectDocument& doc_;
     Prompts& prompts_;

@@ -178,8 +178,8 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         if (!WeypointCombobox->signalsBlocked())
             WeypointComboboxClick();
     });
-    installEditMenu(SystemWeypointName, "PopupMenu8", {"MenuItem147", "MenuItem148", "MenuItem149"});
-    installEditMenu(SystemRadarMapText, "PopupMenu9", {"MenuItem150", "MenuItem151", "MenuItem152"});
+    installEditMenu(SystemWeypointName, "PopupMenu8", {"MenuItem147", "MenuItem148", "MenuItem149"}, true);
+    installEditMenu(SystemRadarMapText, "PopupMenu9", {"MenuItem150", "MenuItem151", "MenuItem152"}, true);
     help(nameHelp, "messagelang26");
     help(waveHelp, "messagelang19");
     help(radiusHelp, "messagelang20");
