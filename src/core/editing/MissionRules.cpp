@@ -6,9 +6,11 @@
 
 namespace sl {
 
-TargetControl targetControlWhenShown(int t) {
+namespace {
+
+// The orders both forms agree on.
+TargetControl targetControlOfOrder(int t) {
     switch (t) {
-    case -1:
     case 0:
     case 5:
     case 7:
@@ -28,26 +30,15 @@ TargetControl targetControlWhenShown(int t) {
     }
 }
 
+} // namespace
+
+// Showing also gives "no order" the number box; choosing also gives order 11 the number box.
+TargetControl targetControlWhenShown(int t) {
+    return t == -1 ? TargetControl::Number : targetControlOfOrder(t);
+}
+
 TargetControl targetControlWhenChosen(int t) {
-    switch (t) {
-    case 0:
-    case 5:
-    case 7:
-    case 8:
-    case 11:
-        return TargetControl::Number;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 9:
-    case 10:
-        return TargetControl::ShipList;
-    case 6:
-        return TargetControl::NavPointList;
-    default:
-        return TargetControl::Unchanged;
-    }
+    return t == 11 ? TargetControl::Number : targetControlOfOrder(t);
 }
 
 ObjectiveTarget objectiveTarget(int o, bool none) {
