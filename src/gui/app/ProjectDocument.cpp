@@ -24,26 +24,27 @@ void ProjectDocument::replaceProject(std::unique_ptr<sl::Project> project, const
     updateModified();
 }
 
-void ProjectDocument::setSelection(const sl::Selection& selection) {
+bool ProjectDocument::setSelection(const sl::Selection& selection) {
     if (selection == selection_)
-        return;
+        return false;
     selection_ = selection;
     emit selectionChanged();
+    return true;
 }
 
-void ProjectDocument::selectMission(int system, int mission) {
+bool ProjectDocument::selectMission(int system, int mission) {
     sl::Selection s = selection_;
     s.system = system;
     s.mission = mission;
     s.navPoint = 0;
     s.shipSlot = 0;
-    setSelection(s);
+    return setSelection(s);
 }
 
-void ProjectDocument::selectNavPoint(int navPoint) {
+bool ProjectDocument::selectNavPoint(int navPoint) {
     sl::Selection s = selection_;
     s.navPoint = navPoint;
-    setSelection(s);
+    return setSelection(s);
 }
 
 void ProjectDocument::selectShipSlot(int slot) {

@@ -43,9 +43,10 @@ public:
     void replaceProject(std::unique_ptr<sl::Project> project, const QString& fileName);
 
     const sl::Selection& selection() const { return selection_; }
-    void setSelection(const sl::Selection& selection);
-    void selectMission(int system, int mission);
-    void selectNavPoint(int navPoint);
+    // True when the selection changed (and selectionChanged was emitted).
+    bool setSelection(const sl::Selection& selection);
+    bool selectMission(int system, int mission);
+    bool selectNavPoint(int navPoint);
     void selectShipSlot(int slot);
     void selectPage(int tab, int page);
     sl::ItemRef currentRef(sl::Scope scope) const;

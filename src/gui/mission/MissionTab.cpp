@@ -181,8 +181,9 @@ void MissionTab::ShowNavPoint(int system, int mission, int navPoint) {
     s.system = system;
     s.mission = mission;
     s.navPoint = navPoint;
-    doc_.setSelection(s);
-    navPage_->showSelected();
+    // A changed selection is shown by its own notice; an unchanged one is shown again here.
+    if (!doc_.setSelection(s))
+        navPage_->showSelected();
 }
 
 void MissionTab::ShowShipSlot(int slot, int system, int mission) {
@@ -190,21 +191,23 @@ void MissionTab::ShowShipSlot(int slot, int system, int mission) {
     s.system = system;
     s.mission = mission;
     s.shipSlot = slot;
-    doc_.setSelection(s);
-    shipPage_->showSelected();
+    if (!doc_.setSelection(s))
+        shipPage_->showSelected();
 }
 
 void MissionTab::SelectMission() {
-    const sl::Selection& s = doc_.selection();
-    doc_.selectMission(s.system, s.mission);
-    showAll();
+    const int system = doc_.selection().system, mission = doc_.selection().mission;
+    // Only the nav point and slot can change here; their notice shows those pages.
+    if (doc_.selectMission(system, mission))
+        ShowMission(system, mission);
+    else
+        showAll();
 }
 
 void MissionTab::ReloadMission() {
-    const sl::Selection& s = doc_.selection();
-    ShowMission(s.system, s.mission);
-    doc_.selectNavPoint(0);
-    navPage_->showSelected();
+    ShowMission(doc_.selection().system, doc_.selection().mission);
+    if (!doc_.selectNavPoint(0))
+        navPage_->showSelected();
 }
 
 void MissionTab::SystemComboBoxChange() {
