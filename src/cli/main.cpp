@@ -1,180 +1,83 @@
-// slmed-cli: open, save and export projects without a window, for batch use.
-#include "core/export/CampaignBriefingXml.h"
-#include "core/export/ExportFiles.h"
-#include "core/export/ModuleXml.h"
-#include "core/profile/GamesConfig.h"
-#include "core/project/ProjectLoader.h"
+// slmed-cli: open, save, export and edit projects without a window, for batch use.
+#include "cli/Cli.h"
+
 #include "core/util/ExecutableDir.h"
 #include "core/util/LoadError.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <memory>
 #include <new>
 #include <stdexcept>
-#include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-const char* kUsage =
-    "usage: slmed-cli [--program-dir DIR] COMMAND ...\n"
-    "\n"
-    "commands:\n"
-    "  resave --game G PROJECT OUT   open PROJECT as the Open dialog does and save it to OUT\n"
-    "  new --game G OUT              start a project from the game's templates and save it to OUT\n"
-    "  export --game G PROJECT [--out DIR]\n"
-    "                                write the packing tool's XML documents (module; for the\n"
-    "                                first family also campaign and briefing) into Export/ or DIR\n"
-    "  games                         list the game table entries that New and Open offer\n"
-    "\n"
-    "G is a game table index or a game's name as listed by 'games'.\n"
-    "Exit status: 0 success, 1 load, format or write error, 2 usage error.\n";
+using namespace slcli;
 
-struct Args {
-    fs::path programDir;
-    std::string command;
-    std::string game;
-    fs::path outDir;
-    std::vector<std::string> positional;
-};
+const Registry& registry() {
+    static const Registry r = [] {
+        Registry all;
+        addProjectCommands(all);
+        return all;
+    }();
+    return r;
+}
+
+std::string usageText() {
+    std::string text = "usage: slmed-cli [--program-dir DIR] COMMAND ...\n\ncommands:\n";
+    for (const Command& c : registry())
+        text += c.usage;
+    text += "\n"
+            "G is a game table index or a game's name as listed by 'games'.\n"
+            "Exit status: 0 success, 1 load, format or write error, 2 usage error.\n";
+    return text;
+}
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "slmed-cli: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "slmed-cli: %s\n%s", message.c_str(), usageText().c_str());
     return 2;
 }
 
-struct Session {
-    sl::GamesConfig games;
-    sl::LoadContext ctx;
-    int gameIndex = -1;
-};
-
-// The game table; a Data/games.ini that is there but cannot be read stops the command.
-sl::GamesConfig loadGames(const Args& a) {
-    sl::GamesConfig games = sl::LoadGamesConfig(a.programDir);
-    if (!games.problem.empty())
-        throw sl::LoadError(games.problem);
-    return games;
-}
-
-bool prepare(const Args& a, Session& s, int& exitCode) {
-    s.games = loadGames(a);
-    s.ctx.programDir = a.programDir;
-    s.ctx.games = &s.games;
-    if (a.game.empty()) {
-        exitCode = usageError("--game is required");
-        return false;
-    }
-    s.gameIndex = s.games.findGame(a.game);
-    if (s.gameIndex < 0) {
-        exitCode = usageError("unknown game \"" + a.game + "\"");
-        return false;
-    }
-    return true;
-}
-
-void reportClamped(const sl::Project& p) {
-    for (const std::string& c : p.profile.clampedLimits)
-        std::fprintf(stderr, "slmed-cli: warning: the profile's limit %s (beyond what the editor holds)\n",
-                     c.c_str());
-}
-
-enum class Start { Open, New };
-
-// Checks the arguments of a command, then opens its project (as the Open
-// dialog does) or starts one (as New does). Null with exitCode set on a usage error.
-std::unique_ptr<sl::Project> loadProject(const Args& a, size_t positional, const char* usage, Start start,
-                                         Session& s, int& exitCode) {
-    if (a.positional.size() != positional) {
-        exitCode = usageError(usage);
-        return nullptr;
-    }
-    if (!prepare(a, s, exitCode))
-        return nullptr;
-    auto project = start == Start::Open ? sl::OpenProject(s.ctx, s.gameIndex, a.positional[0])
-                                        : sl::NewProject(s.ctx, s.gameIndex);
-    reportClamped(*project);
-    return project;
-}
-
-int runResave(const Args& a) {
-    Session s;
-    int code = 0;
-    auto project = loadProject(a, 2, "resave needs PROJECT and OUT", Start::Open, s, code);
-    if (!project)
-        return code;
-    sl::SaveProject(a.positional[1], *project);
-    return 0;
-}
-
-int runNew(const Args& a) {
-    Session s;
-    int code = 0;
-    auto project = loadProject(a, 1, "new needs OUT", Start::New, s, code);
-    if (!project)
-        return code;
-    sl::SaveProject(a.positional[0], *project);
-    return 0;
-}
-
-int runGames(const Args& a) {
-    const sl::GamesConfig games = loadGames(a);
-    for (int i : games.offeredGames())
-        std::printf("%d\t%s\n", i, games.SlTypes[static_cast<size_t>(i)].Game.c_str());
-    return 0;
-}
-
-int runExport(const Args& a) {
-    Session s;
-    int code = 0;
-    auto project = loadProject(a, 1, "export needs PROJECT", Start::Open, s, code);
-    if (!project)
-        return code;
-    const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
-    const sl::EditorSettings& settings = s.games.settings;
-    // Each document is listed once written, so that after a failure (which names
-    // its document) the list says which ones are new.
-    auto written = [](const fs::path& p) { std::printf("%s\n", p.string().c_str()); };
-    written(sl::ExportModuleXml(*project, settings, dir));
-    // Campaign and briefing exist in the first family only.
-    if (project->family() == sl::GameFamily::Sl1) {
-        written(sl::ExportCampaignXml(*project, settings, dir));
-        written(sl::ExportBriefingXml(*project, settings, dir));
-    }
-    return 0;
+bool isFlag(const std::string& name) {
+    for (const Command& c : registry())
+        for (const std::string& f : c.flags)
+            if (f == name)
+                return true;
+    return false;
 }
 
 int run(int argc, char** argv) {
     Args a;
     a.programDir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
     std::vector<std::string> args(argv + 1, argv + argc);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= args.size())
-                throw std::invalid_argument(std::string(name) + " needs a value");
-            return args[++i];
-        };
-        try {
+    try {
+        for (size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            auto value = [&](const std::string& name) -> std::string {
+                if (i + 1 >= args.size())
+                    throw UsageError(name + " needs a value");
+                return args[++i];
+            };
             if (arg == "--help" || arg == "-h") {
-                std::printf("%s", kUsage);
+                std::printf("%s", usageText().c_str());
                 return 0;
             } else if (arg == "--version") {
                 std::printf("slmed-cli %s\n", SLMED_VERSION);
                 return 0;
             } else if (arg == "--program-dir") {
-                a.programDir = value("--program-dir");
+                a.programDir = value(arg);
             } else if (arg == "--game") {
-                a.game = value("--game");
+                a.game = value(arg);
             } else if (arg == "--out") {
-                a.outDir = value("--out");
+                a.outDir = value(arg);
+            } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+                const std::string name = arg.substr(2);
+                if (isFlag(name))
+                    a.flags.insert(name);
+                else if (a.values.count(name))
+                    throw UsageError(arg + " given twice");
+                else
+                    a.values[name] = value(arg);
             } else if (arg.size() > 1 && arg[0] == '-') {
                 return usageError("unknown option " + arg);
             } else if (a.command.empty()) {
@@ -182,16 +85,14 @@ int run(int argc, char** argv) {
             } else {
                 a.positional.push_back(arg);
             }
-        } catch (const std::invalid_argument& e) {
-            return usageError(e.what());
         }
-    }
-    static const std::map<std::string, std::function<int(const Args&)>> commands = {
-        {"resave", runResave}, {"new", runNew}, {"export", runExport}, {"games", runGames}};
-    auto it = commands.find(a.command);
-    if (it == commands.end())
+        for (const Command& c : registry())
+            if (c.name == a.command)
+                return c.run(a);
         return usageError(a.command.empty() ? "no command given" : "unknown command " + a.command);
-    return it->second(a);
+    } catch (const UsageError& e) {
+        return usageError(e.what());
+    }
 }
 
 } // namespace

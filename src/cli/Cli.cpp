@@ -1,0 +1,97 @@
+#include "cli/Cli.h"
+
+#include "core/util/LoadError.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace slcli {
+
+std::optional<std::string> Args::value(const std::string& name) const {
+    auto it = values.find(name);
+    if (it == values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<int> optionalIntOption(const Args& a, const std::string& name, int lo, int hi) {
+    const std::optional<std::string> text = a.value(name);
+    if (!text)
+        return std::nullopt;
+    int v = 0;
+    const char* end = text->data() + text->size();
+    auto [p, ec] = std::from_chars(text->data(), end, v);
+    if (text->empty() || ec != std::errc() || p != end || v < lo || v > hi)
+        throw UsageError("--" + name + " needs an integer from " + std::to_string(lo) + " to " +
+                         std::to_string(hi) + ", not \"" + *text + "\"");
+    return v;
+}
+
+int intOption(const Args& a, const std::string& name, int lo, int hi) {
+    std::optional<int> v = optionalIntOption(a, name, lo, hi);
+    if (!v)
+        throw UsageError("--" + name + " is required");
+    return *v;
+}
+
+std::string textOption(const Args& a, const std::string& name) {
+    std::optional<std::string> v = a.value(name);
+    if (!v)
+        throw UsageError("--" + name + " is required");
+    return *v;
+}
+
+void allowOnly(const Args& a, std::initializer_list<const char*> values,
+               std::initializer_list<const char*> flags) {
+    for (const auto& [name, v] : a.values) {
+        bool known = false;
+        for (const char* n : values)
+            known = known || name == n;
+        if (!known)
+            throw UsageError(a.command + " takes no option --" + name);
+    }
+    for (const std::string& name : a.flags) {
+        bool known = false;
+        for (const char* n : flags)
+            known = known || name == n;
+        if (!known)
+            throw UsageError(a.command + " takes no option --" + name);
+    }
+}
+
+sl::GamesConfig loadGames(const Args& a) {
+    sl::GamesConfig games = sl::LoadGamesConfig(a.programDir);
+    if (!games.problem.empty())
+        throw sl::LoadError(games.problem);
+    return games;
+}
+
+namespace {
+
+void reportClamped(const sl::Project& p) {
+    for (const std::string& c : p.profile.clampedLimits)
+        std::fprintf(stderr, "slmed-cli: warning: the profile's limit %s (beyond what the editor holds)\n",
+                     c.c_str());
+}
+
+} // namespace
+
+std::unique_ptr<sl::Project> loadProject(const Args& a, size_t positional, const char* usage, Start start,
+                                         Session& s) {
+    if (a.positional.size() != positional)
+        throw UsageError(usage);
+    s.games = loadGames(a);
+    s.ctx.programDir = a.programDir;
+    s.ctx.games = &s.games;
+    if (a.game.empty())
+        throw UsageError("--game is required");
+    s.gameIndex = s.games.findGame(a.game);
+    if (s.gameIndex < 0)
+        throw UsageError("unknown game \"" + a.game + "\"");
+    auto project = start == Start::Open ? sl::OpenProject(s.ctx, s.gameIndex, a.positional[0])
+                                        : sl::NewProject(s.ctx, s.gameIndex);
+    reportClamped(*project);
+    return project;
+}
+
+} // namespace slcli

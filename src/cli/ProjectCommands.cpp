@@ -1,0 +1,81 @@
+// resave, new, export and games: whole projects in and out.
+#include "cli/Cli.h"
+
+#include "core/export/CampaignBriefingXml.h"
+#include "core/export/ExportFiles.h"
+#include "core/export/ModuleXml.h"
+
+#include <cstdio>
+
+namespace slcli {
+
+namespace {
+
+int runResave(const Args& a) {
+    allowOnly(a, {}, {});
+    Session s;
+    auto project = loadProject(a, 2, "resave needs PROJECT and OUT", Start::Open, s);
+    sl::SaveProject(a.positional[1], *project);
+    return 0;
+}
+
+int runNew(const Args& a) {
+    allowOnly(a, {}, {});
+    Session s;
+    auto project = loadProject(a, 1, "new needs OUT", Start::New, s);
+    sl::SaveProject(a.positional[0], *project);
+    return 0;
+}
+
+int runGames(const Args& a) {
+    allowOnly(a, {}, {});
+    const sl::GamesConfig games = loadGames(a);
+    for (int i : games.offeredGames())
+        std::printf("%d\t%s\n", i, games.SlTypes[static_cast<size_t>(i)].Game.c_str());
+    return 0;
+}
+
+int runExport(const Args& a) {
+    allowOnly(a, {}, {});
+    Session s;
+    auto project = loadProject(a, 1, "export needs PROJECT", Start::Open, s);
+    const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
+    const sl::EditorSettings& settings = s.games.settings;
+    // Each document is listed once written, so that after a failure (which names
+    // its document) the list says which ones are new.
+    auto written = [](const fs::path& p) { std::printf("%s\n", p.string().c_str()); };
+    written(sl::ExportModuleXml(*project, settings, dir));
+    // Campaign and briefing exist in the first family only.
+    if (project->family() == sl::GameFamily::Sl1) {
+        written(sl::ExportCampaignXml(*project, settings, dir));
+        written(sl::ExportBriefingXml(*project, settings, dir));
+    }
+    return 0;
+}
+
+} // namespace
+
+void addProjectCommands(Registry& r) {
+    r.push_back({"resave",
+                 "  resave --game G PROJECT OUT   open PROJECT as the Open dialog does and save it to OUT\n",
+                 {},
+                 runResave});
+    r.push_back(
+        {"new",
+         "  new --game G OUT              start a project from the game's templates and save it to OUT\n",
+         {},
+         runNew});
+    r.push_back(
+        {"export",
+         "  export --game G PROJECT [--out DIR]\n"
+         "                                write the packing tool's XML documents (module; for the\n"
+         "                                first family also campaign and briefing) into Export/ or DIR\n",
+         {},
+         runExport});
+    r.push_back({"games",
+                 "  games                         list the game table entries that New and Open offer\n",
+                 {},
+                 runGames});
+}
+
+} // namespace slcli
