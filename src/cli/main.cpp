@@ -18,6 +18,7 @@ const Registry& registry() {
     static const Registry r = [] {
         Registry all;
         addProjectCommands(all);
+        addCheckCommands(all);
         return all;
     }();
     return r;
@@ -29,7 +30,8 @@ std::string usageText() {
         text += c.usage;
     text += "\n"
             "G is a game table index or a game's name as listed by 'games'.\n"
-            "Exit status: 0 success, 1 load, format or write error, 2 usage error.\n";
+            "Exit status: 0 success, 1 load, format or write error, 2 usage error,\n"
+            "3 check found problems.\n";
     return text;
 }
 

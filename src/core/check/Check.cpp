@@ -1,0 +1,655 @@
+#include "core/check/Check.h"
+
+#include "core/editing/ListRules.h"
+#include "core/editing/MissionRules.h"
+#include "core/project/Project.h"
+#include "core/util/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace sl {
+
+namespace {
+
+int lastIndex(int limit, int capacity) {
+    return std::min(limit, capacity - 1);
+}
+
+std::string slotText(int slot) {
+    return "slot " + std::to_string(slot);
+}
+
+std::string navText(int nav) {
+    return "nav point " + std::to_string(nav);
+}
+
+// Collects the problems of one project; each rule is one member.
+class Checker {
+public:
+    Checker(const Project& p, const GameProfile& profile)
+        : p_(p), profile_(profile), l_(profile.limits), family_(profile.family()), sl2_(family_ == GameFamily::Sl2),
+          lastNav_(lastIndex(l_.MaxWeypoint, kNavPointCapacity)),
+          lastSlot_(lastIndex(l_.MaxShipSlot, kShipSlotCapacity)),
+          lastPlan_(lastIndex(l_.MaxFlightPlan, kFlightPlanCapacity)),
+          lastSystem_(lastIndex(l_.MaxSystem, kSystemCapacity)),
+          lastMission_(lastIndex(l_.MaxMission, kMissionCapacity)) {}
+
+    std::vector<Problem> run() {
+        for (int s = 0; s <= lastSystem_; ++s)
+            for (int m = 0; m <= lastMission_; ++m)
+                if (missionHasContent(p_.module->mission(s, m), l_, family_))
+                    checkMission(s, m);
+        if (!sl2_) {
+            checkCampaign();
+            checkBriefing();
+        }
+        return std::move(out_);
+    }
+
+private:
+    void add(Severity severity, Scope scope, int s, int m, int item, Field field, int sub,
+             std::string message) {
+        out_.push_back({severity, ItemRef{scope, s, m, item}, FieldKey{field, sub}, std::move(message)});
+    }
+
+    // -------- module --------
+
+    // What is wrong with a reference to a slot, or empty when it is fine.
+    std::string slotFault(const Mission& mi, int slot, bool noneAllowed) const {
+        if (slot == -1)
+            return noneAllowed ? std::string() : "no ship chosen";
+        if (slot < 0 || slot > lastSlot_)
+            return "points past the last slot (" + std::to_string(slot) + ")";
+        if (!slotUsed(mi, slot, family_))
+            return "points at empty " + slotText(slot);
+        return {};
+    }
+
+    std::string navFault(const Mission& mi, int nav) const {
+        if (nav < 0 || nav > lastNav_)
+            return "points past the last nav point (" + std::to_string(nav) + ")";
+        if (!navPointUsed(mi, nav))
+            return "points at unused " + navText(nav);
+        return {};
+    }
+
+    void checkMission(int s, int m) {
+        const Mission& mi = p_.module->mission(s, m);
+        checkInfo(s, m, mi);
+        for (int n = 0; n <= lastNav_; ++n)
+            checkNavPoint(s, m, mi, n);
+        for (int k = 0; k <= lastSlot_; ++k)
+            if (slotUsed(mi, k, family_))
+                checkShip(s, m, mi, k);
+        checkLeaderLoops(s, m, mi, Field::WingLeader);
+        checkLeaderLoops(s, m, mi, Field::FlightLeader);
+        for (int e = 0; e <= lastPlan_; ++e)
+            checkFlightPlan(s, m, mi, e);
+    }
+
+    void checkInfo(int s, int m, const Mission& mi) {
+        const MissionInfoItem& info = mi.Info;
+        auto report = [&](Field f, int sub, const std::string& fault, Severity sev = Severity::Error) {
+            if (!fault.empty())
+                add(sev, Scope::MissionInfo, s, m, 0, f, sub, fault);
+        };
+        report(Field::InitialSphere, 0, navFault(mi, info.InitialSphere));
+        if (info.YourShip == -1)
+            report(Field::YourShip, 0, "no player ship chosen", Severity::Warning);
+        else
+            report(Field::YourShip, 0, slotFault(mi, info.YourShip, false));
+        for (int i = 0; i < 8; ++i)
+            report(Field::Convoy, i, slotFault(mi, info.Convoy[static_cast<size_t>(i)], true));
+        if (sl2_) {
+            report(Field::TakeoffShip, 0, slotFault(mi, info.TakeoffShip, true));
+            report(Field::LandingShip, 0, slotFault(mi, info.LandingShip, true));
+        }
+    }
+
+    int playerSide(const Mission& mi) const {
+        const int k = mi.Info.YourShip;
+        return k >= 0 && k <= lastSlot_ ? mi.Ships[static_cast<size_t>(k)].Side : 0;
+    }
+
+    bool listedAt(const Mission& mi, int nav, int shipType) const {
+        for (int slot : mi.Spheres[static_cast<size_t>(nav)].Ships)
+            if (slot >= 0 && slot <= lastSlot_ && slotUsed(mi, slot, family_) &&
+                mi.Ships[static_cast<size_t>(slot)].ShipIndex == shipType)
+                return true;
+        return false;
+    }
+
+    void checkNavPoint(int s, int m, const Mission& mi, int n) {
+        if (!navPointUsed(mi, n))
+            return;
+        const MissionSphereItem& nav = mi.Spheres[static_cast<size_t>(n)];
+        bool otherSide = false;
+        for (int i = 0; i < 10; ++i) {
+            const int slot = nav.Ships[static_cast<size_t>(i)];
+            if (slot == -1)
+                continue;
+            std::string fault = slotFault(mi, slot, true);
+            if (!fault.empty()) {
+                add(Severity::Error, Scope::NavPoint, s, m, n, Field::NavShip, i, fault);
+                continue;
+            }
+            const MissionShipItem& ship = mi.Ships[static_cast<size_t>(slot)];
+            if (ship.Sphere != n)
+                add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavShip, i,
+                    slotText(slot) + " is listed here but placed at " + navText(ship.Sphere));
+            otherSide = otherSide || ship.Side != playerSide(mi);
+        }
+        if (nav.Wave == 0 && otherSide)
+            add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavWave, 0,
+                "ships of another side are listed but Wave is 0: they will not appear");
+
+        // The type boxes list the types of the ships listed here; an escorted
+        // ship's type stays listed at the nav points after the one it starts at.
+        const int typeBoxes = sl2_ ? 3 : 2;
+        for (int i = 0; i < typeBoxes; ++i) {
+            const int type = nav.ShipIndexes[static_cast<size_t>(i)];
+            if (type == -1)
+                continue;
+            if (type < 0 || type >= kShipTypeCount) {
+                add(Severity::Error, Scope::NavPoint, s, m, n, Field::NavShipType, i,
+                    "ship type " + std::to_string(type) + " does not exist");
+                continue;
+            }
+            bool held = false;
+            for (int earlier = 0; earlier <= n && !held; ++earlier)
+                held = listedAt(mi, earlier, type);
+            if (!held)
+                add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavShipType, i,
+                    "ship type " + std::to_string(type) + " (" + shipTypeLabel(profile_, type) +
+                        ") is listed but no ship listed here has it");
+        }
+
+        for (int t = 0; t < 4; ++t) {
+            const TriggerPair& trig = nav.Triggers[static_cast<size_t>(t)];
+            if (trig.Action == -1)
+                continue;
+            if (trig.Action < -1 || trig.Action >= static_cast<int>(profile_.lists.Triggers.size())) {
+                add(Severity::Error, Scope::NavPoint, s, m, n, Field::TriggerAction, t,
+                    "trigger action " + std::to_string(trig.Action) + " is not in the profile's list");
+                continue;
+            }
+            std::string fault = navFault(mi, trig.Sphere);
+            if (!fault.empty())
+                add(Severity::Error, Scope::NavPoint, s, m, n, Field::TriggerSphere, t, fault);
+        }
+    }
+
+    void checkShip(int s, int m, const Mission& mi, int k) {
+        const MissionShipItem& ship = mi.Ships[static_cast<size_t>(k)];
+        if (ship.ShipIndex >= kShipTypeCount)
+            add(Severity::Error, Scope::ShipSlot, s, m, k, Field::ShipIndex, 0,
+                "ship type " + std::to_string(ship.ShipIndex) + " does not exist");
+        std::string fault = navFault(mi, ship.Sphere);
+        if (!fault.empty())
+            add(Severity::Error, Scope::ShipSlot, s, m, k, Field::Sphere, 0, fault);
+        for (Field f : {Field::WingLeader, Field::FlightLeader}) {
+            const int leader = f == Field::WingLeader ? ship.WingLeader : ship.FlightLeader;
+            fault = slotFault(mi, leader, true);
+            if (!fault.empty())
+                add(Severity::Error, Scope::ShipSlot, s, m, k, f, 0, fault);
+        }
+        switch (targetControlWhenShown(ship.MissionType)) {
+        case TargetControl::ShipList:
+            fault = slotFault(mi, ship.Target, true);
+            break;
+        case TargetControl::NavPointList:
+            fault = navFault(mi, ship.Target);
+            break;
+        default:
+            fault.clear();
+        }
+        if (!fault.empty())
+            add(Severity::Error, Scope::ShipSlot, s, m, k, Field::Target, 0, fault);
+    }
+
+    int leaderOf(const Mission& mi, int k, Field f) const {
+        const MissionShipItem& ship = mi.Ships[static_cast<size_t>(k)];
+        return f == Field::WingLeader ? ship.WingLeader : ship.FlightLeader;
+    }
+
+    // A chain of leaders that comes back to where it started: reported once,
+    // at its lowest slot. A ship that leads itself is only a warning.
+    void checkLeaderLoops(int s, int m, const Mission& mi, Field f) {
+        const char* name = f == Field::WingLeader ? "wing" : "flight";
+        for (int k = 0; k <= lastSlot_; ++k) {
+            if (!slotUsed(mi, k, family_))
+                continue;
+            const int first = leaderOf(mi, k, f);
+            if (first == k) {
+                add(Severity::Warning, Scope::ShipSlot, s, m, k, f, 0,
+                    std::string("is its own ") + name + " leader");
+                continue;
+            }
+            std::string path = std::to_string(k);
+            int at = first;
+            bool loops = false, lowest = true;
+            for (int step = 0; step <= lastSlot_ + 1; ++step) {
+                if (at < 0 || at > lastSlot_ || !slotUsed(mi, at, family_) || leaderOf(mi, at, f) == at)
+                    break;
+                path += " > " + std::to_string(at);
+                if (at < k)
+                    lowest = false;
+                if (at == k) {
+                    loops = true;
+                    break;
+                }
+                at = leaderOf(mi, at, f);
+            }
+            if (loops && lowest)
+                add(Severity::Error, Scope::ShipSlot, s, m, k, f, 0,
+                    std::string(name) + " leaders go round in a loop: " + path);
+        }
+    }
+
+    void checkFlightPlan(int s, int m, const Mission& mi, int e) {
+        const MissionFlightPathItem& fp = mi.FlightPath[static_cast<size_t>(e)];
+        if (fp.Objective == -1)
+            return;
+        const auto& objectives = profile_.lists.Objective;
+        if (fp.Objective < -1 || fp.Objective >= static_cast<int>(objectives.size())) {
+            add(Severity::Error, Scope::FlightPlan, s, m, e, Field::FlightObjective, 0,
+                "objective " + std::to_string(fp.Objective) + " is not in the profile's list");
+            return;
+        }
+        if (e > lastNav_ || !navPointUsed(mi, e))
+            add(Severity::Warning, Scope::FlightPlan, s, m, e, Field::FlightObjective, 0,
+                "has an objective but " + navText(e) + " is not used");
+        std::string fault;
+        switch (objectiveTarget(fp.Objective, readsNone(objectives[static_cast<size_t>(fp.Objective)]))) {
+        case ObjectiveTarget::NavPointList:
+            fault = navFault(mi, fp.Target);
+            break;
+        case ObjectiveTarget::ShipList:
+            fault = slotFault(mi, fp.Target, false);
+            break;
+        case ObjectiveTarget::Hidden:
+            break;
+        }
+        if (!fault.empty())
+            add(Severity::Error, Scope::FlightPlan, s, m, e, Field::FlightTarget, 0, fault);
+    }
+
+    // -------- campaign --------
+
+    bool systemHasContent(int s) const {
+        for (int m = 0; m <= lastMission_; ++m)
+            if (missionHasContent(p_.module->mission(s, m), l_, family_))
+                return true;
+        return false;
+    }
+
+    void checkBranch(int s, Field f, int target) {
+        if (target == -1)
+            return;
+        if (target == 0)
+            add(Severity::Error, Scope::CampaignSystem, s, 0, 0, f, 0,
+                "branches to system 0, which is not played");
+        else if (target < -1 || target > lastSystem_)
+            add(Severity::Error, Scope::CampaignSystem, s, 0, 0, f, 0,
+                "branches to system " + std::to_string(target) + ", past the last system (" +
+                    std::to_string(lastSystem_) + ")");
+        else if (!systemHasContent(target))
+            add(Severity::Warning, Scope::CampaignSystem, s, 0, 0, f, 0,
+                "branches to system " + std::to_string(target) + ", which has no missions");
+    }
+
+    void checkCampaign() {
+        for (int s = 1; s <= lastSystem_; ++s) {
+            const SeriesBranch& b = p_.campaign->system(s).Branch;
+            checkBranch(s, Field::SuccessSeries, b.SuccessSeries);
+            checkBranch(s, Field::FailureSeries, b.FailureSeries);
+            int withContent = 0;
+            for (int m = 0; m <= lastMission_; ++m)
+                withContent += missionHasContent(p_.module->mission(s, m), l_, family_) ? 1 : 0;
+            if (withContent > 0 && b.MissionsActive > withContent)
+                add(Severity::Warning, Scope::CampaignSystem, s, 0, 0, Field::MissionsActive, 0,
+                    std::to_string(b.MissionsActive) + " missions active but only " +
+                        std::to_string(withContent) + (withContent == 1 ? " has" : " have") + " content");
+        }
+    }
+
+    // -------- briefing --------
+
+    // The last parameter of every entry is the line to jump to.
+    void checkCommands(int s, int m, int c, int k, const ConversionBlock& conv, int lastLine) {
+        const std::string& text = conv.Lines[static_cast<size_t>(k)].Commands;
+        for (const std::string& entry : splitDropEmpty(text, ';')) {
+            std::vector<std::string> parts = splitDropEmpty(entry, ':');
+            if (parts.size() < 2)
+                continue;
+            std::vector<std::string> params = splitDropEmpty(parts[1], ',');
+            if (params.empty())
+                continue;
+            const std::string_view jumpText = trimView(params.back());
+            int jump = 0;
+            auto [ptr, ec] = std::from_chars(jumpText.data(), jumpText.data() + jumpText.size(), jump);
+            if (ec != std::errc() || ptr != jumpText.data() + jumpText.size()) {
+                add(Severity::Error, Scope::DialogLine, s, m, c * kDialogLineCapacity + k,
+                    Field::LineCommands, 0,
+                    "command \"" + entry + "\" does not read: \"" + std::string(jumpText) +
+                        "\" is no number");
+                continue;
+            }
+            if (jump < 0 || jump > lastLine || !conv.Lines[static_cast<size_t>(jump)].Active)
+                add(Severity::Error, Scope::DialogLine, s, m, c * kDialogLineCapacity + k,
+                    Field::LineCommands, 0,
+                    "command \"" + entry + "\" jumps to line " + std::to_string(jump) +
+                        ", which is not active");
+        }
+    }
+
+    static std::vector<std::string> splitDropEmpty(const std::string& text, char sep) {
+        std::vector<std::string> out;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find(sep, start);
+            if (end == std::string::npos)
+                end = text.size();
+            if (end > start)
+                out.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    }
+
+    void checkBriefing() {
+        const int lastConv = lastIndex(l_.MaxBriefing, kConversationCapacity);
+        const int lastLine = lastIndex(l_.MaxBriefingConversation, kDialogLineCapacity);
+        for (int s = 0; s <= lastSystem_; ++s)
+            for (int m = 0; m <= lastMission_; ++m)
+                for (int c = 0; c <= lastConv; ++c) {
+                    const ConversionBlock& conv = p_.briefing->conversation(s, m, c);
+                    if (!conv.Active)
+                        continue;
+                    if (!conv.Lines[0].Active)
+                        add(Severity::Warning, Scope::DialogLine, s, m, c * kDialogLineCapacity,
+                            Field::LineText, 0, "the conversation is active but its line 0 is not");
+                    for (int k = 0; k <= lastLine; ++k) {
+                        const DialogLine& line = conv.Lines[static_cast<size_t>(k)];
+                        if (!line.Active)
+                            continue;
+                        checkCommands(s, m, c, k, conv, lastLine);
+                        // The navigation map scene of a mission briefing shows one nav point.
+                        if (s > 0 && c == 0 && line.Foreground == 4 && line.Background != -1) {
+                            const int ref = c * kDialogLineCapacity + k;
+                            const Mission& mi = p_.module->mission(s, m);
+                            if (line.Background < -1 || line.Background > lastNav_)
+                                add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineBackground, 0,
+                                    "the navigation map shows nav point " + std::to_string(line.Background) +
+                                        ", past the last one (" + std::to_string(lastNav_) + ")");
+                            else if (!navPointUsed(mi, line.Background))
+                                add(Severity::Warning, Scope::DialogLine, s, m, ref, Field::LineBackground, 0,
+                                    "the navigation map shows unused " + navText(line.Background));
+                        }
+                    }
+                }
+    }
+
+    const Project& p_;
+    const GameProfile& profile_;
+    const Limits& l_;
+    const GameFamily family_;
+    const bool sl2_;
+    const int lastNav_, lastSlot_, lastPlan_, lastSystem_, lastMission_;
+    std::vector<Problem> out_;
+};
+
+const char* fieldCodeName(Field f) {
+    switch (f) {
+    case Field::NavName:
+        return "Name";
+    case Field::NavWave:
+        return "Wave";
+    case Field::NavCenter:
+        return "Center";
+    case Field::NavRadius:
+        return "Radius";
+    case Field::NavShipType:
+        return "ShipIndexes";
+    case Field::NavShip:
+        return "Ships";
+    case Field::TriggerAction:
+        return "TriggerAction";
+    case Field::TriggerSphere:
+        return "TriggerSphere";
+    case Field::FlightText:
+        return "Text";
+    case Field::FlightObjective:
+        return "Objective";
+    case Field::FlightTarget:
+        return "Target";
+    case Field::InitialSphere:
+        return "InitialSphere";
+    case Field::Carrier:
+        return "Carrier";
+    case Field::InfoUnknown:
+        return "Unknown";
+    case Field::YourShip:
+        return "YourShip";
+    case Field::Convoy:
+        return "Convoy";
+    case Field::TakeoffShip:
+        return "TakeoffShip";
+    case Field::LandingShip:
+        return "LandingShip";
+    case Field::WingName:
+        return "WingName";
+    case Field::ShipIndex:
+        return "ShipIndex";
+    case Field::MissionType:
+        return "MissionType";
+    case Field::Side:
+        return "Side";
+    case Field::PilotLevel:
+        return "PilotLevel";
+    case Field::SpeedSize:
+        return "SpeedSize";
+    case Field::Status:
+        return "Status";
+    case Field::WingLeader:
+        return "WingLeader";
+    case Field::FlightLeader:
+        return "FlightLeader";
+    case Field::Position:
+        return "Position";
+    case Field::Orientation:
+        return "Orientation";
+    case Field::Sphere:
+        return "Sphere";
+    case Field::Formation:
+        return "Formation";
+    case Field::FormationSlot:
+        return "FormationSlot";
+    case Field::Target:
+        return "Target";
+    case Field::MissionsActive:
+        return "MissionsActive";
+    case Field::SuccessSeries:
+        return "SuccessSeries";
+    case Field::FailureSeries:
+        return "FailureSeries";
+    case Field::LineBackground:
+        return "Background";
+    case Field::LineForeground:
+        return "Foreground";
+    case Field::LineCommands:
+        return "Commands";
+    case Field::LineText:
+        return "Text";
+    default:
+        return "";
+    }
+}
+
+// Fields that hold several values are shown with their index.
+bool indexed(Field f) {
+    return f == Field::NavShipType || f == Field::NavShip || f == Field::TriggerAction ||
+           f == Field::TriggerSphere || f == Field::Convoy;
+}
+
+const char* kindName(Scope scope) {
+    switch (scope) {
+    case Scope::NavPoint:
+        return "navpoint";
+    case Scope::FlightPlan:
+        return "flightplan";
+    case Scope::MissionInfo:
+        return "mission";
+    case Scope::ShipSlot:
+        return "ship";
+    case Scope::System:
+        return "system";
+    case Scope::CampaignSystem:
+        return "campaign";
+    case Scope::CampaignMission:
+        return "campaignmission";
+    case Scope::DialogLine:
+        return "line";
+    }
+    return "";
+}
+
+void appendJsonString(std::string& out, const std::string& s) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+bool navPointUsed(const Mission& mission, int navPoint) {
+    if (navPoint < 0 || navPoint >= kNavPointCapacity)
+        return false;
+    const MissionSphereItem& nav = mission.Spheres[static_cast<size_t>(navPoint)];
+    return !trimView(nav.Name).empty() || nav.Radius != 0;
+}
+
+bool slotUsed(const Mission& mission, int slot, GameFamily family) {
+    if (slot < 0 || slot >= kShipSlotCapacity)
+        return false;
+    const MissionShipItem& k = mission.Ships[static_cast<size_t>(slot)];
+    if (k.ShipIndex < 0)
+        return false;
+    return family != GameFamily::Sl2 || !(k.ShipIndex == 0 && k.ShipType == 0 && k.MissionType == -1 &&
+                                          k.SpeedSize == 0 && k.Position == Vec3{} && trimView(k.Name).empty());
+}
+
+bool missionHasContent(const Mission& mission, const Limits& limits, GameFamily family) {
+    for (int n = 0; n <= lastIndex(limits.MaxWeypoint, kNavPointCapacity); ++n)
+        if (navPointUsed(mission, n))
+            return true;
+    for (int k = 0; k <= lastIndex(limits.MaxShipSlot, kShipSlotCapacity); ++k)
+        if (slotUsed(mission, k, family))
+            return true;
+    return false;
+}
+
+std::vector<Problem> CheckProject(const Project& project, const GameProfile& profile) {
+    return Checker(project, profile).run();
+}
+
+std::string problemPlace(const Problem& p) {
+    const ItemRef& r = p.ref;
+    std::string place = "S" + std::to_string(r.system);
+    if (r.scope != Scope::CampaignSystem && r.scope != Scope::System)
+        place += "M" + std::to_string(r.mission);
+    switch (r.scope) {
+    case Scope::NavPoint:
+        place += " Sphere" + std::to_string(r.item);
+        break;
+    case Scope::ShipSlot:
+        place += " Ship" + std::to_string(r.item);
+        break;
+    case Scope::FlightPlan:
+        place += " FlightPlan" + std::to_string(r.item);
+        break;
+    case Scope::DialogLine:
+        place += " Conversation" + std::to_string(r.item / kDialogLineCapacity) + " Line" +
+                 std::to_string(r.item % kDialogLineCapacity);
+        break;
+    default:
+        break;
+    }
+    const char* field = fieldCodeName(p.key.field);
+    if (*field) {
+        place += ' ';
+        place += field;
+        if (indexed(p.key.field))
+            place += "[" + std::to_string(p.key.sub) + "]";
+    }
+    return place;
+}
+
+std::string problemLine(const Problem& p) {
+    return problemPlace(p) + ": " + (p.severity == Severity::Warning ? "warning: " : "") + p.message;
+}
+
+std::string problemsJson(const std::vector<Problem>& problems) {
+    std::string out = "[";
+    for (size_t i = 0; i < problems.size(); ++i) {
+        const Problem& p = problems[i];
+        out += i ? ",\n " : "\n ";
+        out += "{\"severity\": ";
+        appendJsonString(out, p.severity == Severity::Error ? "error" : "warning");
+        out += ", \"system\": " + std::to_string(p.ref.system);
+        out += ", \"mission\": " + std::to_string(p.ref.mission);
+        out += ", \"kind\": ";
+        appendJsonString(out, kindName(p.ref.scope));
+        if (p.ref.scope == Scope::DialogLine) {
+            out += ", \"conversation\": " + std::to_string(p.ref.item / kDialogLineCapacity);
+            out += ", \"index\": " + std::to_string(p.ref.item % kDialogLineCapacity);
+        } else {
+            out += ", \"index\": " + std::to_string(p.ref.item);
+        }
+        out += ", \"field\": ";
+        appendJsonString(out, fieldCodeName(p.key.field));
+        out += ", \"sub\": " + std::to_string(p.key.sub);
+        out += ", \"place\": ";
+        appendJsonString(out, problemPlace(p));
+        out += ", \"message\": ";
+        appendJsonString(out, p.message);
+        out += "}";
+    }
+    out += problems.empty() ? "]\n" : "\n]\n";
+    return out;
+}
+
+int errorCount(const std::vector<Problem>& problems) {
+    return static_cast<int>(std::count_if(problems.begin(), problems.end(),
+                                          [](const Problem& p) { return p.severity == Severity::Error; }));
+}
+
+} // namespace sl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/editing/Fields.h"
+#include "core/model/GameFamily.h"
+
+#include <string>
+#include <vector>
+
+namespace sl {
+
+struct Project;
+struct GameProfile;
+
+// Missions that load but break in the game: references to nothing, loops,
+// waves that never come, campaign branches and briefing jumps that go nowhere.
+enum class Severity { Error, Warning };
+
+struct Problem {
+    Severity severity = Severity::Error;
+    ItemRef ref; // the record; for a conversation, its line 0
+    FieldKey key;
+    std::string message;
+    bool operator==(const Problem&) const = default;
+};
+
+// Every problem of the project, mission by mission in index order, then the
+// campaign, then the briefing. The profile gives the limits and value lists.
+std::vector<Problem> CheckProject(const Project& project, const GameProfile& profile);
+
+// Where a problem is, in the names of the project file: "S1M2 Ship5 WingLeader",
+// "S1M0 Sphere3 Ships[2]", "S4 SuccessSeries", "S1M0 Conversation0 Line3 Commands".
+std::string problemPlace(const Problem& problem);
+// One line for a report: place, ": ", message; warnings are marked.
+std::string problemLine(const Problem& problem);
+// A JSON array of objects (severity, system, mission, kind, index, field, place, message).
+std::string problemsJson(const std::vector<Problem>& problems);
+
+int errorCount(const std::vector<Problem>& problems);
+
+// Whether a nav point or a ship slot is there at all: the checks and the map
+// only look at items that are. A second-family slot read from a missing key
+// holds ship type 0 with no orders and counts as empty too.
+struct Mission;
+bool navPointUsed(const Mission& mission, int navPoint);
+bool slotUsed(const Mission& mission, int slot, GameFamily family);
+bool missionHasContent(const Mission& mission, const Limits& limits, GameFamily family);
+
+} // namespace sl
