@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include "gui/app/ProjectDocument.h"
+#include "gui/check/ProblemsPanel.h"
+
 // Not a check: with SLMED_SCREENSHOTS=DIR it saves pictures of the pages of a
 // sample project, for looking at the window without a display.
 TEST_F(GuiTest, Screenshots) {
@@ -57,4 +60,12 @@ TEST_F(GuiTest, Screenshots) {
             tabs->setCurrentIndex(0);
         }
     }
+    // The sample project with two faults: the problems panel and the map.
+    ASSERT_TRUE(openProject(0, dir / "Data/Projects/sl1_module.ini"));
+    mission(1, 1).Ships[4].WingLeader = 20;
+    mission(1, 1).Spheres[2].Triggers[1] = {2, 9};
+    window->document()->selectMission(1, 1);
+    window->problemsPanel()->refresh();
+    QApplication::processEvents();
+    window->grab().save(out + "/sl1-problems-map.png");
 }

@@ -1,5 +1,6 @@
 #include "gui/app/ExportRunner.h"
 
+#include "core/check/Check.h"
 #include "core/export/CampaignBriefingXml.h"
 #include "core/export/ExportFiles.h"
 #include "core/export/ModuleXml.h"
@@ -171,7 +172,20 @@ bool ExportRunner::checkEmulatorAndGame() {
     return true;
 }
 
+// A run the check says will break asks first; warnings do not stop it.
+bool ExportRunner::problemsAllowRun() {
+    const sl::Project* project = doc_.project();
+    const int errors = sl::errorCount(sl::CheckProject(*project, project->profile));
+    if (errors == 0)
+        return true;
+    return prompts_.question(tr("The check finds %n error(s) in the project (the Problems panel lists them); "
+                                "the game may fail on them.\n\nTest anyway?",
+                                nullptr, errors));
+}
+
 void ExportRunner::exportAndTest(sl::TestRunKind kind) {
+    if (!doc_.project() || !problemsAllowRun())
+        return;
     if (!checkEmulatorAndGame())
         return;
     const sl::Project* project = doc_.project();
@@ -287,7 +301,7 @@ void ExportRunner::runGame(const QString& commandLine) {
 
 void ExportRunner::BitBtn5Click() {
     const sl::Project* project = doc_.project();
-    if (!project)
+    if (!project || !problemsAllowRun())
         return;
     written_.clear();
     if (!exportModule() || !exportAll())

@@ -54,6 +54,7 @@ signals:
 
 private:
     void exportAndTest(sl::TestRunKind kind);
+    bool problemsAllowRun();
     bool exportFirstGameDocument(sl::PackedDocument document);
     bool exportDocument(sl::PackedDocument document);
     bool firstGameDocuments() const;

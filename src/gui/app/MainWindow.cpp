@@ -14,17 +14,21 @@
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
+#include "gui/check/ProblemsPanel.h"
+#include "gui/common/Bindings.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 #include "gui/mission/MissionImportDialog.h"
 #include "gui/mission/MissionTab.h"
+#include "gui/mission/NavMapView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -161,11 +165,12 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         statusBar()->showMessage(tr("Recovery copy not written: %1").arg(text), 8000);
     });
     buildMenus();
+    buildDocks();
     statusFile_ = new QLabel;
     statusBar()->addPermanentWidget(statusFile_);
     updateStatus();
     setWindowTitle(QString::fromLatin1(kMainCaption));
-    resize(1280, 860);
+    resize(1440, 940);
 }
 
 sl::Project* MainWindow::project() const {
@@ -211,6 +216,87 @@ void MainWindow::buildMenus() {
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
+
+    viewMenu_ = menuBar()->addMenu(tr("&View"));
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+}
+
+void MainWindow::buildDocks() {
+    problems_ = new ProblemsPanel(*doc_);
+    auto* problemsDock = new QDockWidget(tr("Problems"), this);
+    problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
+    problemsDock->setWidget(problems_);
+    addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
+    connect(problems_, &ProblemsPanel::problemActivated, this, &MainWindow::goToProblem);
+    connect(problems_, &ProblemsPanel::counted, problemsDock, [problemsDock](int errors, int warnings) {
+        problemsDock->setWindowTitle(errors + warnings == 0 ? tr("Problems")
+                                                            : tr("Problems (%1)").arg(errors + warnings));
+    });
+
+    navMap_ = new NavMapPanel(*doc_);
+    auto* mapDock = new QDockWidget(tr("Nav map"), this);
+    mapDock->setObjectName(QStringLiteral("NavMapDock"));
+    mapDock->setWidget(navMap_);
+    addDockWidget(Qt::RightDockWidgetArea, mapDock);
+    resizeDocks({problemsDock}, {150}, Qt::Vertical);
+    resizeDocks({mapDock}, {380}, Qt::Horizontal);
+
+    QAction* showProblems = problemsDock->toggleViewAction();
+    showProblems->setObjectName(QStringLiteral("ActionShowProblems"));
+    showProblems->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_7));
+    QAction* showMap = mapDock->toggleViewAction();
+    showMap->setObjectName(QStringLiteral("ActionShowNavMap"));
+    showMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_8));
+    viewMenu_->addAction(showProblems);
+    viewMenu_->addAction(showMap);
+}
+
+void MainWindow::goToProblem(const sl::Problem& problem) {
+    const sl::Project* p = project();
+    if (!p)
+        return;
+    const sl::ItemRef& ref = problem.ref;
+    sl::Selection sel = doc_->selection();
+    sel.system = ref.system;
+    sel.mission = ref.mission;
+    QWidget* root = missionTab_;
+    switch (ref.scope) {
+    case sl::Scope::NavPoint:
+    case sl::Scope::FlightPlan:
+        sel.tab = 0;
+        sel.page = 0;
+        sel.navPoint = ref.item;
+        break;
+    case sl::Scope::MissionInfo:
+        sel.tab = 0;
+        sel.page = 1;
+        break;
+    case sl::Scope::ShipSlot:
+        sel.tab = 0;
+        sel.page = 2;
+        sel.shipSlot = ref.item;
+        break;
+    case sl::Scope::System:
+    case sl::Scope::CampaignSystem:
+    case sl::Scope::CampaignMission:
+        sel.tab = 1;
+        root = campaignTab_;
+        break;
+    case sl::Scope::DialogLine:
+        sel.tab = 2;
+        root = briefingTab_;
+        break;
+    }
+    doc_->setSelection(sel);
+    // The briefing fills its conversation and line lists for the mission first.
+    if (ref.scope == sl::Scope::DialogLine) {
+        sl::Selection lineSel = doc_->selection();
+        lineSel.conversation = ref.item / sl::kDialogLineCapacity;
+        lineSel.line = ref.item % sl::kDialogLineCapacity;
+        doc_->setSelection(lineSel);
+    }
+    if (QWidget* w = findFieldWidget(root, problem.key); w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::updateStatus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/Check.h"
 #include "core/profile/GamesConfig.h"
 #include "core/project/Project.h"
 #include "core/project/ProjectLoader.h"
@@ -24,6 +25,8 @@ class QTranslator;
 namespace slgui {
 
 class Autosave;
+class NavMapPanel;
+class ProblemsPanel;
 class BriefingImportDialog;
 class ConversationImportDialog;
 class MissionImportDialog;
@@ -62,6 +65,12 @@ public:
     SettingsDialog* settingsDialog() const { return form18_; }
     RunGameDialog* runDialog() const { return form12_; }
     ExportRunner* exportRunner() const { return exportRunner_; }
+    ProblemsPanel* problemsPanel() const { return problems_; }
+    NavMapPanel* navMap() const { return navMap_; }
+
+    // Selects what a problem is about (system, mission, tab, page, item) and
+    // puts the focus on its field.
+    void goToProblem(const sl::Problem& problem);
 
     // Shows the run dialog (modal unless tests ask otherwise).
     void showRunDialog();
@@ -108,6 +117,7 @@ private:
     bool saveTo(const QString& file);
     bool loadGuarded(const std::function<bool()>& load);
     void buildToolBar();
+    void buildDocks();
     QWidget* buildTopBar();
     void readSettings();
     void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);
@@ -165,6 +175,9 @@ private:
     ConversationImportDialog* form6_ = nullptr;
     BriefingImportDialog* form10_ = nullptr;
     ExportRunner* exportRunner_ = nullptr;
+    ProblemsPanel* problems_ = nullptr;
+    NavMapPanel* navMap_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     bool modalRunDialog_ = true;
 };
 

@@ -90,6 +90,22 @@ bool BindingTable::binds(sl::FieldKey key) const {
     return false;
 }
 
+QWidget* BindingTable::widgetFor(sl::FieldKey key) const {
+    for (const Row& row : rows_)
+        if (row.key == key)
+            return qobject_cast<QWidget*>(row.widget);
+    return nullptr;
+}
+
+QWidget* findFieldWidget(QWidget* root, sl::FieldKey key) {
+    if (!root)
+        return nullptr;
+    for (BindingTable* table : root->findChildren<BindingTable*>())
+        if (QWidget* w = table->widgetFor(key))
+            return w;
+    return nullptr;
+}
+
 void BindingTable::showAll() {
     for (const Row& row : rows_)
         showRow(row, true);

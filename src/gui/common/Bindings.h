@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QWidget;
 
 namespace slgui {
 
@@ -44,6 +45,8 @@ public:
     void showAll();
     void show(sl::FieldKey key);
     bool binds(sl::FieldKey key) const;
+    // The control of a field; null when the table has none.
+    QWidget* widgetFor(sl::FieldKey key) const;
 
 private:
     enum class Kind { List, Spin, Text };
@@ -67,6 +70,9 @@ private:
     RefProvider ref_;
     std::vector<Row> rows_;
 };
+
+// The control bound to a field by any table below root; null when none is.
+QWidget* findFieldWidget(QWidget* root, sl::FieldKey key);
 
 // The value -> entry rule on a list: selects the entry for a stored value
 // without running the list's handler, reporting a value past the end with the

@@ -1,0 +1,94 @@
+#include "gui/check/ProblemsPanel.h"
+
+#include "gui/app/ProjectDocument.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace slgui {
+
+ProblemsPanel::ProblemsPanel(ProjectDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+    setObjectName(QStringLiteral("ProblemsPanel"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 2, 4, 4);
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("ProblemsSummary"));
+    v->addWidget(summary_);
+    list_ = new QTreeWidget;
+    list_->setObjectName(QStringLiteral("ProblemsList"));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAlternatingRowColors(true);
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({tr("Where"), tr("Problem")});
+    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(true);
+    list_->setToolTip(tr("Double-click a problem to go to its field"));
+    v->addWidget(list_, 1);
+    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { activate(item); });
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(kDelayMs);
+    connect(timer_, &QTimer::timeout, this, &ProblemsPanel::refresh);
+    connect(&doc_, &ProjectDocument::projectReplaced, this, &ProblemsPanel::refresh);
+    connect(&doc_, &ProjectDocument::changed, this, &ProblemsPanel::schedule);
+    connect(&doc_, &ProjectDocument::missionReplaced, this, &ProblemsPanel::schedule);
+    connect(&doc_, &ProjectDocument::campaignReplaced, this, &ProblemsPanel::schedule);
+    connect(&doc_, &ProjectDocument::briefingReplaced, this, &ProblemsPanel::schedule);
+    refresh();
+}
+
+void ProblemsPanel::schedule() {
+    timer_->start();
+}
+
+void ProblemsPanel::refresh() {
+    timer_->stop();
+    const sl::Project* project = doc_.project();
+    problems_ = project ? sl::CheckProject(*project, project->profile) : std::vector<sl::Problem>{};
+    const int errors = sl::errorCount(problems_);
+    const int warnings = static_cast<int>(problems_.size()) - errors;
+    list_->setUpdatesEnabled(false);
+    list_->clear();
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(problems_.size()));
+    for (size_t i = 0; i < problems_.size(); ++i) {
+        const sl::Problem& p = problems_[i];
+        auto* item = new QTreeWidgetItem(
+            {QString::fromStdString(sl::problemPlace(p)), QString::fromStdString(p.message)});
+        item->setIcon(0, p.severity == sl::Severity::Error ? errorIcon : warningIcon);
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setToolTip(1, QString::fromStdString(p.message));
+        items << item;
+    }
+    list_->addTopLevelItems(items);
+    list_->setUpdatesEnabled(true);
+    if (!project)
+        summary_->setText(tr("No project open."));
+    else if (problems_.empty())
+        summary_->setText(tr("No problems found."));
+    else
+        summary_->setText(
+            tr("%1 error(s), %2 warning(s). Double-click one to go to its field.").arg(errors).arg(warnings));
+    emit counted(errors, warnings);
+}
+
+void ProblemsPanel::activate(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const int i = item->data(0, Qt::UserRole).toInt();
+    if (i < 0 || i >= static_cast<int>(problems_.size()))
+        return;
+    // A copy: going there may edit and check again.
+    const sl::Problem problem = problems_[static_cast<size_t>(i)];
+    emit problemActivated(problem);
+}
+
+} // namespace slgui

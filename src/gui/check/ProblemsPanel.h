@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/check/Check.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace slgui {
+
+class ProjectDocument;
+
+// The problems of the open project, checked again shortly after the edits
+// stop (never on the typing path). A double-click asks to go to the item.
+class ProblemsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProblemsPanel(ProjectDocument& doc, QWidget* parent = nullptr);
+
+    // Checks now (the timer does it otherwise); the list and count follow.
+    void refresh();
+    const std::vector<sl::Problem>& problems() const { return problems_; }
+    QTreeWidget* list() const { return list_; }
+    // The delay between the last edit and the check.
+    static constexpr int kDelayMs = 400;
+
+signals:
+    void problemActivated(const sl::Problem& problem);
+    // After each check: the counts, for the dock's title.
+    void counted(int errors, int warnings);
+
+private:
+    void schedule();
+    void activate(QTreeWidgetItem* item);
+
+    ProjectDocument& doc_;
+    QTimer* timer_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    std::vector<sl::Problem> problems_;
+};
+
+} // namespace slgui
