@@ -26,6 +26,7 @@ namespace slgui {
 class Autosave;
 class BriefingImportDialog;
 class ConversationImportDialog;
+class DialogTextWindow;
 class MissionImportDialog;
 class BriefingTab;
 class ProjectDocument;
@@ -61,6 +62,7 @@ public:
     OpenProjectDialog* openDialog() const { return form3_; }
     SettingsDialog* settingsDialog() const { return form18_; }
     RunGameDialog* runDialog() const { return form12_; }
+    DialogTextWindow* textDialog() const { return form4_; }
     ExportRunner* exportRunner() const { return exportRunner_; }
 
     // Shows the run dialog (modal unless tests ask otherwise).
@@ -161,6 +163,7 @@ private:
     OpenProjectDialog* form3_ = nullptr;
     SettingsDialog* form18_ = nullptr;
     RunGameDialog* form12_ = nullptr;
+    DialogTextWindow* form4_ = nullptr;
     MissionImportDialog* form5_ = nullptr;
     ConversationImportDialog* form6_ = nullptr;
     BriefingImportDialog* form10_ = nullptr;
