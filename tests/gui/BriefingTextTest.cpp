@@ -8,6 +8,8 @@
 #include "gui/common/Messages.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -209,11 +211,21 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     EXPECT_EQ(conversation(2, 0, 0).Lines[2].Text, "Bxy");
     EXPECT_EQ(list->item(1)->text(), "Bxy");
     EXPECT_EQ(undo()->count(), steps + 1);
+    // A pasted bar is kept and stored like typing.
+    QApplication::clipboard()->setText("|p");
+    edit->setCursorPosition(edit->text().size());
+    in<QAction>(*form4, "MenuItem128")->trigger();
+    EXPECT_EQ(conversation(2, 0, 0).Lines[2].Text, "Bxy|p");
+    undo()->undo();
+    EXPECT_EQ(conversation(2, 0, 0).Lines[2].Text, "B") << "typing and pasting merged into one step";
+    undo()->redo();
+    list->setCurrentRow(0);
+    list->setCurrentRow(1);
 
     const fs::path file = dir / "dialog_text.txt";
     in<QAction>(*form4, "MenuItem1")->trigger();
     EXPECT_EQ(prompts.messages.value(0), QString::fromStdString(file.string()));
-    EXPECT_EQ(sl::readFile(file), "A\r\nBxy\r\nC\r\n");
+    EXPECT_EQ(sl::readFile(file), "A\r\nBxy|p\r\nC\r\n");
 
     // Longer than the conversation: "all" adds lines, "cut" drops the rest.
     sl::writeFileAtomic(file, "\xEF\xBB\xBFL0\nL1\r\nL2\rL3\nL4\n");
