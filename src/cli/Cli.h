@@ -75,5 +75,6 @@ using Registry = std::vector<Command>;
 
 void addProjectCommands(Registry& r);
 void addCheckCommands(Registry& r);
+void addTextCommands(Registry& r);
 
 } // namespace slcli

@@ -208,14 +208,23 @@ TEST(Check, EachRuleReportsItsPlaceAndSeverity) {
         {"more missions active than have content",
          [](Project& p, Mission&) { p.campaign->system(1).Branch.MissionsActive = 3; },
          {"S1 MissionsActive: warning: 3 missions active but only 1 has content"}},
-        {"command jumps to an inactive line",
+        {"jumps count the active lines, not line numbers",
+         [](Project& p, Mission&) {
+             ConversionBlock& conv = p.briefing->conversation(1, 0, 0);
+             conv.Lines[5] = conv.Lines[1];
+             conv.Lines[1].Active = false;
+             conv.Lines[0].Commands = "[1]:1;";
+         },
+         {}},
+        {"command jumps past the active lines",
          [](Project& p, Mission&) {
              p.briefing->conversation(1, 0, 0).Lines[0].Commands = "[4]:2,1;[12]:-5,7";
          },
-         {"S1M0 Conversation0 Line0 Commands: command \"[12]:-5,7\" jumps to line 7, which is not active"}},
+         {"S1M0 Conversation0 Line0 Commands: command \"[12]:-5,7\" jumps to text 7, past the 2 active "
+          "lines"}},
         {"command that does not read",
          [](Project& p, Mission&) { p.briefing->conversation(1, 0, 0).Lines[0].Commands = "[1]:x;"; },
-         {"S1M0 Conversation0 Line0 Commands: command \"[1]:x\" does not read: \"x\" is no number"}},
+         {"S1M0 Conversation0 Line0 Commands: command \"[1]:x\" does not read: \"x\" is an invalid integer"}},
         {"conversation without line 0",
          [](Project& p, Mission&) { p.briefing->conversation(1, 0, 0).Lines[0].Active = false; },
          {"S1M0 Conversation0 Line0 Text: warning: the conversation is active but its line 0 is not"}},

@@ -1,12 +1,13 @@
 #include "core/check/Check.h"
 
+#include "core/editing/CommandStrings.h"
 #include "core/editing/ListRules.h"
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
+#include "core/util/LoadError.h"
 #include "core/util/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace sl {
@@ -29,8 +30,8 @@ std::string navText(int nav) {
 class Checker {
 public:
     Checker(const Project& p, const GameProfile& profile)
-        : p_(p), profile_(profile), l_(profile.limits), family_(profile.family()), sl2_(family_ == GameFamily::Sl2),
-          lastNav_(lastIndex(l_.MaxWeypoint, kNavPointCapacity)),
+        : p_(p), profile_(profile), l_(profile.limits), family_(profile.family()),
+          sl2_(family_ == GameFamily::Sl2), lastNav_(lastIndex(l_.MaxWeypoint, kNavPointCapacity)),
           lastSlot_(lastIndex(l_.MaxShipSlot, kShipSlotCapacity)),
           lastPlan_(lastIndex(l_.MaxFlightPlan, kFlightPlanCapacity)),
           lastSystem_(lastIndex(l_.MaxSystem, kSystemCapacity)),
@@ -317,46 +318,23 @@ private:
 
     // -------- briefing --------
 
-    // The last parameter of every entry is the line to jump to.
-    void checkCommands(int s, int m, int c, int k, const ConversionBlock& conv, int lastLine) {
-        const std::string& text = conv.Lines[static_cast<size_t>(k)].Commands;
-        for (const std::string& entry : splitDropEmpty(text, ';')) {
-            std::vector<std::string> parts = splitDropEmpty(entry, ':');
-            if (parts.size() < 2)
-                continue;
-            std::vector<std::string> params = splitDropEmpty(parts[1], ',');
-            if (params.empty())
-                continue;
-            const std::string_view jumpText = trimView(params.back());
-            int jump = 0;
-            auto [ptr, ec] = std::from_chars(jumpText.data(), jumpText.data() + jumpText.size(), jump);
-            if (ec != std::errc() || ptr != jumpText.data() + jumpText.size()) {
-                add(Severity::Error, Scope::DialogLine, s, m, c * kDialogLineCapacity + k,
-                    Field::LineCommands, 0,
-                    "command \"" + entry + "\" does not read: \"" + std::string(jumpText) +
-                        "\" is no number");
+    // Every entry's jump is a position in the list of the conversation's active lines.
+    void checkCommands(int s, int m, int c, int k, const ConversionBlock& conv, int activeLines) {
+        const int ref = c * kDialogLineCapacity + k;
+        for (const std::string& entry : splitCommandString(conv.Lines[static_cast<size_t>(k)].Commands)) {
+            std::optional<EntryView> view;
+            try {
+                view = viewOfEntry(parseCommandEntry(entry));
+            } catch (const LoadError& e) {
+                add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineCommands, 0,
+                    "command \"" + entry + "\" does not read: " + e.what());
                 continue;
             }
-            if (jump < 0 || jump > lastLine || !conv.Lines[static_cast<size_t>(jump)].Active)
-                add(Severity::Error, Scope::DialogLine, s, m, c * kDialogLineCapacity + k,
-                    Field::LineCommands, 0,
-                    "command \"" + entry + "\" jumps to line " + std::to_string(jump) +
-                        ", which is not active");
+            if (view && view->jump >= activeLines)
+                add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineCommands, 0,
+                    "command \"" + entry + "\" jumps to text " + std::to_string(view->jump) + ", past the " +
+                        std::to_string(activeLines) + " active lines");
         }
-    }
-
-    static std::vector<std::string> splitDropEmpty(const std::string& text, char sep) {
-        std::vector<std::string> out;
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find(sep, start);
-            if (end == std::string::npos)
-                end = text.size();
-            if (end > start)
-                out.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return out;
     }
 
     void checkBriefing() {
@@ -371,11 +349,14 @@ private:
                     if (!conv.Lines[0].Active)
                         add(Severity::Warning, Scope::DialogLine, s, m, c * kDialogLineCapacity,
                             Field::LineText, 0, "the conversation is active but its line 0 is not");
+                    int activeLines = 0;
+                    for (int k = 0; k <= lastLine; ++k)
+                        activeLines += conv.Lines[static_cast<size_t>(k)].Active ? 1 : 0;
                     for (int k = 0; k <= lastLine; ++k) {
                         const DialogLine& line = conv.Lines[static_cast<size_t>(k)];
                         if (!line.Active)
                             continue;
-                        checkCommands(s, m, c, k, conv, lastLine);
+                        checkCommands(s, m, c, k, conv, activeLines);
                         // The navigation map scene of a mission briefing shows one nav point.
                         if (s > 0 && c == 0 && line.Foreground == 4 && line.Background != -1) {
                             const int ref = c * kDialogLineCapacity + k;
@@ -563,8 +544,9 @@ bool slotUsed(const Mission& mission, int slot, GameFamily family) {
     const MissionShipItem& k = mission.Ships[static_cast<size_t>(slot)];
     if (k.ShipIndex < 0)
         return false;
-    return family != GameFamily::Sl2 || !(k.ShipIndex == 0 && k.ShipType == 0 && k.MissionType == -1 &&
-                                          k.SpeedSize == 0 && k.Position == Vec3{} && trimView(k.Name).empty());
+    return family != GameFamily::Sl2 ||
+           !(k.ShipIndex == 0 && k.ShipType == 0 && k.MissionType == -1 && k.SpeedSize == 0 &&
+             k.Position == Vec3{} && trimView(k.Name).empty());
 }
 
 bool missionHasContent(const Mission& mission, const Limits& limits, GameFamily family) {

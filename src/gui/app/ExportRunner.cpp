@@ -2,6 +2,7 @@
 
 #include "core/check/Check.h"
 #include "core/export/CampaignBriefingXml.h"
+#include "core/export/DialogueText.h"
 #include "core/export/ExportFiles.h"
 #include "core/export/ModuleXml.h"
 #include "core/util/FileIO.h"
@@ -15,6 +16,7 @@
 #include "gui/common/Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 
 #include <system_error>
@@ -349,6 +351,30 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
     if (!copyPacked(toolPath_, true, true))
         return;
     startEmulator(false);
+}
+
+void ExportRunner::MenuItem179Click() {
+    const sl::Project* project = doc_.project();
+    if (!project)
+        return;
+    if (project->family() == sl::GameFamily::Sl2) {
+        prompts_.message(msg("messagelang47"));
+        return;
+    }
+    prompts_.message(msg("messagelang50") + QLatin1Char(' ') +
+                     QDir::toNativeSeparators(QStringLiteral("Export/Text/")));
+    // The block files are named in the language of the window.
+    const std::array<std::string, 3> blocks = {ss(msg("messagelang34")), ss(msg("messagelang35")),
+                                               ss(msg("messagelang36"))};
+    const std::filesystem::path dir = sl::textExportDirectory(programDir_);
+    try {
+        const auto written = sl::writeTextFiles(dir, sl::projectTextFiles(*project, blocks));
+        emit status(tr("%1 dialogue text files written into %2.")
+                        .arg(written.size())
+                        .arg(QString::fromStdString(dir.string())));
+    } catch (const sl::SaveError& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace slgui

@@ -37,6 +37,8 @@ public:
     void MenuItem141Click() { exportAndTest(sl::TestRunKind::ModuleAndTest); }
     void MenuItem142Click() { exportAndTest(sl::TestRunKind::AllAndTest); }
     void MenuItem143Click() { exportAndTest(sl::TestRunKind::Mission); }
+    // The dialogue texts of the whole project as text files in Export/Text.
+    void MenuItem179Click();
     // The "Test mission" button of the mission tab.
     void BitBtn5Click();
     // The briefing scene tests; the item's name picks the scene.

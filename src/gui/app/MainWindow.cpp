@@ -14,6 +14,7 @@
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
+#include "gui/campaign_briefing/DialogTextWindow.h"
 #include "gui/check/ProblemsPanel.h"
 #include "gui/common/Bindings.h"
 #include "gui/common/Launcher.h"
@@ -95,7 +96,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     // The windows, created once and kept.
     form2_ = new NewProjectDialog(this);
     form3_ = new OpenProjectDialog(prompts_, this);
-    new PlainWindow("TForm4", tr("Dialogi"), this);
+    form4_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
     form5_ = new MissionImportDialog(*doc_, this);
     form6_ = new ConversationImportDialog(*doc_, this);
     new PlainWindow("TForm8", tr("Szablony statków"), this);
@@ -138,6 +139,14 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         form10_->prepare();
         showDialog(form10_);
     });
+    briefingTab_->setGames(&games_);
+    connect(briefingTab_, &BriefingTab::editTextRequested, this, [this] {
+        form4_->prepare();
+        showDialog(form4_);
+    });
+    // Closing "Edit text" shows the conversation's texts as they are now.
+    connect(form4_, &QDialog::finished, briefingTab_, &BriefingTab::ComboBox4Change);
+    connect(MenuItem179, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem179Click);
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
     connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
@@ -409,7 +418,6 @@ void MainWindow::buildToolBar() {
     MenuItem179 = item("MenuItem179", tr("Eksportuj wszystkie dialogi do plikow tekstowych"));
     MenuItem138->setEnabled(false);
     MenuItem139->setEnabled(false);
-    MenuItem179->setEnabled(false); // the dialogue text files come with their own window
     ToolButton2->setMenu(PopupMenu7);
     ToolButton5 = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"),
                          QStyle::SP_FileDialogDetailedView);

@@ -29,6 +29,7 @@ class NavMapPanel;
 class ProblemsPanel;
 class BriefingImportDialog;
 class ConversationImportDialog;
+class DialogTextWindow;
 class MissionImportDialog;
 class BriefingTab;
 class ProjectDocument;
@@ -64,6 +65,7 @@ public:
     OpenProjectDialog* openDialog() const { return form3_; }
     SettingsDialog* settingsDialog() const { return form18_; }
     RunGameDialog* runDialog() const { return form12_; }
+    DialogTextWindow* textDialog() const { return form4_; }
     ExportRunner* exportRunner() const { return exportRunner_; }
     ProblemsPanel* problemsPanel() const { return problems_; }
     NavMapPanel* navMap() const { return navMap_; }
@@ -171,6 +173,7 @@ private:
     OpenProjectDialog* form3_ = nullptr;
     SettingsDialog* form18_ = nullptr;
     RunGameDialog* form12_ = nullptr;
+    DialogTextWindow* form4_ = nullptr;
     MissionImportDialog* form5_ = nullptr;
     ConversationImportDialog* form6_ = nullptr;
     BriefingImportDialog* form10_ = nullptr;

@@ -65,6 +65,7 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     ComboBox1 = makeList("ComboBox1");
     SpeedButton9 = smallButton("SpeedButton9", QStringLiteral("+"), tr("Add item"));
     SpeedButton2 = smallButton("SpeedButton2", QStringLiteral("+"), tr("Add item"));
+    SpeedButton10 = smallButton("SpeedButton10", tr("Edit text"), tr("Edit text"));
     SpeedButton13 = smallButton("SpeedButton13", tr("Import"), tr("Import"));
     SpeedButton31 = smallButton("SpeedButton31", tr("Import"), tr("Import"));
     lists->addWidget(ComboBox3, 0, 1);
@@ -72,8 +73,9 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     lists->addWidget(makeLabel("Label72", tr("Conversation")), 1, 0);
     lists->addWidget(ComboBox4, 1, 1);
     lists->addWidget(SpeedButton9, 1, 2);
-    lists->addWidget(SpeedButton13, 1, 3);
-    lists->addWidget(SpeedButton31, 1, 4);
+    lists->addWidget(SpeedButton10, 1, 3);
+    lists->addWidget(SpeedButton13, 1, 4);
+    lists->addWidget(SpeedButton31, 1, 5);
     lists->addWidget(makeLabel("Label73", tr("Text")), 2, 0);
     lists->addWidget(ComboBox1, 2, 1);
     lists->addWidget(SpeedButton2, 2, 2);
@@ -87,9 +89,11 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     BitBtn1 = named(new QPushButton(tr("Export to xml")), "BitBtn1");
     BitBtn1->hide();
     BitBtn6 = named(new QPushButton(tr("Testuj")), "BitBtn6");
+    BitBtn7 = named(new QPushButton(tr("Export Dialog txt")), "BitBtn7");
     files->addWidget(Button1);
     files->addWidget(Button2);
     files->addWidget(BitBtn1);
+    files->addWidget(BitBtn7);
     files->addStretch(1);
     files->addWidget(BitBtn6);
     left->addLayout(files);
@@ -130,15 +134,18 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
             [this] { PopupMenu11->popup(BitBtn6->mapToGlobal(QPoint(0, BitBtn6->height()))); });
     buildSceneMenus();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, BitBtn6, ComboBox1, ComboBox2,
-                                                      ComboBox3, ComboBox4, GroupBox1, SpeedButton9,
-                                                      SpeedButton2, SpeedButton13, SpeedButton31, Button1})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             BitBtn1, Button2, BitBtn6, BitBtn7, ComboBox1, ComboBox2, ComboBox3, ComboBox4, GroupBox1,
+             SpeedButton9, SpeedButton10, SpeedButton2, SpeedButton13, SpeedButton31, Button1})
         w->setEnabled(false);
 
     connect(ComboBox4, &QComboBox::activated, this, &BriefingTab::ComboBox4Change);
     connect(ComboBox1, &QComboBox::activated, this, &BriefingTab::ComboBox1Change);
     connect(SpeedButton9, &QToolButton::clicked, this, &BriefingTab::SpeedButton9Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &BriefingTab::SpeedButton2Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &BriefingTab::editTextRequested);
+    connect(SpeedButton24, &QToolButton::clicked, this, &BriefingTab::SpeedButton24Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &BriefingTab::BitBtn7Click);
     connect(SpeedButton13, &QToolButton::clicked, this, &BriefingTab::conversationImportRequested);
     connect(SpeedButton31, &QToolButton::clicked, this, &BriefingTab::briefingImportRequested);
     connect(Button1, &QPushButton::clicked, this, &BriefingTab::Button1Click);
@@ -190,6 +197,8 @@ QGroupBox* BriefingTab::buildEditGroup() {
     Edit2->setReadOnly(true);
     g->addWidget(makeLabel("Label91", tr("Commands")), 3, 0);
     g->addWidget(Edit2, 3, 1, 1, 3);
+    SpeedButton24 = smallButton("SpeedButton24", tr("Wizard"), tr("Command wizard"));
+    g->addWidget(SpeedButton24, 3, 4);
     LabeledEdit4 = named(new QLineEdit, "LabeledEdit4");
     filterCharacters(LabeledEdit4, facialCharacter);
     LabeledEdit5 = named(new QLineEdit, "LabeledEdit5");
@@ -398,6 +407,7 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
                    (colourCharacter[i] >= 31 ? QStringLiteral(" (VR2)") : QString()));
     }
     Button1->setEnabled(project->family() != sl::GameFamily::Sl2);
+    BitBtn7->setEnabled(true);
     setBriefingLoaded(project->briefingLoaded);
 }
 
@@ -424,7 +434,7 @@ void BriefingTab::selectionFromLists() {
 }
 
 void BriefingTab::setEditing(bool conversations, bool lines) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox4, SpeedButton9})
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox4, SpeedButton9, SpeedButton10})
         w->setEnabled(conversations);
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, GroupBox1, SpeedButton2})
         w->setEnabled(lines);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -17,8 +18,9 @@ class QSpinBox;
 class QToolButton;
 
 namespace sl {
+struct GamesConfig;
 struct Project;
-}
+} // namespace sl
 
 namespace slgui {
 
@@ -40,6 +42,10 @@ public:
     void setBriefingLoaded(bool loaded);
     // Asked before a briefing file replaces an edited briefing: may it go on?
     void setLoadGuard(std::function<bool()> guard) { loadGuard_ = std::move(guard); }
+    // The game table: the command editor reads the catalogue of its entry 0.
+    void setGames(const sl::GamesConfig* games) { games_ = games; }
+    // Runs a modal window and returns its result (tests drive it instead).
+    void setDialogRunner(std::function<int(QDialog&)> run) { runDialog_ = std::move(run); }
 
     QComboBox* systemList() const { return ComboBox3; }
     QComboBox* missionList() const { return ComboBox2; }
@@ -60,8 +66,13 @@ public:
     void Button1Click();
     void Button2Click();
     void DrawBriefingPreview();
+    // The command editor for the selected line.
+    void SpeedButton24Click();
+    // "mission_dialog_text.txt" for the top bar's mission.
+    void BitBtn7Click();
 
 signals:
+    void editTextRequested();
     void sceneTestRequested(const QString& itemName);
     void conversationImportRequested();
     void briefingImportRequested();
@@ -89,12 +100,17 @@ private:
     std::filesystem::path programDir_;
     bool missionConvert_ = false;
     std::function<bool()> loadGuard_;
+    const sl::GamesConfig* games_ = nullptr;
+    std::function<int(QDialog&)> runDialog_;
 
     QComboBox* ComboBox3 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox4 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
+    QToolButton* SpeedButton24 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton13 = nullptr;
     QToolButton* SpeedButton31 = nullptr;

@@ -130,6 +130,11 @@ const Entry kMessages[] = {
                        "Niemożna testować misji w trybie \"Veiled Raid 1\". Uruchom grę w inny sposob.")},
     {"messagelang46", QT_TRANSLATE_NOOP("Messages", "Niemożna usunąć")},
     {"messagelang47", QT_TRANSLATE_NOOP("Messages", "Tylko Starlance 1!")},
+    {"messagelang48",
+     QT_TRANSLATE_NOOP("Messages",
+                       "Zostaną zaimportowane tylko teksty z pliku tekstowego. UWAGA! Jeśli plik zawiera "
+                       "więcej linijek tekstowych niż element docelowy, to one zostaną dodane lub "
+                       "ucięte. Czy zaimportować plik?")},
     {"messagelang49", QT_TRANSLATE_NOOP("Messages", "Brak pliku: %s")},
     {"messagelang50", QT_TRANSLATE_NOOP("Messages", "Sprawź katalog:")},
     {"messagelang51", QT_TRANSLATE_NOOP("Messages", "$T - godzina, $D - dzien,  $C - nick gracza, $L - ilość "

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QListWidget;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QToolButton;
+
+namespace slgui {
+
+class ProjectDocument;
+class Prompts;
+
+// TForm4, "Edit text": the texts of the conversation selected on the
+// briefing tab, one entry per active line, editable one by one, written to and
+// read back from "dialog_text.txt" in the program directory.
+class DialogTextWindow : public QDialog {
+    Q_OBJECT
+public:
+    DialogTextWindow(ProjectDocument& doc, Prompts& prompts, std::filesystem::path programDir,
+                     QWidget* parent = nullptr);
+
+    // Fills the list with the conversation the briefing tab has selected.
+    void prepare();
+
+    QListWidget* list() const { return ListBox1; }
+    std::filesystem::path textFile() const;
+
+    void ListBox1Click();
+    void Edit1KeyUp();
+    void MenuItem1Click();
+    void MenuItem2Click();
+
+private:
+    void retranslate();
+    void fill();
+    // The briefing tab has a system, mission, conversation and line.
+    bool lineSelected() const;
+
+    ProjectDocument& doc_;
+    Prompts& prompts_;
+    std::filesystem::path programDir_;
+    int system_ = -1, mission_ = -1, conversation_ = -1;
+
+    QListWidget* ListBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QToolButton* SpeedButton52 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* MenuItem1 = nullptr;
+    QAction* MenuItem2 = nullptr;
+};
+
+} // namespace slgui
