@@ -6,19 +6,24 @@
 #include "core/editing/BriefingPreview.h"
 #include "core/ini/IniEditor.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/ScenePreview.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Prompts.h"
+#include "gui/mission/NavMapView.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -138,6 +143,47 @@ void BM_ShowBriefingLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowBriefingLine)->Unit(benchmark::kMicrosecond);
+
+// The nav map of a mission with every nav point, ship list, trigger and flight
+// plan entry in use, drawn anew and painted, against one frame of 16.7 ms
+// ("frame_share" is the part of a frame one redraw takes).
+void BM_NavMapRedraw(benchmark::State& state) {
+    GuiBench& g = gui();
+    sl::Project& p = *g.window->project();
+    sl::Mission& mi = p.module->mission(1, 0);
+    const int lastNav = p.limits().MaxWeypoint;
+    for (int n = 0; n <= lastNav; ++n) {
+        sl::MissionSphereItem& nav = mi.Spheres[static_cast<size_t>(n)];
+        nav.Name = "Nav point " + std::to_string(n);
+        nav.Center = {(n % 4) * 20000 - 30000, n * 500, (n / 4) * 25000 - 40000};
+        nav.Radius = 6000 + n * 300;
+        for (int t = 0; t < 4; ++t)
+            nav.Triggers[static_cast<size_t>(t)] = {t, (n + t + 1) % (lastNav + 1)};
+        for (int i = 0; i < 10; ++i)
+            nav.Ships[static_cast<size_t>(i)] = (n * 4 + i) % (p.limits().MaxShipSlot + 1);
+        mi.FlightPath[static_cast<size_t>(n)] = {"Proceed", 0, (n + 1) % (lastNav + 1)};
+    }
+    for (int k = 0; k <= p.limits().MaxShipSlot; ++k) {
+        mi.Ships[static_cast<size_t>(k)].ShipIndex = k % 40;
+        mi.Ships[static_cast<size_t>(k)].Sphere = k % (lastNav + 1);
+    }
+    g.window->resize(1440, 940);
+    g.window->show();
+    g.window->document()->selectMission(1, 0);
+    QApplication::processEvents();
+    slgui::NavMapView* view = g.window->navMap()->view();
+    QImage frame(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        view->rebuild();
+        QPainter painter(&frame);
+        view->render(&painter);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["navpoints"] = double(view->drawnNavPoints());
+    state.counters["frame_share"] = seconds / double(state.iterations()) / (1.0 / 60.0);
+}
+BENCHMARK(BM_NavMapRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 #endif

@@ -5,6 +5,7 @@
 #include "BenchData.h"
 #include "BenchFiles.h"
 
+#include "core/check/Check.h"
 #include "core/ini/IniDocument.h"
 #include "core/profile/GamesConfig.h"
 #include "core/project/ProjectLoader.h"
@@ -92,6 +93,19 @@ void BM_ProjectOpen(benchmark::State& state) {
 }
 // Half a second a load: a few runs each, as one run alone varies a lot.
 BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The whole check of the same project, to set beside the open: it runs
+// shortly after every pause in editing.
+void BM_ProjectCheck(benchmark::State& state) {
+    const sl::Project& p = fullProject();
+    size_t problems = 0;
+    for (auto _ : state) {
+        problems = sl::CheckProject(p, p.profile).size();
+        benchmark::DoNotOptimize(problems);
+    }
+    state.counters["problems"] = double(problems);
+}
+BENCHMARK(BM_ProjectCheck)->Unit(benchmark::kMillisecond);
 
 #ifdef SLMED_HAVE_QT
 void BM_ProjectQSettingsParse(benchmark::State& state) {

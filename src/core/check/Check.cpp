@@ -4,7 +4,6 @@
 #include "core/editing/ListRules.h"
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
-#include "core/util/LoadError.h"
 #include "core/util/Text.h"
 
 #include <algorithm>
@@ -322,14 +321,14 @@ private:
     void checkCommands(int s, int m, int c, int k, const ConversionBlock& conv, int activeLines) {
         const int ref = c * kDialogLineCapacity + k;
         for (const std::string& entry : splitCommandString(conv.Lines[static_cast<size_t>(k)].Commands)) {
-            std::optional<EntryView> view;
-            try {
-                view = viewOfEntry(parseCommandEntry(entry));
-            } catch (const LoadError& e) {
+            std::string bad;
+            const std::optional<ParsedEntry> parsed = tryParseCommandEntry(entry, &bad);
+            if (!parsed) {
                 add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineCommands, 0,
-                    "command \"" + entry + "\" does not read: " + e.what());
+                    "command \"" + entry + "\" does not read: \"" + bad + "\" is an invalid integer");
                 continue;
             }
+            const std::optional<EntryView> view = viewOfEntry(*parsed);
             if (view && view->jump >= activeLines)
                 add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineCommands, 0,
                     "command \"" + entry + "\" jumps to text " + std::to_string(view->jump) + ", past the " +

@@ -57,13 +57,10 @@ std::string buildCommandEntry(const EntryInput& in) {
 namespace {
 
 // An empty parameter stands for no selection; the command number must be there.
-int32_t integerPiece(const std::string& piece, bool emptyIsNone) {
+std::optional<int32_t> integerPiece(const std::string& piece, bool emptyIsNone) {
     if (piece.empty() && emptyIsNone)
         return -1;
-    const std::optional<int32_t> v = parseInt(piece);
-    if (!v)
-        throw LoadError::invalidInteger(piece);
-    return *v;
+    return parseInt(piece);
 }
 
 // The pieces between the commas, empty ones kept: "[c]:,j" has an empty first one.
@@ -80,16 +77,34 @@ std::vector<std::string> commaPieces(std::string_view s) {
 
 } // namespace
 
-ParsedEntry parseCommandEntry(std::string_view entry) {
+std::optional<ParsedEntry> tryParseCommandEntry(std::string_view entry, std::string* badPiece) {
     const std::vector<std::string> parts = splitPlain(entry, ':');
     ParsedEntry out;
-    out.command = integerPiece(removeChars(parts.empty() ? std::string() : parts[0], "[]"), false);
+    auto take = [&](const std::string& piece, bool emptyIsNone, int32_t& into) {
+        const std::optional<int32_t> v = integerPiece(piece, emptyIsNone);
+        if (!v && badPiece)
+            *badPiece = piece;
+        if (v)
+            into = *v;
+        return v.has_value();
+    };
+    if (!take(removeChars(parts.empty() ? std::string() : parts[0], "[]"), false, out.command))
+        return std::nullopt;
     if (parts.size() < 2)
         return out;
     const std::vector<std::string> pieces = commaPieces(parts[1]);
     for (size_t i = 0; i < pieces.size() && i < 2; ++i)
-        out.parameters.push_back(integerPiece(pieces[i], true));
+        if (!take(pieces[i], true, out.parameters.emplace_back()))
+            return std::nullopt;
     return out;
+}
+
+ParsedEntry parseCommandEntry(std::string_view entry) {
+    std::string bad;
+    std::optional<ParsedEntry> parsed = tryParseCommandEntry(entry, &bad);
+    if (!parsed)
+        throw LoadError::invalidInteger(bad);
+    return *parsed;
 }
 
 std::optional<EntryView> viewOfEntry(const ParsedEntry& entry) {

@@ -53,6 +53,9 @@ struct ParsedEntry {
     bool operator==(const ParsedEntry&) const = default;
 };
 ParsedEntry parseCommandEntry(std::string_view entry);
+// The same without throwing, for checking many strings: nullopt with the
+// piece that is not an integer.
+std::optional<ParsedEntry> tryParseCommandEntry(std::string_view entry, std::string* badPiece);
 
 // What the boxes show for a parsed entry whose command is in the catalogue;
 // nullopt when the entry leaves them as they are (no parameters).
