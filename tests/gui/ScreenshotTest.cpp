@@ -68,4 +68,31 @@ TEST_F(GuiTest, Screenshots) {
     window->problemsPanel()->refresh();
     QApplication::processEvents();
     window->grab().save(out + "/sl1-problems-map.png");
+
+    // The same windows in English.
+    window->SetInterfaceLanguage("en");
+    auto* tabs = find<QTabWidget>("PageControl2");
+    auto* pages = find<QTabWidget>("PageControl1");
+    for (int page = 0; page < 3; ++page) {
+        tabs->setCurrentIndex(0);
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        window->grab().save(out + QString("/en-page%1.png").arg(page));
+    }
+    for (int tab = 1; tab < 3; ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        window->grab().save(out + QString("/en-tab%1.png").arg(tab));
+    }
+    for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
+                             "TForm12", "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"}) {
+        auto* dialog = window->findChild<QWidget*>(form);
+        if (!dialog)
+            continue;
+        dialog->show();
+        QApplication::processEvents();
+        dialog->grab().save(out + "/en-" + form + ".png");
+        dialog->hide();
+    }
+    window->SetInterfaceLanguage("pl");
 }

@@ -20,6 +20,7 @@
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
+#include "gui/common/Retranslator.h"
 #include "gui/common/Widgets.h"
 #include "gui/mission/MissionImportDialog.h"
 #include "gui/mission/MissionTab.h"
@@ -115,7 +116,6 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     std::error_code ec;
     fs::create_directories(sl::resolvePath(programDir_, "Export"), ec);
     readSettings();
-    SetInterfaceLanguage(language_);
     form18_->setLanguageHandler([this](const QString& code) {
         language_ = code;
         SetInterfaceLanguage(code);
@@ -180,6 +180,10 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     updateStatus();
     setWindowTitle(QString::fromLatin1(kMainCaption));
     resize(1440, 940);
+    // Every window is built in the source language; what it shows now is what
+    // a language switch translates.
+    retranslator_.record(this);
+    SetInterfaceLanguage(language_);
 }
 
 sl::Project* MainWindow::project() const {
@@ -498,14 +502,25 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
         delete translator_;
         translator_ = nullptr;
     }
+    // The catalogues built into the program, then one a translator put into Lang/.
     auto* t = new QTranslator(this);
+    const QString file = QStringLiteral("slmed_") + code.toLower();
     const QString dir = QString::fromStdString(sl::resolvePath(programDir_, "Lang").string());
-    if (t->load(QStringLiteral("slmed_") + code.toLower(), dir)) {
+    if (t->load(file, QStringLiteral(":/i18n")) || t->load(file, dir)) {
         QApplication::installTranslator(t);
         translator_ = t;
     } else {
         delete t;
     }
+    retranslator_.apply();
+    // Texts with a number or a state in them are set again by their owners.
+    {
+        const QSignalBlocker block(ComboBox17);
+        ComboBox17->clear();
+    }
+    followSelection();
+    missionTab_->retranslateCaptions();
+    problems_->refresh();
     setWindowTitle(QString::fromLatin1(kMainCaption));
     form18_->selectLanguage(code);
 }

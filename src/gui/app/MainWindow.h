@@ -5,6 +5,8 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectLoader.h"
 
+#include "gui/common/Retranslator.h"
+
 #include <QMainWindow>
 
 #include <filesystem>
@@ -134,6 +136,7 @@ private:
     QLabel* statusFile_ = nullptr;
     QString language_;
     QTranslator* translator_ = nullptr;
+    Retranslator retranslator_;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;

@@ -56,7 +56,7 @@ void SettingsDialog::LanguageBoxChange() {
 
 void SettingsDialog::BitBtn1Click() {
     if (LanguageBox->currentIndex() < 0) {
-        prompts_.error(tr("Choose a language first."));
+        prompts_.error(tr("Wybierz język."));
         return;
     }
     try {

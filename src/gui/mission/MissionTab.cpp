@@ -142,6 +142,12 @@ void MissionTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     shipPage_->fieldChanged(ref, key);
 }
 
+void MissionTab::retranslateCaptions() {
+    PageControl1->setTabText(0, msgNumber("messagelang28", captionMission_ + 1));
+    PageControl1->setTabText(1, msgNumber("messagelang29", captionMission_ + 1));
+    PageControl1->setTabText(2, msgNumber("messagelang30", captionMission_ + 1));
+}
+
 void MissionTab::ShowMission(int system, int mission) {
     sl::Project* p = doc_.project();
     if (!p)
@@ -157,9 +163,8 @@ void MissionTab::ShowMission(int system, int mission) {
     }
     if (system < 0 || mission < 0)
         return;
-    PageControl1->setTabText(0, msgNumber("messagelang28", mission + 1));
-    PageControl1->setTabText(1, msgNumber("messagelang29", mission + 1));
-    PageControl1->setTabText(2, msgNumber("messagelang30", mission + 1));
+    captionMission_ = mission;
+    retranslateCaptions();
     infoPage_->showSelected();
     const sl::Mission& shown = p->module->mission(system, mission);
     const QStringList names = navPointNames(*p, shown), labels = slotLabels(*p, shown);

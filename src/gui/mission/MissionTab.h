@@ -35,6 +35,8 @@ public:
     void RelabelShipSlots(int system, int mission);
     void SelectMission();
     void ReloadMission();
+    // The page captions name the mission; shown again after a language switch.
+    void retranslateCaptions();
 
     // Selector handlers.
     void SystemComboBoxChange();
@@ -56,6 +58,7 @@ private:
     ProjectDocument& doc_;
     Prompts& prompts_;
     sl::Selection shown_;
+    int captionMission_ = 0;
 
     QWidget* Panel3 = nullptr;
     QComboBox* SystemComboBox = nullptr;

@@ -161,6 +161,7 @@ void NavMapView::rebuild() {
     rebuildPending_ = false;
     scene_->clear();
     drawn_ = 0;
+    content_ = QRectF();
     const sl::Project* p = doc_.project();
     const sl::Selection& sel = doc_.selection();
     if (!p || !sel.hasMission(p->limits())) {
@@ -194,6 +195,7 @@ void NavMapView::rebuild() {
         circle->setPen(QPen(selected ? kSelectedPen : kNavPen, selected ? 3 : 1.5));
         circle->setBrush(kNavFill);
         circle->setPos(centre(n));
+        content_ |= circle->sceneBoundingRect();
         circle->setToolTip(tr("%1 (nav point %2)\nCentre %3, %4, %5 · radius %6 · wave %7")
                                .arg(QString::fromStdString(nav.Name))
                                .arg(n)
@@ -275,7 +277,7 @@ void NavMapView::rebuild() {
                 scene_->addItem(a);
             }
     }
-    const QRectF bounds = scene_->itemsBoundingRect();
+    const QRectF bounds = content_;
     scene_->setSceneRect(bounds.adjusted(-bounds.width() - 200, -bounds.height() - 200, bounds.width() + 200,
                                          bounds.height() + 200));
     if (fitPending_)
@@ -285,7 +287,8 @@ void NavMapView::rebuild() {
 void NavMapView::fitAll() {
     fitPending_ = false;
     zoomed_ = false;
-    const QRectF bounds = scene_->itemsBoundingRect();
+    // The circles only: names and badges keep their size in pixels.
+    const QRectF bounds = content_;
     if (bounds.isEmpty())
         return;
     fitInView(bounds.adjusted(-40, -40, 40, 40), Qt::KeepAspectRatio);

@@ -62,6 +62,7 @@ private:
     bool fitPending_ = true;
     bool zoomed_ = false;
     int drawn_ = 0;
+    QRectF content_;
     int shownSystem_ = -1, shownMission_ = -1;
 };
 

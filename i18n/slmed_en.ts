@@ -1,0 +1,1408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+    <context>
+        <name>Messages</name>
+        <message>
+            <source>-1 - Nic; Dla SL,VR1,VR2 : 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; Jeżeli posiadamy VR1 to : 3 - MIDGAME.V03; 4 - MIDGAME.V04; 5  - MIDGAME.V05; Jeżeli posiadamy VR2 to : 6  - MIDGAME.V06; 7  - MIDGAME.V07; 8  - MIDGAME.V08; Tylko dla SL : 64 - zakończenie gry sukcesem; 65 - zakończenie gry porażką; Dla VR2 można tworzyć nowe pliki MIDGAME. Ich numeracja jest od 0 do 99. np MIDGAME.V10, MIDGAME.V56 itd.</source>
+            <translation>-1 - none; for SL, VR1, VR2: 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; with VR1 also: 3 - MIDGAME.V03; 4 - MIDGAME.V04; 5 - MIDGAME.V05; with VR2 also: 6 - MIDGAME.V06; 7 - MIDGAME.V07; 8 - MIDGAME.V08; SL only: 64 - the game ends in victory; 65 - the game ends in defeat. VR2 can have new MIDGAME files, numbered 0 to 99, e.g. MIDGAME.V10, MIDGAME.V56 and so on.</translation>
+        </message>
+        <message>
+            <source>W którym punkcie nawigacyjnym zostanie zainicjowany statek gracza oraz skrzydłowi. Zawsze jest to punkt nawigacyjny 0 i tak pozostawić.</source>
+            <translation>The nav point where the player's ship and the wingmen start. It is always nav point 0; leave it so.</translation>
+        </message>
+        <message>
+            <source>Ilość aktywnych misji w danym systemie.</source>
+            <translation>The number of active missions in the system.</translation>
+        </message>
+        <message>
+            <source>Prawidłowo wykonane ostatnie zadanie z aktywnego systemu, to przejście do nowego systemu.</source>
+            <translation>When the last mission of the active system succeeds, the campaign goes on to this system.</translation>
+        </message>
+        <message>
+            <source>Źle wykonane ostatnie zadanie z aktywnego systemu, to przejście do nowego systemu.</source>
+            <translation>When the last mission of the active system fails, the campaign goes on to this system.</translation>
+        </message>
+        <message>
+            <source>Prawidłowo wykonane ostatnie zadanie z aktywnego systemu, to w nowym systemie dostępny statek.</source>
+            <translation>When the last mission of the active system succeeds, this ship is available in the next system.</translation>
+        </message>
+        <message>
+            <source>Żle wykonane ostatnie zadanie z aktywnego systemu, to w nowym systemie dostępny statek.</source>
+            <translation>When the last mission of the active system fails, this ship is available in the next system.</translation>
+        </message>
+        <message>
+            <source>Statek gracza.</source>
+            <translation>The player's ship.</translation>
+        </message>
+        <message>
+            <source>W polach typów statków podaj dokładnie te typy, które mają statki ustawione w polach Ship 1-10 tego punktu nawigacyjnego; nigdy typu statku gracza ani jego skrzydłowego. Statek innego typu pojawi się wtedy tylko na radarze. Statek eskortowany ustaw w polu Ship w punkcie startowym, a w dalszych punktach wpisz tylko jego typ, na przykład transportowiec Mule w punkcie 0 jako statek, a w punkcie 2 jako typ.</source>
+            <translation>In the ship type boxes give exactly the types of the ships set in the boxes Ship 1-10 of this nav point; never the type of the player's ship or wingman. A ship of another type then shows only on the radar. Put an escorted ship into a Ship box at the start nav point and only its type at the later nav points, for example the Mule transport as a ship at nav point 0 and as a type at nav point 2.</translation>
+        </message>
+        <message>
+            <source>Dostępne statki w wybranym punkcie nawigacyjnym. Do slotów „Ship1-10” nie dodajemy statku gracza oraz jego skrzydłowego.</source>
+            <translation>The ships at the selected nav point. Do not put the player's ship or wingman into the boxes “Ship1-10”.</translation>
+        </message>
+        <message>
+            <source>Rozkazy gracza: Patrol - przelot przez punkty nawigacyjne, cel to numer punktu; Escort - ochrona statku, cel to slot eskortowanego statku, a statki konwoju wpisz w polach Convoy ship; Attack - zniszczenie celu, cel to slot atakowanego statku; Rendezvous - spotkanie, cel to slot statku, z którym gracz się spotyka; Defend - obrona, cel to slot bronionego statku, na przykład lotniskowca Bastion.</source>
+            <translation>The player's orders: Patrol - fly through the nav points, the target is a nav point number; Escort - protect a ship, the target is the escorted ship's slot and the convoy goes into the Convoy ship boxes; Attack - destroy the target, the target is the attacked ship's slot; Rendezvous - meet a ship, the target is its slot; Defend - protect a ship, the target is the defended ship's slot, for example the carrier Bastion.</translation>
+        </message>
+        <message>
+            <source>Brak nazwy</source>
+            <translation>No name</translation>
+        </message>
+        <message>
+            <source>Jest to tak zwana „fala”. Jeśli w danym punkcie nawigacyjnym zostały ustawione jakieś wrogie statki (slot ship1 – ship10) to tu podajemy wartość 1. Oznacza to pierwszą falę. Jeśli pozostawimy 0, to wrogie statki nie pojawią się w punkcie nawigacyjnym. Takich fal można ustawić więcej 1,2,3 .itd. Więcej na ten temat w samouczku.</source>
+            <translation>This is the “wave”. When enemy ships are set at this nav point (boxes ship1 - ship10), enter 1 here: the first wave. If you leave 0, the enemy ships will not appear at the nav point. More waves can be set: 1, 2, 3 and so on. The tutorial says more about it.</translation>
+        </message>
+        <message>
+            <source>Położenie punktu nawigacyjnego (X,Y,Z) oraz jego zasięg – promień (Radius).</source>
+            <translation>The position of the nav point (X, Y, Z) and its reach, the radius (Radius).</translation>
+        </message>
+        <message>
+            <source>Wybierz strefę misji.  Kiedy wybierzemy 0, to w polu „Cel” ustawiamy cel następnego punktu nawigacyjnego do którego ma lecieć statek gracza. Wybierając 1, oznacza wybór głównego statku dowodzenia. Jest to powrót do bazy. W polu „Cel” z listy ustawiamy nasz główny statek dowodzenia.  Wybierając 2 lub 3 oznacza wybór statku przyjaznego. W polu „Cel” z listy wybieramy statek nam przyjazny (np. jakiś transportowiec do obrony lub eskorty).  Wybierając pozycję ostatnią 4 będzie to wybór  statku wroga. W polu „Cel” z listy wybieramy wrogi statek.</source>
+            <translation>Choose the objective. With 0, “Target” is the next nav point the player's ship flies to. 1 chooses the command ship: the return to base; choose your command ship as “Target”. 2 or 3 choose a friendly ship: choose it as “Target” (for example a transport to defend or escort). The last entry, 4, chooses an enemy ship: choose the enemy ship as “Target”.</translation>
+        </message>
+        <message>
+            <source>Druga planeta lub inny obiekt w tle: dla gry podstawowej z pierwszym dodatkiem wartości od -1 do 24, dla drugiego dodatku od -1 do 31. Większe wartości powodują błąd gry. Aby dodać kolejne, trzeba zmienić plik obrazów planet gry narzędziem pakującym.</source>
+            <translation>A second planet or another object in the background: -1 to 24 for the base game with its first expansion, -1 to 31 for the second expansion. Larger values make the game report an error. Adding more needs the game's planet picture file changed with the packing tool.</translation>
+        </message>
+        <message>
+            <source>Wybierz który statek jest przywódcą skrzydłowym.</source>
+            <translation>Choose the ship that leads the wing.</translation>
+        </message>
+        <message>
+            <source>Wybierz który statek jest dowódcą eskadry. Możesz podać inny statek np. transporter, krążownik itp. w innym przypadku ustaw taką samą wartość jak w polu „Przywódca skrzydłowy”.</source>
+            <translation>Choose the ship that leads the squadron. It may be another ship, such as a transport or a cruiser; otherwise set the same value as “WingLeader”.</translation>
+        </message>
+        <message>
+            <source>Ustaw prędkość. </source>
+            <translation>Set the speed. </translation>
+        </message>
+        <message>
+            <source>Ustawa z przodu nazwy kropkę (.) aby ukryć punkt nawigacyjny na ekranie radaru. Jeżeli na przykład pomiędzy punktem A i B ustawimy ukryty taki punkt, to lecąc z punktu A do B pomiędzy nim możemy napotkać wrogie myśliwce. Takie punkty też mogą być włączane lub wyłączane przez wyzwalacze.</source>
+            <translation>Put a dot (.) in front of the name to hide the nav point on the radar screen. With such a hidden point between points A and B, for example, the player may meet enemy fighters on the way from A to B. Triggers can switch such points on and off.</translation>
+        </message>
+        <message>
+            <source>Ustawa z przodu nazwy znak zapytania (?), aby utworzyć z punktu do którego będzie trzeba lecieć punkt nieznany. Taki punkt będzie miał na początku misji automatycznie zmienioną nazwę na UNKNOWN. Po odwiedzeniu tego punktu nawigacyjnego jego nazwa z UNKNOWN zostanie zmieniona.</source>
+            <translation>Put a question mark (?) in front of the name to make a destination an unknown point. At the start of the mission it is renamed UNKNOWN; once the nav point is visited it gets its name back.</translation>
+        </message>
+        <message>
+            <source>Misja %i</source>
+            <translation>Mission %i</translation>
+        </message>
+        <message>
+            <source>Misja %i Ustawienia</source>
+            <translation>Mission %i Settings</translation>
+        </message>
+        <message>
+            <source>Misja %i Statki</source>
+            <translation>Mission %i Ships</translation>
+        </message>
+        <message>
+            <source>Nieznana wartość Systemu = %i</source>
+            <translation>Unknown system value = %i</translation>
+        </message>
+        <message>
+            <source>Nieznana wartość misji = %i</source>
+            <translation>Unknown mission value = %i</translation>
+        </message>
+        <message>
+            <source>Nieznana wartość weypointu = %i</source>
+            <translation>Unknown nav point value = %i</translation>
+        </message>
+        <message>
+            <source>Funeral Conversation</source>
+            <translation>Funeral Conversation</translation>
+        </message>
+        <message>
+            <source>Office Conversation</source>
+            <translation>Office Conversation</translation>
+        </message>
+        <message>
+            <source>Ceremony Conversation</source>
+            <translation>Ceremony Conversation</translation>
+        </message>
+        <message>
+            <source>Unused Conversation</source>
+            <translation>Unused Conversation</translation>
+        </message>
+        <message>
+            <source>Niemożna testować misji w trybie "Veiled Raid 1". Uruchom grę w inny sposob.</source>
+            <translation>A mission cannot be tested in "Veiled Raid 1" mode. Start the game another way.</translation>
+        </message>
+        <message>
+            <source>Niemożna usunąć</source>
+            <translation>Cannot be deleted</translation>
+        </message>
+        <message>
+            <source>Tylko Starlance 1!</source>
+            <translation>Starlance 1 only!</translation>
+        </message>
+        <message>
+            <source>Zostaną zaimportowane tylko teksty z pliku tekstowego. UWAGA! Jeśli plik zawiera więcej linijek tekstowych niż element docelowy, to one zostaną dodane lub ucięte. Czy zaimportować plik?</source>
+            <translation>Only the texts of the text file are imported. NOTE! If the file has more lines than the conversation, they are added or cut off. Import the file?</translation>
+        </message>
+        <message>
+            <source>Brak pliku: %s</source>
+            <translation>File missing: %s</translation>
+        </message>
+        <message>
+            <source>Sprawź katalog:</source>
+            <translation>Check the directory:</translation>
+        </message>
+        <message>
+            <source>$T - godzina, $D - dzien,  $C - nick gracza, $L - ilość zestrzeleń przez drugiego skrzydłowego, $K - ilość zestrzeleń przez gracza, $R - stopień gracza, $N - imię gracza, $NEW_LINE - pisanie tekstu od nowej linii</source>
+            <translation>$T - time, $D - day, $C - the player's call sign, $L - kills of the second wingman, $K - kills of the player, $R - the player's rank, $N - the player's name, $NEW_LINE - go on on a new line</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::BriefingImportDialog</name>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import briefing</source>
+            <translation>Import briefing</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::BriefingTab</name>
+        <message>
+            <source>Add item</source>
+            <translation>Add item</translation>
+        </message>
+        <message>
+            <source>Edit text</source>
+            <translation>Edit text</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Conversation</source>
+            <translation>Conversation</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Open briefing ini</source>
+            <translation>Open briefing ini</translation>
+        </message>
+        <message>
+            <source>Save briefing ini</source>
+            <translation>Save briefing ini</translation>
+        </message>
+        <message>
+            <source>Export to xml</source>
+            <translation>Export to xml</translation>
+        </message>
+        <message>
+            <source>Testuj</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>Export Dialog txt</source>
+            <translation>Export Dialog txt</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Scene</source>
+            <translation>Scene</translation>
+        </message>
+        <message>
+            <source>Scene settings for this conversation</source>
+            <translation>Scene settings for this conversation</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>Text colour</source>
+            <translation>Text colour</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Background</translation>
+        </message>
+        <message>
+            <source>Foreground</source>
+            <translation>Foreground</translation>
+        </message>
+        <message>
+            <source>TextColor</source>
+            <translation>TextColor</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Delay</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Commands</source>
+            <translation>Commands</translation>
+        </message>
+        <message>
+            <source>Wizard</source>
+            <translation>Wizard</translation>
+        </message>
+        <message>
+            <source>Command wizard</source>
+            <translation>Command wizard</translation>
+        </message>
+        <message>
+            <source>FacialExpressions</source>
+            <translation>FacialExpressions</translation>
+        </message>
+        <message>
+            <source>LipSyncText</source>
+            <translation>LipSyncText</translation>
+        </message>
+        <message>
+            <source>Briefing</source>
+            <translation>Briefing</translation>
+        </message>
+        <message>
+            <source>Debriefing</source>
+            <translation>Debriefing</translation>
+        </message>
+        <message>
+            <source>Talk to ...</source>
+            <translation>Talk to ...</translation>
+        </message>
+        <message>
+            <source>Funeral Conversation</source>
+            <translation>Funeral Conversation</translation>
+        </message>
+        <message>
+            <source>Office Conversation</source>
+            <translation>Office Conversation</translation>
+        </message>
+        <message>
+            <source>Ceremony Conversation</source>
+            <translation>Ceremony Conversation</translation>
+        </message>
+        <message>
+            <source>(no presets)</source>
+            <translation>(no presets)</translation>
+        </message>
+        <message>
+            <source>Background and talking animation</source>
+            <translation>Background and talking animation</translation>
+        </message>
+        <message>
+            <source>Background %1 (%2)</source>
+            <translation>Background %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Foreground (Character)</source>
+            <translation>Foreground (Character)</translation>
+        </message>
+        <message>
+            <source>Previous face (-1)</source>
+            <translation>Previous face (-1)</translation>
+        </message>
+        <message>
+            <source>Background (None) (-1)</source>
+            <translation>Background (None) (-1)</translation>
+        </message>
+        <message>
+            <source>Previous background (-2)</source>
+            <translation>Previous background (-2)</translation>
+        </message>
+        <message>
+            <source>Foreground (Animations)</source>
+            <translation>Foreground (Animations)</translation>
+        </message>
+        <message>
+            <source>Animation %1 (%2)</source>
+            <translation>Animation %1 (%2)</translation>
+        </message>
+        <message>
+            <source>End briefing</source>
+            <translation>End briefing</translation>
+        </message>
+        <message>
+            <source>Foreground (None) (-1)</source>
+            <translation>Foreground (None) (-1)</translation>
+        </message>
+        <message>
+            <source>Prewiev Foreground (-2)</source>
+            <translation>Preview foreground (-2)</translation>
+        </message>
+        <message>
+            <source>Animations 1</source>
+            <translation>Animations 1</translation>
+        </message>
+        <message>
+            <source>Medium light gray</source>
+            <translation>Medium light gray</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Gray</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Medium light gray (VR2)</source>
+            <translation>Medium light gray (VR2)</translation>
+        </message>
+        <message>
+            <source>Add conversations</source>
+            <translation>Add conversations</translation>
+        </message>
+        <message>
+            <source>Add line</source>
+            <translation>Add line</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::CampaignMapView</name>
+        <message>
+            <source>Campaign map: click a system to select it</source>
+            <translation>Campaign map: click a system to select it</translation>
+        </message>
+        <message>
+            <source>system 0!</source>
+            <translation>system 0!</translation>
+        </message>
+        <message>
+            <source>%1?</source>
+            <translation>%1?</translation>
+        </message>
+        <message>
+            <source>%1 missions, %2</source>
+            <translation>%1 missions, %2</translation>
+        </message>
+        <message>
+            <source>not reached</source>
+            <translation>not reached</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::CampaignTab</name>
+        <message>
+            <source>Load camp ini</source>
+            <translation>Load camp ini</translation>
+        </message>
+        <message>
+            <source>Save camp ini</source>
+            <translation>Save camp ini</translation>
+        </message>
+        <message>
+            <source>Eksport camp xml</source>
+            <translation>Export camp xml</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Wingman</source>
+            <translation>Wingman</translation>
+        </message>
+        <message>
+            <source>Cutscene</source>
+            <translation>Cutscene</translation>
+        </message>
+        <message>
+            <source>Missions Active</source>
+            <translation>Missions Active</translation>
+        </message>
+        <message>
+            <source>Success Score</source>
+            <translation>Success Score</translation>
+        </message>
+        <message>
+            <source>Success go to :</source>
+            <translation>Success go to :</translation>
+        </message>
+        <message>
+            <source>Success Ship</source>
+            <translation>Success Ship</translation>
+        </message>
+        <message>
+            <source>Failure go to :</source>
+            <translation>Failure go to :</translation>
+        </message>
+        <message>
+            <source>Failure Ship</source>
+            <translation>Failure Ship</translation>
+        </message>
+        <message>
+            <source>Mission</source>
+            <translation>Mission</translation>
+        </message>
+        <message>
+            <source>Left seat</source>
+            <translation>Left seat</translation>
+        </message>
+        <message>
+            <source>Right seat</source>
+            <translation>Right seat</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Medal</source>
+            <translation>Medal</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>Flight Path Scoring</source>
+            <translation>Flight Path Scoring</translation>
+        </message>
+        <message>
+            <source>Flight Path Scoring  (nav %1)</source>
+            <translation>Flight Path Scoring  (nav %1)</translation>
+        </message>
+        <message>
+            <source>Flight Path Scoring (nav %1)</source>
+            <translation>Flight Path Scoring (nav %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::CommandEditor</name>
+        <message>
+            <source>Editor</source>
+            <translation>Editor</translation>
+        </message>
+        <message>
+            <source>Commands list</source>
+            <translation>Commands list</translation>
+        </message>
+        <message>
+            <source>Commands</source>
+            <translation>Commands</translation>
+        </message>
+        <message>
+            <source>Jump to text</source>
+            <translation>Jump to text</translation>
+        </message>
+        <message>
+            <source>Wingman</source>
+            <translation>Wingman</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Update record</source>
+            <translation>Update record</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Command entry "%1": %2</source>
+            <translation>Command entry "%1": %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::ConversationImportDialog</name>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import conversation</source>
+            <translation>Import conversation</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::DialogTextWindow</name>
+        <message>
+            <source>Edit text</source>
+            <translation>Edit text</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Eksportuj wszystkie dialogi (dialog_text.txt)</source>
+            <translation>Export all dialogues (dialog_text.txt)</translation>
+        </message>
+        <message>
+            <source>Importuj dialogi (dialog_text.txt)</source>
+            <translation>Import dialogues (dialog_text.txt)</translation>
+        </message>
+        <message>
+            <source>Resetuj</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Importuj</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Importuj wszystko</source>
+            <translation>Import everything</translation>
+        </message>
+        <message>
+            <source>Importuj i utnij</source>
+            <translation>Import and cut</translation>
+        </message>
+        <message>
+            <source>Import texts</source>
+            <translation>Import texts</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::ExportRunner</name>
+        <message>
+            <source>The %1 document was not exported:
+%2</source>
+            <translation>The %1 document was not exported:
+%2</translation>
+        </message>
+        <message>
+            <source>
+
+Written before it: %1.</source>
+            <translation>
+
+Written before it: %1.</translation>
+        </message>
+        <message>
+            <source>%1 exported; the packing tool %2 is missing, nothing was packed.</source>
+            <translation>%1 exported; the packing tool %2 is missing, nothing was packed.</translation>
+        </message>
+        <message>
+            <source>%1 exported; packing tool started.</source>
+            <translation>%1 exported; packing tool started.</translation>
+        </message>
+        <message>
+            <source>%1 exported; the packing tool could not be started.</source>
+            <translation>%1 exported; the packing tool could not be started.</translation>
+        </message>
+        <message>
+            <source>Exported %1 into %2.</source>
+            <translation>Exported %1 into %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
+
+Test anyway?</source>
+            <translation>
+                <numerusform>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
+
+Test anyway?</numerusform>
+                <numerusform>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
+
+Test anyway?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The game was not started: %1 is missing, so the game would run with old data.</source>
+            <translation>The game was not started: %1 is missing, so the game would run with old data.</translation>
+        </message>
+        <message>
+            <source>Test run stopped: %1 is missing.</source>
+            <translation>Test run stopped: %1 is missing.</translation>
+        </message>
+        <message>
+            <source>Game started in DOSBox.</source>
+            <translation>Game started in DOSBox.</translation>
+        </message>
+        <message>
+            <source>DOSBox could not be started.</source>
+            <translation>DOSBox could not be started.</translation>
+        </message>
+        <message>
+            <source>%1 dialogue text files written into %2.</source>
+            <translation>%1 dialogue text files written into %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::GuardedApplication</name>
+        <message>
+            <source>Not enough memory for that; the project is as it was before.</source>
+            <translation>Not enough memory for that; the project is as it was before.</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::MainWindow</name>
+        <message>
+            <source>Mission</source>
+            <translation>Mission</translation>
+        </message>
+        <message>
+            <source>Campagins</source>
+            <translation>Campaigns</translation>
+        </message>
+        <message>
+            <source>Briefing</source>
+            <translation>Briefing</translation>
+        </message>
+        <message>
+            <source>Szablony statków</source>
+            <translation>Ship templates</translation>
+        </message>
+        <message>
+            <source>Nazwa szablonu</source>
+            <translation>Template name</translation>
+        </message>
+        <message>
+            <source>Opcje</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>EXE</source>
+            <translation>EXE</translation>
+        </message>
+        <message>
+            <source>Paint</source>
+            <translation>Paint</translation>
+        </message>
+        <message>
+            <source>Nazwa trasy</source>
+            <translation>Route name</translation>
+        </message>
+        <message>
+            <source>Szablony tras</source>
+            <translation>Route templates</translation>
+        </message>
+        <message>
+            <source>Recovery copy not written: %1</source>
+            <translation>Recovery copy not written: %1</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>New...</source>
+            <translation>New...</translation>
+        </message>
+        <message>
+            <source>Open...</source>
+            <translation>Open...</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation>Save as...</translation>
+        </message>
+        <message>
+            <source>Test mission</source>
+            <translation>Test mission</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;View</translation>
+        </message>
+        <message>
+            <source>Problems</source>
+            <translation>Problems</translation>
+        </message>
+        <message>
+            <source>Problems (%1)</source>
+            <translation>Problems (%1)</translation>
+        </message>
+        <message>
+            <source>Nav map</source>
+            <translation>Nav map</translation>
+        </message>
+        <message>
+            <source>(not saved yet)</source>
+            <translation>(not saved yet)</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>Saved %1</translation>
+        </message>
+        <message>
+            <source>the new project</source>
+            <translation>the new project</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Save changes to %1?</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Toolbar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>New project</source>
+            <translation>New project</translation>
+        </message>
+        <message>
+            <source>Open ini module</source>
+            <translation>Open ini module</translation>
+        </message>
+        <message>
+            <source>Open project</source>
+            <translation>Open project</translation>
+        </message>
+        <message>
+            <source>Save project</source>
+            <translation>Save project</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Export and test</source>
+            <translation>Export and test</translation>
+        </message>
+        <message>
+            <source>Eksportuj wszystko</source>
+            <translation>Export everything</translation>
+        </message>
+        <message>
+            <source>Eksoprtuj MODULE.*</source>
+            <translation>Export MODULE.*</translation>
+        </message>
+        <message>
+            <source>Eksportuj BRIEFING.*</source>
+            <translation>Export BRIEFING.*</translation>
+        </message>
+        <message>
+            <source>Eksportuj CAMP.*</source>
+            <translation>Export CAMP.*</translation>
+        </message>
+        <message>
+            <source>Eksportuj i testuj MODULE.*</source>
+            <translation>Export and test MODULE.*</translation>
+        </message>
+        <message>
+            <source>Eksportuj wszystko i testuj</source>
+            <translation>Export everything and test</translation>
+        </message>
+        <message>
+            <source>Eksportuj wszystkie dialogi do plikow tekstowych</source>
+            <translation>Export all dialogues to text files</translation>
+        </message>
+        <message>
+            <source>Save Lang</source>
+            <translation>Save Lang</translation>
+        </message>
+        <message>
+            <source>Save captions for translation</source>
+            <translation>Save captions for translation</translation>
+        </message>
+        <message>
+            <source>Importuj</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Settings of the game executable</source>
+            <translation>Settings of the game executable</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>SL Mission Editor %1
+
+A mission, campaign and briefing editor for Starlance.
+Written by the Starlance editor team.</source>
+            <translation>SL Mission Editor %1
+
+A mission, campaign and briefing editor for Starlance.
+Written by the Starlance editor team.</translation>
+        </message>
+        <message>
+            <source>Not enough memory to load the project.</source>
+            <translation>Not enough memory to load the project.</translation>
+        </message>
+        <message>
+            <source>%1
+
+This project is for %2; open it with that game?</source>
+            <translation>%1
+
+This project is for %2; open it with that game?</translation>
+        </message>
+        <message>
+            <source>Opened %1</source>
+            <translation>Opened %1</translation>
+        </message>
+        <message>
+            <source>The game profile asks for more than the editor can hold; these limits were reduced:
+%1</source>
+            <translation>The game profile asks for more than the editor can hold; these limits were reduced:
+%1</translation>
+        </message>
+        <message>
+            <source>Resetuj</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Resetuj misje</source>
+            <translation>Reset mission</translation>
+        </message>
+        <message>
+            <source>Usuń informacje o misji</source>
+            <translation>Delete the mission info</translation>
+        </message>
+        <message>
+            <source>Usuń misję i odprawę</source>
+            <translation>Delete the mission and its briefing</translation>
+        </message>
+        <message>
+            <source>Usuń tylko misje</source>
+            <translation>Delete the mission only</translation>
+        </message>
+        <message>
+            <source>Usuń tylko odprawę</source>
+            <translation>Delete the briefing only</translation>
+        </message>
+        <message>
+            <source>Mission reset</source>
+            <translation>Mission reset</translation>
+        </message>
+        <message>
+            <source>No game of the game table can open %1.</source>
+            <translation>No game of the game table can open %1.</translation>
+        </message>
+        <message>
+            <source>A recovery copy could not be read and was ignored: %1</source>
+            <translation>A recovery copy could not be read and was ignored: %1</translation>
+        </message>
+        <message>
+            <source>a project that was never saved</source>
+            <translation>a project that was never saved</translation>
+        </message>
+        <message>
+            <source>The editor stopped before %1 was saved. Open the recovered copy?</source>
+            <translation>The editor stopped before %1 was saved. Open the recovered copy?</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::MissionImportDialog</name>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import mission ship</source>
+            <translation>Import mission ship</translation>
+        </message>
+        <message>
+            <source>Import brefing room</source>
+            <translation>Import briefing room</translation>
+        </message>
+        <message>
+            <source>Import ships</source>
+            <translation>Import ships</translation>
+        </message>
+        <message>
+            <source>Import mission</source>
+            <translation>Import mission</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::MissionInfoPage</name>
+        <message>
+            <source>InitialSphere</source>
+            <translation>InitialSphere</translation>
+        </message>
+        <message>
+            <source>Carrier</source>
+            <translation>Carrier</translation>
+        </message>
+        <message>
+            <source>YourShip</source>
+            <translation>YourShip</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>Wing Name</source>
+            <translation>Wing Name</translation>
+        </message>
+        <message>
+            <source>TakeoffShip</source>
+            <translation>TakeoffShip</translation>
+        </message>
+        <message>
+            <source>LandingShip</source>
+            <translation>LandingShip</translation>
+        </message>
+        <message>
+            <source>Convoy</source>
+            <translation>Convoy</translation>
+        </message>
+        <message>
+            <source>Convoy ship %1</source>
+            <translation>Convoy ship %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::MissionTab</name>
+        <message>
+            <source>Test mission</source>
+            <translation>Test mission</translation>
+        </message>
+        <message>
+            <source>Export everything and start the selected mission in the game (F9)</source>
+            <translation>Export everything and start the selected mission in the game (F9)</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::NavMapPanel</name>
+        <message>
+            <source>View:</source>
+            <translation>View:</translation>
+        </message>
+        <message>
+            <source>X–Y (front)</source>
+            <translation>X–Y (front)</translation>
+        </message>
+        <message>
+            <source>X–Z (top)</source>
+            <translation>X–Z (top)</translation>
+        </message>
+        <message>
+            <source>Y–Z (side)</source>
+            <translation>Y–Z (side)</translation>
+        </message>
+        <message>
+            <source>Fit</source>
+            <translation>Fit</translation>
+        </message>
+        <message>
+            <source>Show the whole mission</source>
+            <translation>Show the whole mission</translation>
+        </message>
+        <message>
+            <source>Drag to move (Shift: no snap), wheel to zoom</source>
+            <translation>Drag to move (Shift: no snap), wheel to zoom</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::NavMapView</name>
+        <message>
+            <source>%1 (nav point %2)
+Centre %3, %4, %5 · radius %6 · wave %7</source>
+            <translation>%1 (nav point %2)
+Centre %3, %4, %5 · radius %6 · wave %7</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n ship(s) listed</source>
+            <translation>
+                <numerusform>%n ship(s) listed</numerusform>
+                <numerusform>%n ship(s) listed</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Move nav point</source>
+            <translation>Move nav point</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::NavPointPage</name>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Przesuń do góry</source>
+            <translation>Move up</translation>
+        </message>
+        <message>
+            <source>Przesuń na dół</source>
+            <translation>Move down</translation>
+        </message>
+        <message>
+            <source>Weypoint name</source>
+            <translation>Waypoint name</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Wave</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Ships type avaible in nav point</source>
+            <translation>Ship types available at the nav point</translation>
+        </message>
+        <message>
+            <source>Ship type %1</source>
+            <translation>Ship type %1</translation>
+        </message>
+        <message>
+            <source>Ships avaible in nav point</source>
+            <translation>Ships available at the nav point</translation>
+        </message>
+        <message>
+            <source>Ship %1</source>
+            <translation>Ship %1</translation>
+        </message>
+        <message>
+            <source>Triggers available at the navigation point</source>
+            <translation>Triggers available at the navigation point</translation>
+        </message>
+        <message>
+            <source>Trigger %1</source>
+            <translation>Trigger %1</translation>
+        </message>
+        <message>
+            <source>Flight plan</source>
+            <translation>Flight plan</translation>
+        </message>
+        <message>
+            <source>Add text</source>
+            <translation>Add text</translation>
+        </message>
+        <message>
+            <source>Insert a standard map description</source>
+            <translation>Insert a standard map description</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Objective</source>
+            <translation>Objective</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Paste nav point</source>
+            <translation>Paste nav point</translation>
+        </message>
+        <message>
+            <source>Delete nav point</source>
+            <translation>Delete nav point</translation>
+        </message>
+        <message>
+            <source>Move nav point up</source>
+            <translation>Move nav point up</translation>
+        </message>
+        <message>
+            <source>Move nav point down</source>
+            <translation>Move nav point down</translation>
+        </message>
+        <message>
+            <source>Delete trigger</source>
+            <translation>Delete trigger</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::NewProjectDialog</name>
+        <message>
+            <source>Gra</source>
+            <translation>Game</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::OpenProjectDialog</name>
+        <message>
+            <source>Gra</source>
+            <translation>Game</translation>
+        </message>
+        <message>
+            <source>Typ gry</source>
+            <translation>Game type</translation>
+        </message>
+        <message>
+            <source>Project file (*.ini)</source>
+            <translation>Project file (*.ini)</translation>
+        </message>
+        <message>
+            <source>Plik</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Kodowanie znaków</source>
+            <translation>Character encoding</translation>
+        </message>
+        <message>
+            <source>Open ini module</source>
+            <translation>Open ini module</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::ProblemsPanel</name>
+        <message>
+            <source>Where</source>
+            <translation>Where</translation>
+        </message>
+        <message>
+            <source>Problem</source>
+            <translation>Problem</translation>
+        </message>
+        <message>
+            <source>Double-click a problem to go to its field</source>
+            <translation>Double-click a problem to go to its field</translation>
+        </message>
+        <message>
+            <source>No project open.</source>
+            <translation>No project open.</translation>
+        </message>
+        <message>
+            <source>No problems found.</source>
+            <translation>No problems found.</translation>
+        </message>
+        <message>
+            <source>%1 error(s), %2 warning(s). Double-click one to go to its field.</source>
+            <translation>%1 error(s), %2 warning(s). Double-click one to go to its field.</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::RunGameDialog</name>
+        <message>
+            <source>Run game</source>
+            <translation>Run game</translation>
+        </message>
+        <message>
+            <source>Parametr</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Run</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::SettingsDialog</name>
+        <message>
+            <source>Ustawienia</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Język</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Kodowanie znaków</source>
+            <translation>Character encoding</translation>
+        </message>
+        <message>
+            <source>Wybierz język.</source>
+            <translation>Choose a language first.</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::ShipPage</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Ship type</source>
+            <translation>Ship type</translation>
+        </message>
+        <message>
+            <source>Pilot</source>
+            <translation>Pilot</translation>
+        </message>
+        <message>
+            <source>Side</source>
+            <translation>Side</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>WingLeader</source>
+            <translation>WingLeader</translation>
+        </message>
+        <message>
+            <source>FlightLeader</source>
+            <translation>FlightLeader</translation>
+        </message>
+        <message>
+            <source>Placement</source>
+            <translation>Placement</translation>
+        </message>
+        <message>
+            <source>Formation</source>
+            <translation>Formation</translation>
+        </message>
+        <message>
+            <source>FormationSlot</source>
+            <translation>FormationSlot</translation>
+        </message>
+        <message>
+            <source>Other values</source>
+            <translation>Other values</translation>
+        </message>
+        <message>
+            <source>Mission</source>
+            <translation>Mission</translation>
+        </message>
+        <message>
+            <source>MissionType</source>
+            <translation>MissionType</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Character</source>
+            <translation>Character</translation>
+        </message>
+        <message>
+            <source>AltShip</source>
+            <translation>AltShip</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Paste ship slot</source>
+            <translation>Paste ship slot</translation>
+        </message>
+        <message>
+            <source>Delete ship slot</source>
+            <translation>Delete ship slot</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Order</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,176 @@
+#include "GuiFixture.h"
+
+#include "core/util/FileIO.h"
+#include "gui/app/SettingsDialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Catalogue {
+    // Source texts the English catalogue changes, with their English text.
+    std::map<QString, QString> changed;
+    QStringList unfinished;
+    int messages = 0;
+};
+
+Catalogue readCatalogue(const QString& path) {
+    Catalogue out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            ++out.messages;
+            const QString type = xml.attributes().value("type").toString();
+            QString text;
+            // Plural forms: the first one stands for the whole message here.
+            while (xml.readNext() != QXmlStreamReader::EndElement ||
+                   xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters())
+                    text += xml.text();
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform") &&
+                    text.trimmed().isEmpty())
+                    text = xml.readElementText();
+            }
+            if (!type.isEmpty() || text.isEmpty())
+                out.unfinished << source;
+            else if (text != source)
+                out.changed[source] = text;
+        }
+    }
+    return out;
+}
+
+// A source with placeholders matches the texts made from it.
+bool madeFrom(const QString& shown, const QString& source) {
+    if (shown == source)
+        return true;
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|i|s|n)"));
+    if (!source.contains(placeholder))
+        return false;
+    QString pattern = QRegularExpression::escape(source);
+    pattern.replace(QRegularExpression(QStringLiteral("%(\\d|i|s|n)")), QStringLiteral(".*"));
+    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(shown).hasMatch();
+}
+
+// Every text a window shows: captions, tooltips, titles, tabs, headers, menus.
+QList<QPair<QString, QString>> shownTexts(QWidget* root) {
+    QList<QPair<QString, QString>> out;
+    auto add = [&](const QObject* o, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            out << qMakePair(o->objectName(), text);
+    };
+    QList<QObject*> objects{root};
+    objects += root->findChildren<QObject*>();
+    for (QObject* o : objects) {
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            add(w, w->toolTip());
+            if (w->isWindow() || qobject_cast<QDockWidget*>(w))
+                add(w, w->windowTitle());
+        }
+        if (auto* l = qobject_cast<QLabel*>(o))
+            add(l, l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            add(b, b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(o))
+            add(g, g->title());
+        if (auto* m = qobject_cast<QMenu*>(o))
+            add(m, m->title());
+        if (auto* a = qobject_cast<QAction*>(o)) {
+            add(a, a->text());
+            add(a, a->toolTip());
+        }
+        if (auto* t = qobject_cast<QTabWidget*>(o))
+            for (int i = 0; i < t->count(); ++i)
+                add(t, t->tabText(i));
+        if (auto* tree = qobject_cast<QTreeWidget*>(o))
+            for (int i = 0; i < tree->columnCount(); ++i)
+                add(tree, tree->headerItem()->text(i));
+    }
+    return out;
+}
+
+} // namespace
+
+// The English catalogue is complete, and after a switch no window shows a
+// Polish source text the catalogue translates; back in Polish they return.
+TEST_F(GuiTest, EnglishTranslatesEveryWindowAndBack) {
+    const Catalogue en = readCatalogue(QStringLiteral(SLMED_SOURCE_DIR "/i18n/slmed_en.ts"));
+    ASSERT_GT(en.messages, 100);
+    EXPECT_TRUE(en.unfinished.isEmpty()) << en.unfinished.join(" | ").toStdString();
+    ASSERT_EQ(en.changed.count("Opcje"), 1u);
+
+    newProject(0);
+    choose("ComboBox16", 2);
+    window->SetInterfaceLanguage("en");
+    EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
+    QStringList polish;
+    for (const auto& [name, text] : shownTexts(window.get()))
+        for (const auto& [source, english] : en.changed)
+            if (madeFrom(text, source) && !madeFrom(text, english))
+                polish << name + ": " + text.left(60);
+    EXPECT_TRUE(polish.isEmpty()) << polish.join("\n").toStdString();
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Options");
+    EXPECT_EQ(find<QTabWidget>("PageControl1")->tabText(1), "Mission 1 Settings");
+    EXPECT_EQ(items("ComboBox17").first(), "Mission 1");
+
+    // Messages shown after the switch come in English too.
+    choose("ComboBox16", 0);
+    EXPECT_EQ(items("ComboBox17").first(), "Funeral Conversation");
+    window->SetInterfaceLanguage("pl");
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Opcje");
+    EXPECT_EQ(find<QTabWidget>("PageControl1")->tabText(1), "Misja 1 Ustawienia");
+    EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
+}
+
+// The stored language at start: missing is Polish, any case of a known code
+// selects it, an unknown one selects nothing and keeps the Polish texts.
+TEST_F(GuiTest, StoredLanguageAtStart) {
+    struct Case {
+        const char* stored; // nullptr: no key
+        const char* selected;
+        const char* optionsCaption;
+    };
+    for (const Case& c :
+         {Case{nullptr, "pl", "Opcje"}, Case{"EN", "en", "Options"}, Case{"de", "", "Opcje"}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        const fs::path games = dir / "Data" / "games.ini";
+        std::string text = sl::readFile(games).value();
+        text = std::regex_replace(text, std::regex("\\[Language\\][^\\[]*"), "");
+        if (c.stored)
+            text += std::string("\r\n[Language]\r\nLang=") + c.stored + "\r\n";
+        sl::writeFileAtomic(games, text);
+        restart();
+        EXPECT_EQ(window->settingsDialog()->languageBox()->currentText(), c.selected);
+        EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), c.optionsCaption);
+        EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
+    }
+    // OK with no language chosen writes nothing, not even the encoding.
+    const std::string before = sl::readFile(dir / "Data" / "games.ini").value();
+    window->settingsDialog()->encodingBox()->setText("koi8-r");
+    window->settingsDialog()->BitBtn1Click();
+    EXPECT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(sl::readFile(dir / "Data" / "games.ini").value(), before);
+}
