@@ -174,3 +174,34 @@ TEST_F(GuiTest, StoredLanguageAtStart) {
     EXPECT_EQ(prompts.errors.size(), 1);
     EXPECT_EQ(sl::readFile(dir / "Data" / "games.ini").value(), before);
 }
+
+// "Save Lang": a section per window in order, ".Caption" only for a text that
+// is neither empty nor "0", ".Hint" only for a tooltip; other keys are kept.
+TEST_F(GuiTest, SaveLangDumpsCaptionsAndHints) {
+    const fs::path file = dir / "Polish.ini";
+    sl::writeFileAtomic(file, "[Form1]\r\nToolButton7.Caption=old\r\nKept.Caption=yes\r\n");
+    window->ToolButton5Click();
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
+    const std::string text = sl::readFile(file).value();
+    EXPECT_NE(text.find("ToolButton7.Caption=Opcje"), std::string::npos);
+    EXPECT_NE(text.find("ToolButton7.Hint=Settings"), std::string::npos);
+    EXPECT_NE(text.find("Kept.Caption=yes"), std::string::npos);
+    EXPECT_EQ(text.find("=old"), std::string::npos);
+    EXPECT_NE(text.find("Label100.Caption=System"), std::string::npos);
+    EXPECT_EQ(text.find("Label100.Hint"), std::string::npos) << "no hint, no key";
+    EXPECT_EQ(text.find("SpinEdit13.Caption"), std::string::npos) << "a spin box showing 0";
+    // The command editor is made for the dump without being shown.
+    const size_t form7 = text.find("[Form7]");
+    ASSERT_NE(form7, std::string::npos);
+    const std::string editor = text.substr(form7, text.find("\n[", form7 + 1) - form7);
+    EXPECT_NE(editor.find("BitBtn1.Caption=OK"), std::string::npos) << editor;
+    EXPECT_EQ(editor.find("SpinEdit1.Caption"), std::string::npos) << editor;
+    size_t last = 0;
+    for (const char* section : {"[Form1]", "[Form2]", "[Form3]", "[Form4]", "[Form5]", "[Form6]", "[Form7]",
+                                "[Form10]", "[Form12]"}) {
+        const size_t at = text.find(section);
+        ASSERT_NE(at, std::string::npos) << section;
+        EXPECT_GE(at, last) << section;
+        last = at;
+    }
+}

@@ -8,12 +8,14 @@
 #include "gui/app/Autosave.h"
 #include "gui/app/ExportRunner.h"
 #include "gui/app/GameDialogs.h"
+#include "gui/app/InterfaceDump.h"
 #include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
+#include "gui/campaign_briefing/CommandEditor.h"
 #include "gui/campaign_briefing/DialogTextWindow.h"
 #include "gui/check/ProblemsPanel.h"
 #include "gui/common/Bindings.h"
@@ -448,6 +450,26 @@ void MainWindow::buildToolBar() {
     connect(ToolButton4, &QToolButton::clicked, this, &MainWindow::ToolButton4Click);
     connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
     connect(ToolButton13, &QToolButton::clicked, this, &MainWindow::ToolButton13Click);
+    connect(ToolButton5, &QToolButton::clicked, this, &MainWindow::ToolButton5Click);
+}
+
+// "Save Lang": the captions and hints of the windows into Polish.ini, for
+// translators. The command editor exists only while open; one is made unshown.
+void MainWindow::ToolButton5Click() {
+    CommandEditor editor(prompts_, CommandEditor::Setup{}, this);
+    std::vector<std::pair<QString, QWidget*>> windows = {{QStringLiteral("Form1"), this}};
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 17}) {
+        QWidget* w = n == 7 ? &editor : findChild<QWidget*>(QStringLiteral("TForm%1").arg(n));
+        windows.emplace_back(QStringLiteral("Form%1").arg(n), w);
+    }
+    const fs::path file = sl::resolvePath(programDir_, "Polish.ini");
+    try {
+        DumpInterfaceTexts(file, windows);
+    } catch (const std::exception& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    statusBar()->showMessage(tr("Captions written to %1").arg(QString::fromStdString(file.string())), 8000);
 }
 
 QWidget* MainWindow::buildTopBar() {

@@ -86,6 +86,7 @@ public:
     void ToolButton4Click();
     void ToolButton7Click(bool modal = true);
     void ToolButton13Click();
+    void ToolButton5Click();
 
     // The load chains behind the dialogs' OK; true when a project was loaded.
     bool NewProject(int tableIndex);
