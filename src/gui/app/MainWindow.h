@@ -30,6 +30,8 @@ class ProblemsPanel;
 class BriefingImportDialog;
 class ConversationImportDialog;
 class DialogTextWindow;
+class ExeSettingsViewer;
+class PaintView;
 class MissionImportDialog;
 class BriefingTab;
 class ProjectDocument;
@@ -84,6 +86,9 @@ public:
     void ToolButton4Click();
     void ToolButton7Click(bool modal = true);
     void ToolButton13Click();
+    // The executable-settings viewer and the paint view.
+    void ToolButton8Click();
+    void SpeedButton46Click();
 
     // The load chains behind the dialogs' OK; true when a project was loaded.
     bool NewProject(int tableIndex);
@@ -177,6 +182,8 @@ private:
     MissionImportDialog* form5_ = nullptr;
     ConversationImportDialog* form6_ = nullptr;
     BriefingImportDialog* form10_ = nullptr;
+    ExeSettingsViewer* form13_ = nullptr;
+    PaintView* form14_ = nullptr;
     ExportRunner* exportRunner_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     NavMapPanel* navMap_ = nullptr;
