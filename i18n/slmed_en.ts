@@ -609,6 +609,21 @@
         </message>
     </context>
     <context>
+        <name>slgui::ExeSettingsViewer</name>
+        <message>
+            <source>Form13</source>
+            <translation>Form13</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>TabSheet2</source>
+            <translation>TabSheet2</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::ExportRunner</name>
         <message>
             <source>The %1 document was not exported:
@@ -710,10 +725,6 @@ Test anyway?</numerusform>
         <message>
             <source>EXE</source>
             <translation>EXE</translation>
-        </message>
-        <message>
-            <source>Paint</source>
-            <translation>Paint</translation>
         </message>
         <message>
             <source>Nazwa trasy</source>
@@ -975,6 +986,10 @@ This project is for %2; open it with that game?</translation>
             <source>The editor stopped before %1 was saved. Open the recovered copy?</source>
             <translation>The editor stopped before %1 was saved. Open the recovered copy?</translation>
         </message>
+        <message>
+            <source>Captions written to %1</source>
+            <translation>Captions written to %1</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>
@@ -1206,6 +1221,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
             <source>Delete trigger</source>
             <translation>Delete trigger</translation>
         </message>
+        <message>
+            <source>Paint</source>
+            <translation>Paint</translation>
+        </message>
     </context>
     <context>
         <name>slgui::NewProjectDialog</name>
@@ -1239,6 +1258,13 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Open ini module</source>
             <translation>Open ini module</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::PaintView</name>
+        <message>
+            <source>Form14</source>
+            <translation>Form14</translation>
         </message>
     </context>
     <context>

@@ -6,9 +6,11 @@
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
 #include "gui/app/Autosave.h"
+#include "gui/app/ExeSettingsViewer.h"
 #include "gui/app/ExportRunner.h"
 #include "gui/app/GameDialogs.h"
 #include "gui/app/InterfaceDump.h"
+#include "gui/app/PaintView.h"
 #include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
@@ -107,8 +109,8 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     form10_ = new BriefingImportDialog(*doc_, this);
     new PlainWindow("TForm11", tr("Opcje"), this);
     form12_ = new RunGameDialog(this);
-    new PlainWindow("TForm13", tr("EXE"), this);
-    new PlainWindow("TForm14", tr("Paint"), this);
+    form13_ = new ExeSettingsViewer(*doc_, this);
+    form14_ = new PaintView(this);
     new PlainWindow("TForm16", tr("Nazwa trasy"), this);
     new PlainWindow("TForm17", tr("Szablony tras"), this);
     form18_ = new SettingsDialog(prompts_, this);
@@ -148,6 +150,8 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     });
     // Closing "Edit text" shows the conversation's texts as they are now.
     connect(form4_, &QDialog::finished, briefingTab_, &BriefingTab::ComboBox4Change);
+    connect(ToolButton8, &QToolButton::clicked, this, &MainWindow::ToolButton8Click);
+    connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::SpeedButton46Click);
     connect(MenuItem179, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem179Click);
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
@@ -606,6 +610,16 @@ void MainWindow::ToolButton13Click() {
     prompts_.message(tr("SL Mission Editor %1\n\nA mission, campaign and briefing editor for Starlance.\n"
                         "Written by the Starlance editor team.")
                          .arg(QStringLiteral(SLMED_VERSION)));
+}
+
+void MainWindow::ToolButton8Click() {
+    form13_->prepare();
+    showDialog(form13_);
+}
+
+void MainWindow::SpeedButton46Click() {
+    form14_->drawFigure();
+    showDialog(form14_);
 }
 
 void MainWindow::ToolButton4Click() {

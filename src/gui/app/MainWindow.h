@@ -32,6 +32,8 @@ class ProblemsPanel;
 class BriefingImportDialog;
 class ConversationImportDialog;
 class DialogTextWindow;
+class ExeSettingsViewer;
+class PaintView;
 class MissionImportDialog;
 class BriefingTab;
 class ProjectDocument;
@@ -87,6 +89,9 @@ public:
     void ToolButton7Click(bool modal = true);
     void ToolButton13Click();
     void ToolButton5Click();
+    // The executable-settings viewer and the paint view.
+    void ToolButton8Click();
+    void SpeedButton46Click();
 
     // The load chains behind the dialogs' OK; true when a project was loaded.
     bool NewProject(int tableIndex);
@@ -181,6 +186,8 @@ private:
     MissionImportDialog* form5_ = nullptr;
     ConversationImportDialog* form6_ = nullptr;
     BriefingImportDialog* form10_ = nullptr;
+    ExeSettingsViewer* form13_ = nullptr;
+    PaintView* form14_ = nullptr;
     ExportRunner* exportRunner_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     NavMapPanel* navMap_ = nullptr;

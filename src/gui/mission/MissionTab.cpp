@@ -63,6 +63,7 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
 
     connect(navPage_, &NavPointPage::importRequested, this, [this] { emit missionImportRequested(false); });
     connect(shipPage_, &ShipPage::importRequested, this, [this] { emit missionImportRequested(true); });
+    connect(navPage_, &NavPointPage::paintViewRequested, this, &MissionTab::paintViewRequested);
     connect(SystemComboBox, &QComboBox::activated, this, &MissionTab::SystemComboBoxChange);
     connect(MissionComboBox, &QComboBox::activated, this, &MissionTab::MissionComboBoxChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &MissionTab::ReloadMission);

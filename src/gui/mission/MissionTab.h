@@ -49,6 +49,7 @@ signals:
     void testMissionRequested();
     // The import buttons of the nav point page (whole mission) and the ship page (ships).
     void missionImportRequested(bool shipsOnly);
+    void paintViewRequested();
 
 private:
     void selectionChanged();

@@ -45,14 +45,17 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* deleteButton = makeItemButton("SpeedButton8", tr("Delete"), tr("Delete"));
     auto* upButton = makeItemButton("SpeedButton48", QStringLiteral("▲"), tr("Przesuń do góry"));
     auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
-    split->addWidget(withButtons(
-        WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton, downButton, importButton}));
+    auto* paintButton = makeItemButton("SpeedButton46", tr("Paint"), tr("Paint"));
+    paintButton->hide();
+    split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton,
+                                                    downButton, importButton, paintButton}));
     connect(copyButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton6Click);
     connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton7Click);
     connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton8Click);
     connect(upButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton48Click);
     connect(downButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton49Click);
     connect(importButton, &QToolButton::clicked, this, &NavPointPage::importRequested);
+    connect(paintButton, &QToolButton::clicked, this, &NavPointPage::paintViewRequested);
 
     auto* content = new QWidget;
     auto* v = new QVBoxLayout(content);

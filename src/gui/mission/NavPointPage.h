@@ -32,6 +32,8 @@ public:
 
 signals:
     void importRequested();
+    // The hidden paint view button.
+    void paintViewRequested();
 
 private:
     void moveNavPoint(bool up);
