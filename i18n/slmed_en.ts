@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
     <context>
+        <name>ErrorText</name>
+        <message>
+            <source>"%1" is an invalid integer</source>
+            <translation>"%1" is an invalid integer</translation>
+        </message>
+        <message>
+            <source>List index out of bounds (%1)</source>
+            <translation>List index out of bounds (%1)</translation>
+        </message>
+        <message numerus="yes">
+            <source>List index out of bounds (%1): field %2 "%3" is missing; the line has %n field(s), %4 expected</source>
+            <translation>
+                <numerusform>List index out of bounds (%1): field %2 "%3" is missing; the line has %n field, %4 expected</numerusform>
+                <numerusform>List index out of bounds (%1): field %2 "%3" is missing; the line has %n fields, %4 expected</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>List index out of bounds (%1): "%2" has %n number(s), %3 expected</source>
+            <translation>
+                <numerusform>List index out of bounds (%1): "%2" has %n number, %3 expected</numerusform>
+                <numerusform>List index out of bounds (%1): "%2" has %n numbers, %3 expected</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>File not found.</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1.</source>
+            <translation>The file cannot be read: %1.</translation>
+        </message>
+        <message>
+            <source>It is a directory, not a regular file.</source>
+            <translation>It is a directory, not a regular file.</translation>
+        </message>
+        <message>
+            <source>It is a FIFO, not a regular file.</source>
+            <translation>It is a FIFO, not a regular file.</translation>
+        </message>
+        <message>
+            <source>It is a device, not a regular file.</source>
+            <translation>It is a device, not a regular file.</translation>
+        </message>
+        <message>
+            <source>It is a socket, not a regular file.</source>
+            <translation>It is a socket, not a regular file.</translation>
+        </message>
+        <message>
+            <source>It is not a regular file.</source>
+            <translation>It is not a regular file.</translation>
+        </message>
+        <message>
+            <source>The file is too large (%1; files above %2 are refused, setting MaxFileSizeMB).</source>
+            <translation>The file is too large (%1; files above %2 are refused, setting MaxFileSizeMB).</translation>
+        </message>
+        <message>
+            <source>Not enough memory to read the file.</source>
+            <translation>Not enough memory to read the file.</translation>
+        </message>
+        <message>
+            <source>Not enough memory to read the file (%1).</source>
+            <translation>Not enough memory to read the file (%1).</translation>
+        </message>
+        <message>
+            <source>Not enough memory to load the project.</source>
+            <translation>Not enough memory to load the project.</translation>
+        </message>
+        <message>
+            <source>No game is chosen.</source>
+            <translation>No game is chosen.</translation>
+        </message>
+        <message>
+            <source>The game has no game profile.</source>
+            <translation>The game has no game profile.</translation>
+        </message>
+        <message>
+            <source>The game has no project template.</source>
+            <translation>The game has no project template.</translation>
+        </message>
+        <message>
+            <source>Cannot write "%1": %2</source>
+            <translation>Cannot write "%1": %2</translation>
+        </message>
+        <message>
+            <source>Cannot create the directory "%1": %2</source>
+            <translation>Cannot create the directory "%1": %2</translation>
+        </message>
+    </context>
+    <context>
         <name>Messages</name>
         <message>
             <source>-1 - Nic; Dla SL,VR1,VR2 : 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; Jeżeli posiadamy VR1 to : 3 - MIDGAME.V03; 4 - MIDGAME.V04; 5  - MIDGAME.V05; Jeżeli posiadamy VR2 to : 6  - MIDGAME.V06; 7  - MIDGAME.V07; 8  - MIDGAME.V08; Tylko dla SL : 64 - zakończenie gry sukcesem; 65 - zakończenie gry porażką; Dla VR2 można tworzyć nowe pliki MIDGAME. Ich numeracja jest od 0 do 99. np MIDGAME.V10, MIDGAME.V56 itd.</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="pl">
     <context>
+        <name>ErrorText</name>
+        <message>
+            <source>"%1" is an invalid integer</source>
+            <translation>"%1" nie jest poprawną liczbą całkowitą</translation>
+        </message>
+        <message>
+            <source>List index out of bounds (%1)</source>
+            <translation>Indeks listy poza zakresem (%1)</translation>
+        </message>
+        <message numerus="yes">
+            <source>List index out of bounds (%1): field %2 "%3" is missing; the line has %n field(s), %4 expected</source>
+            <translation>
+                <numerusform>Indeks listy poza zakresem (%1): brak pola %2 "%3"; wiersz ma %n pole, oczekiwano %4</numerusform>
+                <numerusform>Indeks listy poza zakresem (%1): brak pola %2 "%3"; wiersz ma %n pola, oczekiwano %4</numerusform>
+                <numerusform>Indeks listy poza zakresem (%1): brak pola %2 "%3"; wiersz ma %n pól, oczekiwano %4</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>List index out of bounds (%1): "%2" has %n number(s), %3 expected</source>
+            <translation>
+                <numerusform>Indeks listy poza zakresem (%1): "%2" ma %n liczbę, oczekiwano %3</numerusform>
+                <numerusform>Indeks listy poza zakresem (%1): "%2" ma %n liczby, oczekiwano %3</numerusform>
+                <numerusform>Indeks listy poza zakresem (%1): "%2" ma %n liczb, oczekiwano %3</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Nie znaleziono pliku.</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1.</source>
+            <translation>Nie można odczytać pliku: %1.</translation>
+        </message>
+        <message>
+            <source>It is a directory, not a regular file.</source>
+            <translation>To jest katalog, a nie zwykły plik.</translation>
+        </message>
+        <message>
+            <source>It is a FIFO, not a regular file.</source>
+            <translation>To jest kolejka FIFO, a nie zwykły plik.</translation>
+        </message>
+        <message>
+            <source>It is a device, not a regular file.</source>
+            <translation>To jest urządzenie, a nie zwykły plik.</translation>
+        </message>
+        <message>
+            <source>It is a socket, not a regular file.</source>
+            <translation>To jest gniazdo, a nie zwykły plik.</translation>
+        </message>
+        <message>
+            <source>It is not a regular file.</source>
+            <translation>To nie jest zwykły plik.</translation>
+        </message>
+        <message>
+            <source>The file is too large (%1; files above %2 are refused, setting MaxFileSizeMB).</source>
+            <translation>Plik jest za duży (%1; pliki większe niż %2 są odrzucane, ustawienie MaxFileSizeMB).</translation>
+        </message>
+        <message>
+            <source>Not enough memory to read the file.</source>
+            <translation>Za mało pamięci, aby odczytać plik.</translation>
+        </message>
+        <message>
+            <source>Not enough memory to read the file (%1).</source>
+            <translation>Za mało pamięci, aby odczytać plik (%1).</translation>
+        </message>
+        <message>
+            <source>Not enough memory to load the project.</source>
+            <translation>Za mało pamięci, aby wczytać projekt.</translation>
+        </message>
+        <message>
+            <source>No game is chosen.</source>
+            <translation>Nie wybrano gry.</translation>
+        </message>
+        <message>
+            <source>The game has no game profile.</source>
+            <translation>Gra nie ma profilu gry.</translation>
+        </message>
+        <message>
+            <source>The game has no project template.</source>
+            <translation>Gra nie ma szablonu projektu.</translation>
+        </message>
+        <message>
+            <source>Cannot write "%1": %2</source>
+            <translation>Nie można zapisać "%1": %2</translation>
+        </message>
+        <message>
+            <source>Cannot create the directory "%1": %2</source>
+            <translation>Nie można utworzyć katalogu "%1": %2</translation>
+        </message>
+    </context>
+    <context>
         <name>Messages</name>
         <message>
             <source>-1 - Nic; Dla SL,VR1,VR2 : 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; Jeżeli posiadamy VR1 to : 3 - MIDGAME.V03; 4 - MIDGAME.V04; 5  - MIDGAME.V05; Jeżeli posiadamy VR2 to : 6  - MIDGAME.V06; 7  - MIDGAME.V07; 8  - MIDGAME.V08; Tylko dla SL : 64 - zakończenie gry sukcesem; 65 - zakończenie gry porażką; Dla VR2 można tworzyć nowe pliki MIDGAME. Ich numeracja jest od 0 do 99. np MIDGAME.V10, MIDGAME.V56 itd.</source>
@@ -925,7 +1016,7 @@ Written by the Starlance editor team.</translation>
         </message>
         <message>
             <source>Not enough memory to load the project.</source>
-            <translation>Not enough memory to load the project.</translation>
+            <translation>Za mało pamięci, aby wczytać projekt.</translation>
         </message>
         <message>
             <source>%1

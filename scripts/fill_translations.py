@@ -167,6 +167,49 @@ EN = {
     "Import brefing room": "Import briefing room",
 }
 
+# English sources the Polish interface says in Polish: the load and save errors.
+PL = {
+    '"%1" is an invalid integer': '"%1" nie jest poprawną liczbą całkowitą',
+    "List index out of bounds (%1)": "Indeks listy poza zakresem (%1)",
+    "File not found.": "Nie znaleziono pliku.",
+    "The file cannot be read: %1.": "Nie można odczytać pliku: %1.",
+    "It is a directory, not a regular file.": "To jest katalog, a nie zwykły plik.",
+    "It is a FIFO, not a regular file.": "To jest kolejka FIFO, a nie zwykły plik.",
+    "It is a device, not a regular file.": "To jest urządzenie, a nie zwykły plik.",
+    "It is a socket, not a regular file.": "To jest gniazdo, a nie zwykły plik.",
+    "It is not a regular file.": "To nie jest zwykły plik.",
+    "The file is too large (%1; files above %2 are refused, setting MaxFileSizeMB).":
+    "Plik jest za duży (%1; pliki większe niż %2 są odrzucane, ustawienie MaxFileSizeMB).",
+    "Not enough memory to read the file.": "Za mało pamięci, aby odczytać plik.",
+    "Not enough memory to read the file (%1).": "Za mało pamięci, aby odczytać plik (%1).",
+    "Not enough memory to load the project.": "Za mało pamięci, aby wczytać projekt.",
+    "No game is chosen.": "Nie wybrano gry.",
+    "The game has no game profile.": "Gra nie ma profilu gry.",
+    "The game has no project template.": "Gra nie ma szablonu projektu.",
+    'Cannot write "%1": %2': 'Nie można zapisać "%1": %2',
+    'Cannot create the directory "%1": %2': 'Nie można utworzyć katalogu "%1": %2',
+}
+
+# Texts with a count: their forms (English: one, other; Polish: one, few, many).
+PLURAL_EN = {
+    'List index out of bounds (%1): field %2 "%3" is missing; the line has %n field(s), %4 expected':
+    ('List index out of bounds (%1): field %2 "%3" is missing; the line has %n field, %4 expected',
+     'List index out of bounds (%1): field %2 "%3" is missing; the line has %n fields, %4 expected'),
+    'List index out of bounds (%1): "%2" has %n number(s), %3 expected':
+    ('List index out of bounds (%1): "%2" has %n number, %3 expected',
+     'List index out of bounds (%1): "%2" has %n numbers, %3 expected'),
+}
+PLURAL_PL = {
+    'List index out of bounds (%1): field %2 "%3" is missing; the line has %n field(s), %4 expected':
+    ('Indeks listy poza zakresem (%1): brak pola %2 "%3"; wiersz ma %n pole, oczekiwano %4',
+     'Indeks listy poza zakresem (%1): brak pola %2 "%3"; wiersz ma %n pola, oczekiwano %4',
+     'Indeks listy poza zakresem (%1): brak pola %2 "%3"; wiersz ma %n pól, oczekiwano %4'),
+    'List index out of bounds (%1): "%2" has %n number(s), %3 expected':
+    ('Indeks listy poza zakresem (%1): "%2" ma %n liczbę, oczekiwano %3',
+     'Indeks listy poza zakresem (%1): "%2" ma %n liczby, oczekiwano %3',
+     'Indeks listy poza zakresem (%1): "%2" ma %n liczb, oczekiwano %3'),
+}
+
 # Words that give a source away as Polish.
 POLISH = re.compile(
     "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(zapisz|otw[oó]rz|nowy|usu|dodaj|brak|nazwa|misj|szablon|ustaw|wczytaj|"
@@ -189,12 +232,13 @@ def fill(path, english):
                     continue
                 text = source
         else:
-            text = source
+            text = PL.get(source, source)
         if message.get("numerus") == "yes":
             for form in list(translation):
                 translation.remove(form)
-            for _ in range(2 if english else 3):
-                ET.SubElement(translation, "numerusform").text = text
+            forms = (PLURAL_EN if english else PLURAL_PL).get(source, (text,) * (2 if english else 3))
+            for form in forms:
+                ET.SubElement(translation, "numerusform").text = form
             translation.text = None
         else:
             translation.text = text

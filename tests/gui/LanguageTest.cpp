@@ -205,3 +205,23 @@ TEST_F(GuiTest, SaveLangDumpsCaptionsAndHints) {
         last = at;
     }
 }
+
+// Load errors name their place the same way in both languages and say the
+// rest in the interface's language; the command line keeps the English text.
+TEST_F(GuiTest, LoadErrorsInTheInterfaceLanguage) {
+    const fs::path bad = dir / "bad.ini";
+    sl::writeFileAtomic(
+        bad, "[Config]\r\nGame = sl1\r\n[S1M0]\r\nShip0=x|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0\r\n");
+    EXPECT_FALSE(openProject(0, bad));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(bad.string()) + ":4: [S1M0] Ship0: "))
+        << prompts.errors[0].toStdString();
+    EXPECT_TRUE(prompts.errors[0].contains("\"x\" nie jest poprawną liczbą całkowitą"))
+        << prompts.errors[0].toStdString();
+
+    window->SetInterfaceLanguage("en");
+    EXPECT_FALSE(openProject(0, bad));
+    ASSERT_EQ(prompts.errors.size(), 2);
+    EXPECT_TRUE(prompts.errors[1].contains(":4: [S1M0] Ship0: \"x\" is an invalid integer"))
+        << prompts.errors[1].toStdString();
+}

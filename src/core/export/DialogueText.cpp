@@ -102,7 +102,7 @@ std::vector<fs::path> writeTextFiles(const fs::path& dir, const std::vector<Text
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec)
-        throw SaveError("Cannot create the directory \"" + dir.string() + "\": " + ec.message());
+        throw SaveError(ErrorKind::CannotCreateDirectory, {dir.string(), ec.message()});
     // All are written before any replaces its old file.
     std::vector<std::unique_ptr<AtomicFile>> pending;
     std::vector<fs::path> paths;

@@ -25,8 +25,7 @@ const fs::path& withDirectory(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec)
-        throw SaveError("Cannot create the directory \"" + path.parent_path().string() +
-                        "\": " + ec.message());
+        throw SaveError(ErrorKind::CannotCreateDirectory, {path.parent_path().string(), ec.message()});
     return path;
 }
 

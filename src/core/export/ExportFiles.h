@@ -47,7 +47,7 @@ std::filesystem::path WriteExportDocument(const std::filesystem::path& exportDir
     try {
         build(w);
     } catch (const std::bad_alloc&) {
-        throw SaveError(cannotWriteMessage(doc.path(), "not enough memory"));
+        throw cannotWrite(doc.path(), "not enough memory");
     }
     return doc.commit(w.finish());
 }

@@ -226,7 +226,7 @@ IniDocument IniDocument::load(const std::filesystem::path& path, std::uint64_t m
     try {
         return parse(std::move(*data));
     } catch (const std::bad_alloc&) {
-        throw LoadError("Not enough memory to read the file.").at(path.string());
+        throw LoadError(ErrorKind::NoMemoryToRead, {}).at(path.string());
     }
 }
 

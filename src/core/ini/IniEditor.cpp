@@ -132,7 +132,7 @@ std::string IniEditor::text() const {
 void IniEditor::save() const {
     // Saving what was not read would replace the file with the edited keys alone.
     if (!readError_.empty())
-        throw SaveError(cannotWriteMessage(path_, readError_));
+        throw cannotWrite(path_, readError_);
     writeFileAtomic(path_, text());
 }
 

@@ -23,7 +23,7 @@ namespace {
 const GameEntry& entryOf(const LoadContext& ctx, int gameIndex) {
     if (!ctx.games || gameIndex < 0 || gameIndex >= kGameTableSize ||
         ctx.games->SlTypes[static_cast<size_t>(gameIndex)].Game.empty())
-        throw LoadError("No game is chosen.");
+        throw LoadError(ErrorKind::NoGame, {});
     return ctx.games->SlTypes[static_cast<size_t>(gameIndex)];
 }
 
@@ -37,7 +37,7 @@ IniDocument loadExisting(const LoadContext& ctx, const fs::path& file) {
 
 fs::path requireFile(const fs::path& programDir, const std::string& name, const char* what) {
     if (name.empty())
-        throw LoadError(std::string("The game has no ") + what + ".");
+        throw LoadError(ErrorKind::GameLacks, {what});
     return dataPath(programDir, name);
 }
 
@@ -47,7 +47,7 @@ template <typename Load> std::unique_ptr<Project> guardedLoad(const fs::path& fi
     try {
         return load();
     } catch (const std::bad_alloc&) {
-        throw LoadError("Not enough memory to load the project.").at(file.string());
+        throw LoadError(ErrorKind::NoMemoryToLoad, {}).at(file.string());
     }
 }
 

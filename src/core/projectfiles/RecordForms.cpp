@@ -74,10 +74,6 @@ void appendRecordText(std::string& out, std::string_view text, TextField at) {
     out.append(text.substr(run));
 }
 
-std::string counted(size_t n, std::string_view noun) {
-    return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
-}
-
 } // namespace
 
 std::string recordText(std::string_view text, TextField at) {
@@ -88,14 +84,13 @@ std::string recordText(std::string_view text, TextField at) {
 
 // The index in the error is the first one missing, which is the count found.
 LoadError tooFewFields(std::string_view field, size_t found, size_t expected) {
-    return LoadError(LoadError::listIndex(static_cast<long>(found)).message() + ": field " +
-                     std::to_string(found + 1) + " \"" + std::string(field) + "\" is missing; the line has " +
-                     counted(found, "field") + ", " + std::to_string(expected) + " expected");
+    return LoadError(ErrorKind::TooFewFields,
+                     {std::to_string(found), std::string(field), std::to_string(expected)});
 }
 
 LoadError tooFewNumbers(std::string_view field, size_t found, size_t expected) {
-    return LoadError(LoadError::listIndex(static_cast<long>(found)).message() + ": \"" + std::string(field) +
-                     "\" has " + counted(found, "number") + ", " + std::to_string(expected) + " expected");
+    return LoadError(ErrorKind::TooFewNumbers,
+                     {std::to_string(found), std::string(field), std::to_string(expected)});
 }
 
 namespace {

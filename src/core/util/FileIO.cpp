@@ -52,13 +52,6 @@ std::string notRegular(fs::file_type type) {
     }
 }
 
-// A clause as a sentence of its own: "It is a FIFO, not a regular file."
-std::string sentence(std::string clause) {
-    if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z')
-        clause[0] = static_cast<char>(clause[0] - 32);
-    return clause + ".";
-}
-
 #ifndef _WIN32
 fs::file_type typeOf(mode_t mode) {
     if (S_ISREG(mode))
@@ -86,20 +79,41 @@ enum class ReadStatus { Ok, Missing, Refused };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
-    std::string message;
+    ErrorKind kind = ErrorKind::Plain;
+    std::vector<std::string> args;
 };
 
-ReadResult refused(std::string message) {
-    return {ReadStatus::Refused, std::move(message)};
+ReadResult refused(ErrorKind kind, std::vector<std::string> args) {
+    return {ReadStatus::Refused, kind, std::move(args)};
 }
 
 ReadResult cannotRead(const std::string& why) {
-    return refused("The file cannot be read: " + why + ".");
+    return refused(ErrorKind::CannotRead, {why});
 }
 
 ReadResult tooLarge(std::uint64_t size, std::uint64_t maxBytes) {
-    return refused("The file is too large (" + sizeText(size) + "; files above " + sizeText(maxBytes) +
-                   " are refused, setting MaxFileSizeMB).");
+    return refused(ErrorKind::TooLarge, {sizeText(size), sizeText(maxBytes)});
+}
+
+ReadResult notFound() {
+    return {ReadStatus::Missing, ErrorKind::FileNotFound, {}};
+}
+
+// What a path that is no regular file is, for the message.
+ReadResult notAFile(fs::file_type type) {
+    switch (type) {
+    case fs::file_type::directory:
+        return refused(ErrorKind::NotAFile, {"directory"});
+    case fs::file_type::fifo:
+        return refused(ErrorKind::NotAFile, {"FIFO"});
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return refused(ErrorKind::NotAFile, {"device"});
+    case fs::file_type::socket:
+        return refused(ErrorKind::NotAFile, {"socket"});
+    default:
+        return refused(ErrorKind::NotAFile, {""});
+    }
 }
 
 // The one way the editor opens a file for reading.
@@ -108,11 +122,11 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
     // Checked before opening: opening a FIFO waits for a writer, a device may act on it.
     const fs::file_status st = fs::status(path, ec);
     if (st.type() == fs::file_type::not_found)
-        return {ReadStatus::Missing, "File not found."};
+        return notFound();
     if (ec)
         return cannotRead(ec.message());
     if (st.type() != fs::file_type::regular)
-        return refused(sentence(notRegular(st.type())));
+        return notAFile(st.type());
     std::uint64_t size = 0;
     try {
 #ifdef _WIN32
@@ -135,7 +149,7 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
         if (fd < 0) {
             const int err = errno;
             if (err == ENOENT)
-                return {ReadStatus::Missing, "File not found."};
+                return notFound();
             return cannotRead(systemMessage(err));
         }
         const FdCloser closer{fd};
@@ -143,7 +157,7 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
         if (::fstat(fd, &sb) != 0)
             return cannotRead(systemMessage(errno));
         if (!S_ISREG(sb.st_mode))
-            return refused(sentence(notRegular(typeOf(sb.st_mode))));
+            return notAFile(typeOf(sb.st_mode));
         size = static_cast<std::uint64_t>(sb.st_size);
         if (size > maxBytes)
             return tooLarge(size, maxBytes);
@@ -179,10 +193,10 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
 #endif
     } catch (const std::bad_alloc&) {
         out = std::string();
-        return refused("Not enough memory to read the file (" + sizeText(size) + ").");
+        return refused(ErrorKind::NoMemoryToRead, {sizeText(size)});
     } catch (const std::length_error&) {
         out = std::string();
-        return refused("Not enough memory to read the file (" + sizeText(size) + ").");
+        return refused(ErrorKind::NoMemoryToRead, {sizeText(size)});
     }
     return {};
 }
@@ -198,7 +212,7 @@ std::string readFileChecked(const fs::path& path, std::uint64_t maxBytes) {
     std::string out;
     const ReadResult r = readWhole(path, maxBytes, out);
     if (r.status != ReadStatus::Ok)
-        throw LoadError(r.message).at(path.string());
+        throw LoadError(r.kind, r.args).at(path.string());
     return out;
 }
 
@@ -208,7 +222,7 @@ std::optional<std::string> readFileIfPresent(const fs::path& path, std::uint64_t
     if (r.status == ReadStatus::Missing)
         return std::nullopt;
     if (r.status != ReadStatus::Ok)
-        throw LoadError(r.message).at(path.string());
+        throw LoadError(r.kind, r.args).at(path.string());
     return out;
 }
 
@@ -219,8 +233,8 @@ std::optional<std::string> readFile(const fs::path& path, std::uint64_t maxBytes
     return out;
 }
 
-std::string cannotWriteMessage(const fs::path& path, const std::string& why) {
-    return "Cannot write \"" + path.string() + "\": " + why;
+SaveError cannotWrite(const fs::path& path, const std::string& why) {
+    return SaveError(ErrorKind::CannotWrite, {path.string(), why});
 }
 
 namespace {
@@ -234,11 +248,10 @@ fs::path followLinks(const fs::path& path) {
             return p;
         const fs::path link = fs::read_symlink(p, ec);
         if (ec)
-            throw SaveError(cannotWriteMessage(path, ec.message()));
+            throw cannotWrite(path, ec.message());
         p = link.is_absolute() ? link : p.parent_path() / link;
     }
-    throw SaveError(
-        cannotWriteMessage(path, std::make_error_code(std::errc::too_many_symbolic_link_levels).message()));
+    throw cannotWrite(path, std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
 }
 
 std::uint64_t randomBits() {
@@ -316,15 +329,15 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
     const fs::file_status st = fs::status(resolved_, ec);
     if (st.type() != fs::file_type::not_found) {
         if (ec)
-            throw SaveError(cannotWriteMessage(target_, ec.message()));
+            throw cannotWrite(target_, ec.message());
         if (st.type() != fs::file_type::regular)
-            throw SaveError(cannotWriteMessage(target_, notRegular(st.type())));
+            throw cannotWrite(target_, notRegular(st.type()));
 #ifdef _WIN32
         const bool readOnly = (st.permissions() & fs::perms::owner_write) == fs::perms::none;
 #else
         struct stat sb {};
         if (::stat(resolved_.c_str(), &sb) != 0)
-            throw SaveError(cannotWriteMessage(target_, systemMessage(errno)));
+            throw cannotWrite(target_, systemMessage(errno));
         mode_ = static_cast<unsigned>(sb.st_mode & 07777);
         uid_ = sb.st_uid;
         gid_ = sb.st_gid;
@@ -333,7 +346,7 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
                                                : ::access(resolved_.c_str(), W_OK) != 0 && errno == EACCES;
 #endif
         if (readOnly)
-            throw SaveError(cannotWriteMessage(target_, "the file is read-only"));
+            throw cannotWrite(target_, "the file is read-only");
         existed_ = true;
     }
 
@@ -349,7 +362,7 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
             if (err == EEXIST)
                 continue;
             tmp_.clear();
-            throw SaveError(cannotWriteMessage(target_, systemMessage(err)));
+            throw cannotWrite(target_, systemMessage(err));
         }
 #else
         // Exclusive creation never follows a planted link; an existing target's
@@ -361,7 +374,7 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
             if (err == EEXIST)
                 continue;
             tmp_.clear();
-            throw SaveError(cannotWriteMessage(target_, systemMessage(err)));
+            throw cannotWrite(target_, systemMessage(err));
         }
         // Marks the file as in use for removeLeftovers of another save.
         (void)::flock(fd, LOCK_EX | LOCK_NB);
@@ -371,14 +384,14 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
             ::close(fd);
             ::unlink(tmp_.c_str());
             tmp_.clear();
-            throw SaveError(cannotWriteMessage(target_, systemMessage(err)));
+            throw cannotWrite(target_, systemMessage(err));
         }
 #endif
         errno = 0; // so that commit tells a failed write by its own cause
         return;
     }
     tmp_.clear();
-    throw SaveError(cannotWriteMessage(target_, "no temporary file could be created beside it"));
+    throw cannotWrite(target_, "no temporary file could be created beside it");
 }
 
 AtomicFile::~AtomicFile() {
@@ -426,7 +439,7 @@ void AtomicFile::commit(bool writtenOk) {
     }
     if (!why.empty()) {
         discard();
-        throw SaveError(cannotWriteMessage(target_, why));
+        throw cannotWrite(target_, why);
     }
     tmp_.clear();
 }
@@ -443,7 +456,7 @@ void writeFileAtomic(const fs::path& path, const std::function<bool(std::FILE*)>
     try {
         ok = produce(out.file());
     } catch (const std::bad_alloc&) {
-        throw SaveError(cannotWriteMessage(path, "not enough memory"));
+        throw cannotWrite(path, "not enough memory");
     }
     out.commit(ok);
 }
@@ -453,7 +466,7 @@ void appendFile(const fs::path& path, std::string_view content) {
     try {
         old = readFileIfPresent(path);
     } catch (const LoadError& e) {
-        throw SaveError(cannotWriteMessage(path, e.message()));
+        throw cannotWrite(path, e.message());
     }
     writeFileAtomic(path, [&](std::FILE* f) {
         if (old && std::fwrite(old->data(), 1, old->size(), f) != old->size())

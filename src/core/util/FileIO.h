@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/LoadError.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +83,7 @@ void writeFileAtomic(const std::filesystem::path& path, const std::function<bool
 // replacement, so a failure leaves the file as it was. Throws SaveError.
 void appendFile(const std::filesystem::path& path, std::string_view content);
 
-// "Cannot write "<path>": <why>", the text of every SaveError of a file.
-std::string cannotWriteMessage(const std::filesystem::path& path, const std::string& why);
+// The SaveError of a file that cannot be written: "Cannot write "<path>": <why>".
+SaveError cannotWrite(const std::filesystem::path& path, const std::string& why);
 
 } // namespace sl

@@ -2,8 +2,31 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace sl {
+
+// What went wrong, as a kind and its arguments, so that a window can say it in
+// its own language; the English text is what the command line prints.
+enum class ErrorKind {
+    Plain,                // {text}
+    InvalidInteger,       // {text}
+    ListIndex,            // {index}
+    TooFewFields,         // {found, field, expected}: a record line
+    TooFewNumbers,        // {found, field, expected}: a list of numbers in a field
+    FileNotFound,         // {}
+    CannotRead,           // {reason}
+    NotAFile,             // {what it is: "directory", "FIFO", "device", "socket", ""}
+    TooLarge,             // {size, limit}
+    NoMemoryToRead,       // {size}
+    NoMemoryToLoad,       // {}
+    NoGame,               // {}
+    GameLacks,            // {"game profile" or "project template"}
+    CannotWrite,          // {path, reason}
+    CannotCreateDirectory // {path, reason}
+};
+
+std::string englishText(ErrorKind kind, const std::vector<std::string>& args);
 
 // The one error type of every reader: the message text plus where it was
 // found. Low-level parsers throw it with the text only; the file readers add
@@ -12,11 +35,16 @@ namespace sl {
 class LoadError : public std::runtime_error {
 public:
     explicit LoadError(std::string message);
+    LoadError(ErrorKind kind, std::vector<std::string> args);
 
     static LoadError invalidInteger(const std::string& text);
     static LoadError listIndex(long index);
 
     const std::string& message() const { return message_; }
+    ErrorKind kind() const { return kind_; }
+    const std::vector<std::string>& args() const { return args_; }
+    // "file:LINE: [section] key: ", or empty when the place is unknown.
+    std::string place() const;
     const std::string& file() const { return file_; }
     const std::string& section() const { return section_; }
     const std::string& key() const { return key_; }
@@ -32,6 +60,8 @@ public:
 private:
     void rebuild();
 
+    ErrorKind kind_ = ErrorKind::Plain;
+    std::vector<std::string> args_;
     std::string message_;
     std::string file_;
     std::string section_;
@@ -43,7 +73,16 @@ private:
 // Writing errors (a file that cannot be created, a failed rename).
 class SaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SaveError(const std::string& message)
+        : std::runtime_error(message), kind_(ErrorKind::Plain), args_{message} {}
+    SaveError(ErrorKind kind, std::vector<std::string> args)
+        : std::runtime_error(englishText(kind, args)), kind_(kind), args_(std::move(args)) {}
+    ErrorKind kind() const { return kind_; }
+    const std::vector<std::string>& args() const { return args_; }
+
+private:
+    ErrorKind kind_;
+    std::vector<std::string> args_;
 };
 
 } // namespace sl

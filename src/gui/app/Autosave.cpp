@@ -1,6 +1,7 @@
 #include "gui/app/Autosave.h"
 
 #include "gui/app/ProjectDocument.h"
+#include "gui/common/ErrorText.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -31,7 +32,7 @@ bool Autosave::writeNow() {
         current_ = sl::writeRecovery(dir_, stem, *doc_.project(), original);
         return true;
     } catch (const std::exception& e) {
-        emit failed(QString::fromUtf8(e.what()));
+        emit failed(errorText(e));
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "core/util/Paths.h"
 #include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
@@ -74,8 +75,7 @@ bool ExportRunner::exportDocument(sl::PackedDocument document) {
         else
             sl::ExportCampaignXml(*project, settings, exportDir);
     } catch (const std::exception& e) {
-        QString text = tr("The %1 document was not exported:\n%2")
-                           .arg(documentName(document), QString::fromUtf8(e.what()));
+        QString text = tr("The %1 document was not exported:\n%2").arg(documentName(document), errorText(e));
         if (!written_.isEmpty())
             text += tr("\n\nWritten before it: %1.").arg(written_.join(QStringLiteral(", ")));
         prompts_.error(text);
@@ -295,7 +295,7 @@ void ExportRunner::runGame(const QString& commandLine) {
                                     sl::substituteConfigExe(*text, line));
         }
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     startEmulator(true);
@@ -314,7 +314,7 @@ void ExportRunner::BitBtn5Click() {
     try {
         writeTestConfs(line, line);
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     if (!copyPacked(sl::packingToolFor(programDir_, games_.settings, project->family()), true, true))
@@ -345,7 +345,7 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
         writeTestConfs(sl::sceneTestCommand(project->profile, sel.system, sel.mission, scene),
                        sl::sceneTestCommand(project->profile, sel.system, sel.mission, 2));
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     if (!copyPacked(toolPath_, true, true))
@@ -373,7 +373,7 @@ void ExportRunner::MenuItem179Click() {
                         .arg(written.size())
                         .arg(QString::fromStdString(dir.string())));
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
     }
 }
 

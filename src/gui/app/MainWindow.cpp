@@ -21,6 +21,7 @@
 #include "gui/campaign_briefing/DialogTextWindow.h"
 #include "gui/check/ProblemsPanel.h"
 #include "gui/common/Bindings.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
@@ -335,7 +336,7 @@ bool MainWindow::saveTo(const QString& file) {
     try {
         sl::SaveProject(file.toStdString(), *project());
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return false;
     }
     doc_->setFileName(file);
@@ -470,7 +471,7 @@ void MainWindow::ToolButton5Click() {
     try {
         DumpInterfaceTexts(file, windows);
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     statusBar()->showMessage(tr("Captions written to %1").arg(QString::fromStdString(file.string())), 8000);
@@ -641,7 +642,7 @@ bool MainWindow::loadGuarded(const std::function<bool()>& load) {
     } catch (const std::bad_alloc&) {
         prompts_.error(tr("Not enough memory to load the project."));
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
     }
     return false;
 }
@@ -668,12 +669,12 @@ bool MainWindow::OpenProject(int tableIndex, const QString& file) {
         const auto named = sl::GameIndexNamedByProject(loadContext(), file.toStdString());
         if (named && *named != tableIndex) {
             const QString game = qs(games_.SlTypes[static_cast<size_t>(*named)].Game);
-            if (prompts_.question(tr("%1\n\nThis project is for %2; open it with that game?")
-                                      .arg(QString::fromUtf8(e.what()), game)))
+            if (prompts_.question(
+                    tr("%1\n\nThis project is for %2; open it with that game?").arg(errorText(e), game)))
                 return OpenProject(*named, file);
             return false;
         }
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return false;
     }
     return loadGuarded([&] {

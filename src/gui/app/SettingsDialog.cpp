@@ -2,6 +2,7 @@
 
 #include "core/ini/IniEditor.h"
 #include "core/util/LoadError.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 
@@ -65,7 +66,7 @@ void SettingsDialog::BitBtn1Click() {
         ini.setValue("SLxToolsCmd", "Encoding", ss(CodingTextBox->text()));
         ini.save();
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     accept();

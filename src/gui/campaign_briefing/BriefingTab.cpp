@@ -9,6 +9,7 @@
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/ScenePreview.h"
 #include "gui/common/Bindings.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
 #include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Prompts.h"
@@ -698,7 +699,7 @@ void BriefingTab::Button1Click() {
     try {
         sl::LoadBriefingFile(file.toStdString(), project_->limits(), missionConvert_, *loaded);
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     doc_.replaceBriefing(std::move(loaded), tr("Open briefing ini"));
@@ -719,7 +720,7 @@ void BriefingTab::Button2Click() {
     try {
         sl::SaveBriefingFile(file.toStdString(), *project_->briefing, project_->limits());
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
     }
 }
 

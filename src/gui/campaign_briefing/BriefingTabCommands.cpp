@@ -9,6 +9,7 @@
 #include "core/util/Paths.h"
 #include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/CommandEditor.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 
@@ -30,7 +31,7 @@ void BriefingTab::SpeedButton24Click() {
             setup.catalogue = sl::loadCommandCatalogue(programDir_, *games_);
         } catch (const sl::LoadError& e) {
             // The editor still opens; with empty lists nothing can be added.
-            prompts_.error(QString::fromUtf8(e.what()));
+            prompts_.error(errorText(e));
         }
     }
     const bool conversationShown =
@@ -68,7 +69,7 @@ void BriefingTab::BitBtn7Click() {
         sl::writeFileAtomic(file, sl::missionDialogTextFile(*project_->briefing, project_->limits(),
                                                             sel.system, sel.mission));
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/CampaignMapView.h"
 #include "gui/common/Bindings.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
@@ -363,7 +364,7 @@ void CampaignTab::BitBtn2Click() {
     try {
         sl::LoadCampaignFile(file.toStdString(), project_->limits(), missionConvert_, *loaded);
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     doc_.replaceCampaign(*loaded, tr("Load camp ini"));
@@ -382,7 +383,7 @@ void CampaignTab::BitBtn3Click() {
     try {
         sl::SaveCampaignFile(file.toStdString(), *project_->campaign, project_->limits(), false);
     } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
     }
 }
 

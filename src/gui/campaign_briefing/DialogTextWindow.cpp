@@ -7,6 +7,7 @@
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
 #include "gui/app/ProjectDocument.h"
+#include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
@@ -137,7 +138,7 @@ void DialogTextWindow::MenuItem1Click() {
     try {
         sl::writeFileAtomic(file, sl::textLinesFile(texts));
     } catch (const sl::SaveError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
     }
 }
 
@@ -156,7 +157,7 @@ void DialogTextWindow::MenuItem2Click() {
     try {
         lines = sl::readTextLines(sl::readFileChecked(file));
     } catch (const sl::LoadError& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
+        prompts_.error(errorText(e));
         return;
     }
     const sl::Project* p = doc_.project();

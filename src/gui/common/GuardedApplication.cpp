@@ -1,5 +1,7 @@
 #include "gui/common/GuardedApplication.h"
 
+#include "gui/common/ErrorText.h"
+
 #include <exception>
 #include <new>
 
@@ -12,7 +14,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::bad_alloc&) {
         text = tr("Not enough memory for that; the project is as it was before.");
     } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
+        text = errorText(e);
     }
     if (report_)
         report_(text);
