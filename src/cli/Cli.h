@@ -74,5 +74,6 @@ struct Command {
 using Registry = std::vector<Command>;
 
 void addProjectCommands(Registry& r);
+void addTemplateCommands(Registry& r);
 
 } // namespace slcli

@@ -18,6 +18,7 @@ const Registry& registry() {
     static const Registry r = [] {
         Registry all;
         addProjectCommands(all);
+        addTemplateCommands(all);
         return all;
     }();
     return r;
