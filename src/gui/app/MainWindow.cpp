@@ -11,6 +11,7 @@
 #include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
+#include "gui/authoring/TemplateCommands.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
@@ -94,16 +95,13 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     new PlainWindow("TForm4", tr("Dialogi"), this);
     form5_ = new MissionImportDialog(*doc_, this);
     form6_ = new ConversationImportDialog(*doc_, this);
-    new PlainWindow("TForm8", tr("Szablony statków"), this);
-    new PlainWindow("TForm9", tr("Nazwa szablonu"), this);
     form10_ = new BriefingImportDialog(*doc_, this);
     new PlainWindow("TForm11", tr("Opcje"), this);
     form12_ = new RunGameDialog(this);
     new PlainWindow("TForm13", tr("EXE"), this);
     new PlainWindow("TForm14", tr("Paint"), this);
-    new PlainWindow("TForm16", tr("Nazwa trasy"), this);
-    new PlainWindow("TForm17", tr("Szablony tras"), this);
     form18_ = new SettingsDialog(prompts_, this);
+    templates_ = new TemplateCommands(*doc_, prompts_, programDir_, games_.settings.MissionConvert, this);
     form2_->setLoader([this](int index) { return NewProject(index); });
     form3_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
 
@@ -135,6 +133,11 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         showDialog(form10_);
     });
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
+    if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton29")))
+        connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton29Click(b); });
+    if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton30")))
+        connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton30Click(b); });
+    connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::ComboBox16Change);
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
     connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
     connect(MenuItem138, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);

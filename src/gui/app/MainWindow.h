@@ -38,6 +38,7 @@ class NewProjectDialog;
 class OpenProjectDialog;
 class Prompts;
 class SettingsDialog;
+class TemplateCommands;
 
 inline const char* kMainCaption = "Starlance 1 Mission Editor v1.2";
 
@@ -62,6 +63,7 @@ public:
     SettingsDialog* settingsDialog() const { return form18_; }
     RunGameDialog* runDialog() const { return form12_; }
     ExportRunner* exportRunner() const { return exportRunner_; }
+    TemplateCommands* templateCommands() const { return templates_; }
 
     // Shows the run dialog (modal unless tests ask otherwise).
     void showRunDialog();
@@ -165,6 +167,7 @@ private:
     ConversationImportDialog* form6_ = nullptr;
     BriefingImportDialog* form10_ = nullptr;
     ExportRunner* exportRunner_ = nullptr;
+    TemplateCommands* templates_ = nullptr;
     bool modalRunDialog_ = true;
 };
 

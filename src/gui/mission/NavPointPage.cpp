@@ -45,8 +45,10 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* deleteButton = makeItemButton("SpeedButton8", tr("Delete"), tr("Delete"));
     auto* upButton = makeItemButton("SpeedButton48", QStringLiteral("▲"), tr("Przesuń do góry"));
     auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
-    split->addWidget(withButtons(
-        WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton, downButton, importButton}));
+    // The tools menu (route templates) is the main window's; it finds the button by name.
+    auto* toolsButton = makeItemButton("SpeedButton29", tr("Narzędzia"), tr("Narzędzia"));
+    split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton,
+                                                    downButton, importButton, toolsButton}));
     connect(copyButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton6Click);
     connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton7Click);
     connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton8Click);
