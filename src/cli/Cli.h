@@ -75,5 +75,6 @@ using Registry = std::vector<Command>;
 
 void addProjectCommands(Registry& r);
 void addTemplateCommands(Registry& r);
+void addGeneratorCommands(Registry& r);
 
 } // namespace slcli

@@ -19,6 +19,7 @@ const Registry& registry() {
         Registry all;
         addProjectCommands(all);
         addTemplateCommands(all);
+        addGeneratorCommands(all);
         return all;
     }();
     return r;

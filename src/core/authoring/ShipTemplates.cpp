@@ -53,7 +53,11 @@ std::string saveShipTemplate(const fs::path& file, std::string_view name, const 
 }
 
 bool applyShipTemplate(const fs::path& file, std::string_view name, MissionShipItem& slot) {
-    const IniDocument doc = IniDocument::load(file);
+    return applyShipTemplate(IniDocument::load(file), file.string(), name, slot);
+}
+
+bool applyShipTemplate(const IniDocument& doc, const std::string& fileName, std::string_view name,
+                       MissionShipItem& slot) {
     const IniDocument::Section* sec = doc.findSection(name);
     if (!sec)
         return false;
@@ -62,7 +66,7 @@ bool applyShipTemplate(const fs::path& file, std::string_view name, MissionShipI
     try {
         readShipLine(v ? *v : defaultShipLine(GameFamily::Sl1, false), GameFamily::Sl1, false, slot);
     } catch (LoadError& err) {
-        err.at(file.string(), sec->name, "Ship", sec->lineOf("Ship"));
+        err.at(fileName, sec->name, "Ship", sec->lineOf("Ship"));
         throw;
     }
     return true;

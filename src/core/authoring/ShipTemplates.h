@@ -9,6 +9,7 @@
 
 namespace sl {
 
+class IniDocument;
 class Random;
 
 // A ship template: one slot's settings as the 18 numbers of a first-family
@@ -32,5 +33,8 @@ std::string saveShipTemplate(const std::filesystem::path& file, std::string_view
 // has no such template. A line that does not read throws LoadError naming the
 // file and template, and the slot is unchanged.
 bool applyShipTemplate(const std::filesystem::path& file, std::string_view name, MissionShipItem& slot);
+// The same over a template file read once (named `fileName` in errors).
+bool applyShipTemplate(const IniDocument& doc, const std::string& fileName, std::string_view name,
+                       MissionShipItem& slot);
 
 } // namespace sl
