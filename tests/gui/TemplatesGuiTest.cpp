@@ -1,8 +1,12 @@
 #include "GuiFixture.h"
 
+#include "core/authoring/EditorPresets.h"
+#include "core/authoring/MissionGenerator.h"
 #include "core/authoring/ShipTemplates.h"
 #include "core/authoring/TemplateFiles.h"
+#include "core/ini/IniDocument.h"
 #include "core/util/FileIO.h"
+#include "core/util/Random.h"
 #include "gui/app/ProjectDocument.h"
 #include "gui/authoring/TemplateCommands.h"
 #include "gui/authoring/TemplateDialogs.h"
@@ -216,4 +220,90 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     EXPECT_EQ(mission(2, 1).Ships[9], before);
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains(QStringLiteral("[Broken] Ship")));
+}
+
+TEST_F(TemplatesGui, GeneratorWindowFollowsTheMissionTypeAndGeneratesOneStep) {
+    commands()->setSeedSource([] { return 4242u; });
+    action("MenuItem146")->trigger();
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("TForm15"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto child = [dialog](const char* name) {
+        auto* w = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    };
+    auto* type = static_cast<QComboBox*>(child("ComboBoxTypMisji"));
+    auto* navPoints = static_cast<QSpinBox*>(child("SpinEdit1"));
+    EXPECT_EQ(type->currentIndex(), 0);
+    EXPECT_EQ(navPoints->value(), 1);
+    EXPECT_EQ(navPoints->maximum(), 5);
+    EXPECT_EQ(static_cast<QComboBox*>(child("ComboBoxShipRandom2"))->currentText(),
+              QStringLiteral("(-1)|Random"));
+    struct Case {
+        int type;
+        int minimum;
+        bool waves, friendly, enemy;
+    } cases[] = {{1, 1, false, true, false},
+                 {2, 1, true, false, true},
+                 {3, 0, true, false, false},
+                 {4, 1, true, true, false},
+                 {0, 1, false, false, false}};
+    for (const Case& c : cases) {
+        type->setCurrentIndex(c.type);
+        emit type->activated(c.type);
+        EXPECT_EQ(navPoints->minimum(), c.minimum) << c.type;
+        EXPECT_EQ(child("SpinEditWaves")->isEnabled(), c.waves) << c.type;
+        EXPECT_EQ(!child("ComboBoxShipFriendly")->isHidden(), c.friendly) << c.type;
+        EXPECT_EQ(!child("Label6")->isHidden(), c.friendly) << c.type;
+        EXPECT_EQ(!child("ComboBoxShipEnemy")->isHidden(), c.enemy) << c.type;
+        if (c.type == 3) {
+            // Defending: 0 is the carrier; more nav points bring the ship to defend.
+            EXPECT_EQ(navPoints->value(), 0);
+            navPoints->setValue(2);
+            EXPECT_FALSE(child("ComboBoxShipFriendly")->isHidden());
+        }
+    }
+    EXPECT_TRUE(child("GroupBox1")->isHidden());
+    static_cast<QToolButton*>(child("SpeedButton23"))->click();
+    EXPECT_TRUE(prompts.messages.value(0).startsWith(QStringLiteral("Pozycja 0 w misji typu obrona")));
+
+    type->setCurrentIndex(2);
+    emit type->activated(2);
+    navPoints->setValue(3);
+    static_cast<QSpinBox*>(child("SpinEditWaves"))->setValue(1);
+    static_cast<QComboBox*>(child("ComboBoxSkrzydlowy"))->setCurrentIndex(2);
+
+    // What the core makes of the same choices and seed.
+    const sl::EditorPresets presets =
+        sl::loadEditorPresets(sl::editorPresetsFile(dir), project().profile.Game);
+    sl::GeneratorChoices c;
+    c.missionType = 2;
+    c.playerShip = presets.playerShips[0];
+    c.wingman = 2;
+    c.navPoints = 3;
+    c.waves = 1;
+    for (auto& l : c.enemyFighters)
+        l = {presets.enemyFighters, 0};
+    c.friendlyShip = {presets.friendlyShips, 0};
+    c.enemyShip = {presets.enemyShips, 0};
+    sl::Random random(4242);
+    const sl::Mission before = mission(2, 1);
+    const int32_t wingmanBefore = project().campaign->system(2).Branch.Wingman;
+    ASSERT_NE(wingmanBefore, 2);
+    const sl::GeneratedMission want =
+        sl::GenerateMission(before, project().campaign->mission(2, 1), project().profile, c, presets.names,
+                            sl::IniDocument::load(sl::randomShipTemplateFile(dir)),
+                            sl::randomShipTemplateFile(dir).string(), random);
+
+    const int steps = undoIndex();
+    static_cast<QPushButton*>(child("BitBtn1"))->click();
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_EQ(mission(2, 1), want.mission);
+    EXPECT_EQ(project().campaign->system(2).Branch.Wingman, 2);
+    EXPECT_EQ(window->document()->selection().mission, 1);
+    EXPECT_EQ(window->document()->selection().navPoint, 0);
+    EXPECT_EQ(texts(find<QListWidget>("WeypointCombobox")).value(1), QStringLiteral("Nav 1"));
+    window->document()->undoStack()->undo();
+    EXPECT_EQ(mission(2, 1), before);
+    EXPECT_EQ(project().campaign->system(2).Branch.Wingman, wingmanBefore);
 }

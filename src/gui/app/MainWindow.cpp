@@ -138,6 +138,10 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton30")))
         connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton30Click(b); });
     connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::ComboBox16Change);
+    connect(templates_, &TemplateCommands::missionGenerated, this, [this] {
+        missionTab_->ReloadMission();
+        ComboBox17Change();
+    });
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
     connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
     connect(MenuItem138, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);

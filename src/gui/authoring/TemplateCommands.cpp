@@ -1,11 +1,13 @@
 #include "gui/authoring/TemplateCommands.h"
 
+#include "core/authoring/EditorPresets.h"
 #include "core/authoring/RouteTemplates.h"
 #include "core/authoring/ShipTemplates.h"
 #include "core/authoring/TemplateFiles.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
 #include "gui/app/ProjectDocument.h"
+#include "gui/authoring/GeneratorDialog.h"
 #include "gui/authoring/TemplateDialogs.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
@@ -45,8 +47,6 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
     MenuItem169 = named(MenuItem5->addAction(QString()), "MenuItem169");
     MenuItem146 = named(MenuItem5->addAction(QString()), "MenuItem146");
     MenuItem6 = named(MenuItem5->addAction(QString()), "MenuItem6");
-    // Simple missions come with the generator; the entry has no action until then.
-    MenuItem146->setEnabled(false);
     MenuItem7 = named(PopupMenu2->addMenu(QString()), "MenuItem7");
     MenuItem8 = named(MenuItem7->addAction(QString()), "MenuItem8");
     MenuItem9 = named(MenuItem7->addAction(QString()), "MenuItem9");
@@ -58,6 +58,7 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
 
     connect(MenuItem168, &QAction::triggered, this, &TemplateCommands::MenuItem168Click);
     connect(MenuItem169, &QAction::triggered, this, &TemplateCommands::MenuItem169Click);
+    connect(MenuItem146, &QAction::triggered, this, &TemplateCommands::MenuItem146Click);
     connect(MenuItem8, &QAction::triggered, this, &TemplateCommands::MenuItem8Click);
     connect(MenuItem9, &QAction::triggered, this, &TemplateCommands::MenuItem9Click);
     connect(form16_->BitBtn1, &QPushButton::clicked, this, &TemplateCommands::Form16BitBtn1Click);
@@ -251,6 +252,26 @@ void TemplateCommands::Form17SpeedButton1Click() {
     form17_->reject();
     rememberedName_ = item ? qs(nameOf(item)) : QString();
     MenuItem168Click();
+}
+
+// ---- simple missions
+
+void TemplateCommands::MenuItem146Click() {
+    if (!hasMission())
+        return;
+    // A fresh window each time, filled from the presets of the project's game.
+    auto* dialog =
+        new GeneratorDialog(doc_, prompts_, programDir_, random_, seed_, PopupMenu2->parentWidget());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &GeneratorDialog::generated, this, &TemplateCommands::missionGenerated);
+    sl::EditorPresets presets;
+    try {
+        presets = sl::loadEditorPresets(sl::editorPresetsFile(programDir_), doc_.project()->profile.Game);
+    } catch (const std::exception& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+    }
+    dialog->fill(presets);
+    show(dialog);
 }
 
 // ---- ships

@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 class QAction;
 class QDialog;
@@ -40,6 +42,8 @@ public:
     sl::Random& random() { return random_; }
     // Windows open modally unless tests ask otherwise.
     void setModal(bool modal) { modal_ = modal; }
+    // Where each generation takes its seed from (the clock; tests fix it).
+    void setSeedSource(std::function<uint32_t()> seed) { seed_ = std::move(seed); }
 
     // The speed buttons: the menu with only their submenu, at the button.
     void SpeedButton29Click(QWidget* button);
@@ -53,6 +57,8 @@ public:
     void Form17BitBtn1Click();
     void Form17SpeedButton8Click();
     void Form17SpeedButton1Click();
+    // Tools: a simple mission from the generator's window.
+    void MenuItem146Click();
     // Templates: add and load ships.
     void MenuItem8Click();
     void MenuItem9Click();
@@ -62,6 +68,8 @@ public:
 signals:
     // A route was loaded: the top bar shows its system anew.
     void routeLoaded();
+    // A mission was generated: the mission tab shows it anew.
+    void missionGenerated();
 
 private:
     void popupAt(QWidget* button, bool tools);
@@ -78,6 +86,7 @@ private:
     std::filesystem::path programDir_;
     const bool& labelledForm_;
     sl::Random random_;
+    std::function<uint32_t()> seed_ = &sl::Random::clockSeed;
     bool modal_ = true;
     // Set by "Nadpisz", read once by the next route name dialog.
     QString rememberedName_;
