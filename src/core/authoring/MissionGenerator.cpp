@@ -501,6 +501,9 @@ void Generator::run() {
     if (T_ < 0 || T_ > 4)
         throw GeneratorError("The mission type at position " + std::to_string(T_) +
                              " is not one the generator knows (0 to 4).");
+    // The carrier, the player and the wingman have fixed slots, the carrier a fixed nav point.
+    if (l_.MaxShipSlot < 2 || l_.MaxWeypoint < 0)
+        throw GeneratorError("The game's limits leave no room for the carrier, the player and the wingman.");
 
     // 2. The player's ship.
     const ShipEntry player = parseEntry(c_.playerShip);
