@@ -11,14 +11,23 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The first byte picks the family, the load mode and the switch state; the rest
 // is a template file holding the templates "T" and "Ship".
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                              ("slmed_fuzz_templates_" + std::to_string(::getpid()) + ".ini");
+    // The loaders read files: one scratch file per process, removed at exit.
+    static const struct Scratch {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("slmed_fuzz_templates_" + std::to_string(::getpid()) + ".ini");
+        ~Scratch() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    } scratch;
+    const std::filesystem::path& file = scratch.path;
     const uint8_t selector = data[0];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const sl::GameFamily family = (selector & 1) ? sl::GameFamily::Sl2 : sl::GameFamily::Sl1;
