@@ -95,6 +95,32 @@ TEST_F(GeneratorTest, PresetsOfTheBundledFile) {
     EXPECT_EQ(sl2.missionTypes, presets_.missionTypes);
 }
 
+// Every ship the generator can ask for has its template, for each first-family game.
+TEST_F(GeneratorTest, BundledTemplatesCoverEveryGame) {
+    for (const char* game : {"sl1", "sl1vr1", "sl1vr2"}) {
+        SCOPED_TRACE(game);
+        const EditorPresets p = loadEditorPresets(editorPresetsFile(prog_), game);
+        ASSERT_FALSE(p.playerShips.empty() || p.friendlyShips.empty() || p.enemyShips.empty() ||
+                     p.enemyFighters.empty());
+        std::vector<std::string> names = {p.names.CarrierName, "Asteroids", "Mines"};
+        auto cls = [this](int type) { return project_->profile.ShipTypeNames[static_cast<size_t>(type)]; };
+        for (int type : {0, 1, 2, 3, 10}) {
+            names.push_back(cls(type) + " (" + p.names.PlayerName + ")");
+            names.push_back(cls(type) + "_Wingman");
+        }
+        for (int type : {6, 7, 15})
+            names.push_back(cls(type));
+        for (int type : {4, 5})
+            names.push_back(cls(type) + " (VR1)");
+        for (const auto* list : {&p.playerShips, &p.friendlyShips, &p.enemyShips, &p.enemyFighters})
+            for (const std::string& entry : *list)
+                if (placeholderPosition({entry}) < 0)
+                    names.push_back(entry.substr(entry.find('|') + 1));
+        for (const std::string& name : names)
+            EXPECT_TRUE(templates_.hasSection(name)) << name;
+    }
+}
+
 TEST_F(GeneratorTest, PresetKeysAndPlaceholders) {
     const testtext::TempDir dir(testtext::currentTestName());
     const fs::path file = dir / "editor.ini";
@@ -171,6 +197,21 @@ TEST_F(GeneratorTest, InvariantsOverManySeeds) {
             }
             for (int32_t k : m.Info.Convoy)
                 EXPECT_TRUE(slotOrNone(k));
+            // Three fields are made, at most the first two are referenced.
+            for (int32_t field : {22, 23}) {
+                int referenced = 0;
+                for (int k = 0; k <= l.MaxShipSlot; ++k) {
+                    if (m.Ships[static_cast<size_t>(k)].ShipIndex != field)
+                        continue;
+                    bool used = false;
+                    for (int n = 0; n <= l.MaxWeypoint; ++n) {
+                        const auto& refs = m.Spheres[static_cast<size_t>(n)].Ships;
+                        used = used || std::find(refs.begin(), refs.end(), k) != refs.end();
+                    }
+                    referenced += used;
+                }
+                EXPECT_LE(referenced, 2) << field;
+            }
             for (int e = 0; e <= l.MaxFlightPlan; ++e) {
                 const MissionFlightPathItem& f = m.FlightPath[static_cast<size_t>(e)];
                 if (!f.Text.empty()) {
