@@ -246,6 +246,26 @@
             <source>$T - godzina, $D - dzien,  $C - nick gracza, $L - ilość zestrzeleń przez drugiego skrzydłowego, $K - ilość zestrzeleń przez gracza, $R - stopień gracza, $N - imię gracza, $NEW_LINE - pisanie tekstu od nowej linii</source>
             <translation>$T - godzina, $D - dzien,  $C - nick gracza, $L - ilość zestrzeleń przez drugiego skrzydłowego, $K - ilość zestrzeleń przez gracza, $R - stopień gracza, $N - imię gracza, $NEW_LINE - pisanie tekstu od nowej linii</translation>
         </message>
+        <message>
+            <source>Pozycja 0 w misji typu obrona (defend) oznacza obronę statku dowodzenia. Inna wartość (też w misji typu defend) utworzy punkty nawigacyjne i losuje statek do obrony. W innych misjach jest to ilość punktów nawigacyjnych.</source>
+            <translation>Pozycja 0 w misji typu obrona (defend) oznacza obronę statku dowodzenia. Inna wartość (też w misji typu defend) utworzy punkty nawigacyjne i losuje statek do obrony. W innych misjach jest to ilość punktów nawigacyjnych.</translation>
+        </message>
+        <message>
+            <source>Ilość wrogich atakow na obiekt. Stosowane w misjach "attack" i "defend".</source>
+            <translation>Ilość wrogich atakow na obiekt. Stosowane w misjach "attack" i "defend".</translation>
+        </message>
+        <message>
+            <source>Czy skasować wybrane element?</source>
+            <translation>Czy skasować wybrane element?</translation>
+        </message>
+        <message>
+            <source>Taka nazwa już istnieje. Czy nadpisać?</source>
+            <translation>Taka nazwa już istnieje. Czy nadpisać?</translation>
+        </message>
+        <message>
+            <source>Brak nazwy.</source>
+            <translation>Brak nazwy.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -784,6 +804,81 @@ Test anyway?</numerusform>
         </message>
     </context>
     <context>
+        <name>slgui::GeneratorDialog</name>
+        <message>
+            <source>Generator</source>
+            <translation>Generator</translation>
+        </message>
+        <message>
+            <source>Typ misji</source>
+            <translation>Typ misji</translation>
+        </message>
+        <message>
+            <source>Statek gracz</source>
+            <translation>Statek gracz</translation>
+        </message>
+        <message>
+            <source>Skrzydłowy</source>
+            <translation>Skrzydłowy</translation>
+        </message>
+        <message>
+            <source>Ilość punktów nawigacyjnych</source>
+            <translation>Ilość punktów nawigacyjnych</translation>
+        </message>
+        <message>
+            <source>Fale</source>
+            <translation>Fale</translation>
+        </message>
+        <message>
+            <source>Dodatkowy skrzydłowy</source>
+            <translation>Dodatkowy skrzydłowy</translation>
+        </message>
+        <message>
+            <source>Wrogie statki</source>
+            <translation>Wrogie statki</translation>
+        </message>
+        <message>
+            <source>Dodaj losowe asteroidy.</source>
+            <translation>Dodaj losowe asteroidy.</translation>
+        </message>
+        <message>
+            <source>Dodaj losowe pola minowe</source>
+            <translation>Dodaj losowe pola minowe</translation>
+        </message>
+        <message>
+            <source>Escort, Defend, Rendev</source>
+            <translation>Escort, Defend, Rendev</translation>
+        </message>
+        <message>
+            <source>Enemy ship</source>
+            <translation>Enemy ship</translation>
+        </message>
+        <message>
+            <source>Statki</source>
+            <translation>Statki</translation>
+        </message>
+        <message>
+            <source>Używaj skryptu lua do generowania misji.</source>
+            <translation>Używaj skryptu lua do generowania misji.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Anuluj</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>The mission was not generated: %1</source>
+            <translation>The mission was not generated: %1</translation>
+        </message>
+        <message>
+            <source>Generate mission</source>
+            <translation>Generate mission</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::GuardedApplication</name>
         <message>
             <source>Not enough memory for that; the project is as it was before.</source>
@@ -805,28 +900,12 @@ Test anyway?</numerusform>
             <translation>Briefing</translation>
         </message>
         <message>
-            <source>Szablony statków</source>
-            <translation>Szablony statków</translation>
-        </message>
-        <message>
-            <source>Nazwa szablonu</source>
-            <translation>Nazwa szablonu</translation>
-        </message>
-        <message>
             <source>Opcje</source>
             <translation>Opcje</translation>
         </message>
         <message>
             <source>EXE</source>
             <translation>EXE</translation>
-        </message>
-        <message>
-            <source>Nazwa trasy</source>
-            <translation>Nazwa trasy</translation>
-        </message>
-        <message>
-            <source>Szablony tras</source>
-            <translation>Szablony tras</translation>
         </message>
         <message>
             <source>Recovery copy not written: %1</source>
@@ -1320,6 +1399,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
             <source>Paint</source>
             <translation>Paint</translation>
         </message>
+        <message>
+            <source>Narzędzia</source>
+            <translation>Narzędzia</translation>
+        </message>
     </context>
     <context>
         <name>slgui::NewProjectDialog</name>
@@ -1390,6 +1473,64 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
     </context>
     <context>
+        <name>slgui::RouteNameDialog</name>
+        <message>
+            <source>Name Weypoint Trase</source>
+            <translation>Name Weypoint Trase</translation>
+        </message>
+        <message>
+            <source>Save mission ship info and mission info</source>
+            <translation>Save mission ship info and mission info</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Anuluj</source>
+            <translation>Anuluj</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::RouteTemplatesDialog</name>
+        <message>
+            <source>Route Templates</source>
+            <translation>Route Templates</translation>
+        </message>
+        <message>
+            <source>Load route, mission ship info and mission info</source>
+            <translation>Load route, mission ship info and mission info</translation>
+        </message>
+        <message>
+            <source>Load route and mission ship info</source>
+            <translation>Load route and mission ship info</translation>
+        </message>
+        <message>
+            <source>Clear mission ship info and load only route</source>
+            <translation>Clear mission ship info and load only route</translation>
+        </message>
+        <message>
+            <source>Load only the route and keep the old mission info and mission ships info.</source>
+            <translation>Load only the route and keep the old mission info and mission ships info.</translation>
+        </message>
+        <message>
+            <source>&amp;Zastąp</source>
+            <translation>&amp;Zastąp</translation>
+        </message>
+        <message>
+            <source>Zamknij</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Nadpisz</source>
+            <translation>Nadpisz</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::RunGameDialog</name>
         <message>
             <source>Run game</source>
@@ -1421,6 +1562,21 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Wybierz język.</source>
             <translation>Wybierz język.</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::ShipNameDialog</name>
+        <message>
+            <source>Name ship template</source>
+            <translation>Name ship template</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Anuluj</source>
+            <translation>Anuluj</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1680,72 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Order</source>
             <translation>Order</translation>
+        </message>
+        <message>
+            <source>Szablony</source>
+            <translation>Szablony</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::ShipTemplatesDialog</name>
+        <message>
+            <source>Templates ships</source>
+            <translation>Templates ships</translation>
+        </message>
+        <message>
+            <source>&amp;Zastąp</source>
+            <translation>&amp;Zastąp</translation>
+        </message>
+        <message>
+            <source>Zamknij</source>
+            <translation>Zamknij</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::TemplateCommands</name>
+        <message>
+            <source>Tools</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <source>Add route to template</source>
+            <translation>Add route to template</translation>
+        </message>
+        <message>
+            <source>Load route from template</source>
+            <translation>Load route from template</translation>
+        </message>
+        <message>
+            <source>Create new simple mission</source>
+            <translation>Create new simple mission</translation>
+        </message>
+        <message>
+            <source>Add nav point</source>
+            <translation>Add nav point</translation>
+        </message>
+        <message>
+            <source>Templates</source>
+            <translation>Templates</translation>
+        </message>
+        <message>
+            <source>Add to templates</source>
+            <translation>Add to templates</translation>
+        </message>
+        <message>
+            <source>Load from template</source>
+            <translation>Load from template</translation>
+        </message>
+        <message>
+            <source>A template name cannot hold "[", "]", "=" or a line break.</source>
+            <translation>A template name cannot hold "[", "]", "=" or a line break.</translation>
+        </message>
+        <message>
+            <source>Load route template</source>
+            <translation>Load route template</translation>
+        </message>
+        <message>
+            <source>Apply ship template</source>
+            <translation>Apply ship template</translation>
         </message>
     </context>
 </TS>

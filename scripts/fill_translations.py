@@ -50,6 +50,38 @@ EN = {
     "Typ gry": "Game type",
     "Parametr": "Parameter",
     "Wybierz język.": "Choose a language first.",
+    # Templates and the generator.
+    "Narzędzia": "Tools",
+    "Szablony": "Templates",
+    "Nadpisz": "Overwrite",
+    "&Zastąp": "&Replace",
+    "Zamknij": "Close",
+    "Anuluj": "Cancel",
+    "Typ misji": "Mission type",
+    "Statek gracz": "Player ship",
+    "Skrzydłowy": "Wingman",
+    "Ilość punktów nawigacyjnych": "Number of nav points",
+    "Fale": "Waves",
+    "Dodatkowy skrzydłowy": "Extra wingmen",
+    "Wrogie statki": "Enemy ships",
+    "Dodaj losowe asteroidy.": "Add random asteroids.",
+    "Dodaj losowe pola minowe": "Add random minefields",
+    "Statki": "Ships",
+    "Używaj skryptu lua do generowania misji.": "Use a lua script to generate the mission.",
+    "Pozycja 0 w misji typu obrona (defend) oznacza obronę statku dowodzenia. Inna wartość (też w misji "
+    "typu defend) utworzy punkty nawigacyjne i losuje statek do obrony. W innych misjach jest to ilość "
+    "punktów nawigacyjnych.":
+    "In a defend mission, 0 means defending the command ship; another value (also in a defend mission) "
+    "creates nav points and picks a ship to defend at random. In other missions it is the number of nav "
+    "points.",
+    'Ilość wrogich atakow na obiekt. Stosowane w misjach "attack" i "defend".':
+    'The number of enemy attacks on the target. Used in "attack" and "defend" missions.',
+    "Czy skasować wybrane element?": "Delete the selected item?",
+    "Taka nazwa już istnieje. Czy nadpisać?": "This name exists already. Overwrite it?",
+    "Brak nazwy.": "No name.",
+    "Name Weypoint Trase": "Name the route",
+    "Templates ships": "Ship templates",
+    "Escort, Defend, Rendev": "Escort, Defend, Rendezvous",
     # Message resources.
     "-1 - Nic; Dla SL,VR1,VR2 : 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; Jeżeli posiadamy VR1 to : "
     "3 - MIDGAME.V03; 4 - MIDGAME.V04; 5  - MIDGAME.V05; Jeżeli posiadamy VR2 to : 6  - MIDGAME.V06; 7  - "
@@ -214,7 +246,8 @@ PLURAL_PL = {
 POLISH = re.compile(
     "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(zapisz|otw[oó]rz|nowy|usu|dodaj|brak|nazwa|misj|szablon|ustaw|wczytaj|"
     "eksp|import(uj|owa)|tak|nie|plik|katalog|projekt|statek|statk|punkt|testuj|wybierz|kasuj|kopiuj|wklej|"
-    "wytnij|zamknij|anuluj|opcje|dialogi|tras|edytuj|resetuj|wszystk|tylko|gra|typ|parametr|czy|lub|oraz)\\b",
+    "wytnij|zamknij|anuluj|opcje|dialogi|tras|edytuj|resetuj|wszystk|tylko|gra|typ|parametr|czy|lub|oraz|"
+    "fale|statki|szablony|nadpisz|ilo)\\b",
     re.I)
 
 

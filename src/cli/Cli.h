@@ -76,5 +76,7 @@ using Registry = std::vector<Command>;
 void addProjectCommands(Registry& r);
 void addCheckCommands(Registry& r);
 void addTextCommands(Registry& r);
+void addTemplateCommands(Registry& r);
+void addGeneratorCommands(Registry& r);
 
 } // namespace slcli

@@ -20,6 +20,8 @@ const Registry& registry() {
         addProjectCommands(all);
         addTextCommands(all);
         addCheckCommands(all);
+        addTemplateCommands(all);
+        addGeneratorCommands(all);
         return all;
     }();
     return r;

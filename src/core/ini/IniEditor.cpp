@@ -34,8 +34,10 @@ IniEditor::IniEditor(std::filesystem::path path) : path_(std::move(path)) {
     if (!data)
         return;
     std::string_view text = *data;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        bom_ = text.substr(0, 3);
         text.remove_prefix(3);
+    }
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = pos;
@@ -50,7 +52,21 @@ IniEditor::IniEditor(std::filesystem::path path) : path_(std::move(path)) {
         } else if (pos < text.size()) {
             ++pos;
         }
+        ends_.emplace_back(text.substr(end, pos - end));
     }
+}
+
+void IniEditor::insertLine(size_t at, std::string text) {
+    // A last line without a line end gets one before anything follows it.
+    if (at > 0 && at == lines_.size() && ends_.back().empty())
+        ends_.back() = "\r\n";
+    lines_.insert(lines_.begin() + static_cast<long>(at), std::move(text));
+    ends_.insert(ends_.begin() + static_cast<long>(at), "\r\n");
+}
+
+void IniEditor::eraseLines(size_t from, size_t to) {
+    lines_.erase(lines_.begin() + static_cast<long>(from), lines_.begin() + static_cast<long>(to));
+    ends_.erase(ends_.begin() + static_cast<long>(from), ends_.begin() + static_cast<long>(to));
 }
 
 std::vector<IniEditor::SectionRange> IniEditor::findSections(std::string_view section) const {
@@ -80,26 +96,23 @@ long IniEditor::findKey(const SectionRange& range, std::string_view key) const {
 
 void IniEditor::setValue(std::string_view section, std::string_view key, std::string_view value) {
     std::string entry = std::string(key) + "=" + std::string(value);
-    auto ranges = findSections(section);
-    for (const SectionRange& r : ranges) {
-        long at = findKey(r, key);
-        if (at >= 0) {
-            lines_[static_cast<size_t>(at)] = entry;
-            return;
-        }
-    }
+    const auto ranges = findSections(section);
     if (ranges.empty()) {
         if (!lines_.empty() && !trimView(lines_.back()).empty())
-            lines_.emplace_back();
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(entry);
+            insertLine(lines_.size(), std::string());
+        insertLine(lines_.size(), "[" + std::string(section) + "]");
+        insertLine(lines_.size(), std::move(entry));
         return;
     }
-    // After the last non-empty line of the first section of that name.
-    size_t insert = ranges.front().end;
-    while (insert > ranges.front().header + 1 && trimView(lines_[insert - 1]).empty())
+    const SectionRange& first = ranges.front();
+    if (const long at = findKey(first, key); at >= 0) {
+        lines_[static_cast<size_t>(at)] = std::move(entry);
+        return;
+    }
+    size_t insert = first.end;
+    while (insert > first.header + 1 && trimView(lines_[insert - 1]).empty())
         --insert;
-    lines_.insert(lines_.begin() + static_cast<long>(insert), entry);
+    insertLine(insert, std::move(entry));
 }
 
 void IniEditor::eraseKey(std::string_view section, std::string_view key) {
@@ -107,7 +120,7 @@ void IniEditor::eraseKey(std::string_view section, std::string_view key) {
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
         long at;
         while ((at = findKey(*it, key)) >= 0) {
-            lines_.erase(lines_.begin() + at);
+            eraseLines(static_cast<size_t>(at), static_cast<size_t>(at) + 1);
             --it->end;
         }
     }
@@ -116,15 +129,14 @@ void IniEditor::eraseKey(std::string_view section, std::string_view key) {
 void IniEditor::eraseSection(std::string_view section) {
     auto ranges = findSections(section);
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
-        lines_.erase(lines_.begin() + static_cast<long>(it->header),
-                     lines_.begin() + static_cast<long>(it->end));
+        eraseLines(it->header, it->end);
 }
 
 std::string IniEditor::text() const {
-    std::string out;
-    for (const std::string& l : lines_) {
-        out += l;
-        out += "\r\n";
+    std::string out = bom_;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i];
+        out += ends_[i];
     }
     return out;
 }

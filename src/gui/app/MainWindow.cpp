@@ -14,6 +14,8 @@
 #include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
+#include "gui/authoring/GeneratorDialog.h"
+#include "gui/authoring/TemplateCommands.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
@@ -105,16 +107,13 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     form4_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
     form5_ = new MissionImportDialog(*doc_, this);
     form6_ = new ConversationImportDialog(*doc_, this);
-    new PlainWindow("TForm8", tr("Szablony statków"), this);
-    new PlainWindow("TForm9", tr("Nazwa szablonu"), this);
     form10_ = new BriefingImportDialog(*doc_, this);
     new PlainWindow("TForm11", tr("Opcje"), this);
     form12_ = new RunGameDialog(this);
     form13_ = new ExeSettingsViewer(*doc_, this);
     form14_ = new PaintView(this);
-    new PlainWindow("TForm16", tr("Nazwa trasy"), this);
-    new PlainWindow("TForm17", tr("Szablony tras"), this);
     form18_ = new SettingsDialog(prompts_, this);
+    templates_ = new TemplateCommands(*doc_, prompts_, programDir_, games_.settings.MissionConvert, this);
     form2_->setLoader([this](int index) { return NewProject(index); });
     form3_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
 
@@ -155,6 +154,15 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::SpeedButton46Click);
     connect(MenuItem179, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem179Click);
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
+    if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton29")))
+        connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton29Click(b); });
+    if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton30")))
+        connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton30Click(b); });
+    connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::ComboBox16Change);
+    connect(templates_, &TemplateCommands::missionGenerated, this, [this] {
+        missionTab_->ReloadMission();
+        ComboBox17Change();
+    });
     connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
     connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
     connect(MenuItem138, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);
@@ -459,12 +467,17 @@ void MainWindow::buildToolBar() {
 }
 
 // "Save Lang": the captions and hints of the windows into Polish.ini, for
-// translators. The command editor exists only while open; one is made unshown.
+// translators. The command editor and the generator exist only while open;
+// one of each is made unshown.
 void MainWindow::ToolButton5Click() {
     CommandEditor editor(prompts_, CommandEditor::Setup{}, this);
+    GeneratorDialog generator(*doc_, prompts_, programDir_, templates_->random(), &sl::Random::clockSeed,
+                              this);
     std::vector<std::pair<QString, QWidget*>> windows = {{QStringLiteral("Form1"), this}};
     for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 17}) {
-        QWidget* w = n == 7 ? &editor : findChild<QWidget*>(QStringLiteral("TForm%1").arg(n));
+        QWidget* w = n == 7    ? static_cast<QWidget*>(&editor)
+                     : n == 15 ? static_cast<QWidget*>(&generator)
+                               : findChild<QWidget*>(QStringLiteral("TForm%1").arg(n));
         windows.emplace_back(QStringLiteral("Form%1").arg(n), w);
     }
     const fs::path file = sl::resolvePath(programDir_, "Polish.ini");

@@ -46,6 +46,7 @@ class NewProjectDialog;
 class OpenProjectDialog;
 class Prompts;
 class SettingsDialog;
+class TemplateCommands;
 
 inline const char* kMainCaption = "Starlance 1 Mission Editor v1.2";
 
@@ -77,6 +78,7 @@ public:
     // Selects what a problem is about (system, mission, tab, page, item) and
     // puts the focus on its field.
     void goToProblem(const sl::Problem& problem);
+    TemplateCommands* templateCommands() const { return templates_; }
 
     // Shows the run dialog (modal unless tests ask otherwise).
     void showRunDialog();
@@ -192,6 +194,7 @@ private:
     ProblemsPanel* problems_ = nullptr;
     NavMapPanel* navMap_ = nullptr;
     QMenu* viewMenu_ = nullptr;
+    TemplateCommands* templates_ = nullptr;
     bool modalRunDialog_ = true;
 };
 

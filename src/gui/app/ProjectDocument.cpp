@@ -137,9 +137,13 @@ bool ProjectDocument::replaceMissionContent(int system, int mission, const Missi
     const sl::Limits& l = project_->limits();
     if (system < 0 || mission < 0 || system > l.MaxSystem || mission > l.MaxMission)
         return false;
-    const unsigned parts = (after.mission ? PartModule : 0u) | (after.campaign ? PartCampaign : 0u) |
+    const unsigned parts = (after.mission ? PartModule : 0u) |
+                           (after.campaign || after.branch ? PartCampaign : 0u) |
                            (after.briefing ? PartBriefing : 0u);
-    MissionContent before = captureMission(system, mission, parts);
+    MissionContent before =
+        captureMission(system, mission, parts & ~unsigned(after.campaign ? 0u : PartCampaign));
+    if (after.branch)
+        before.branch = project_->campaign->system(system).Branch;
     if (before == after)
         return false;
     stack_->push(new MissionSnapshotCommand(*this, system, mission, std::move(before), after, parts, text));
@@ -203,6 +207,10 @@ void ProjectDocument::applyMission(int system, int mission, const MissionContent
             project_->briefing->conversation(system, mission, i) =
                 (*content.briefing)[static_cast<size_t>(i)];
     emit missionReplaced(system, mission);
+    if (content.branch) {
+        project_->campaign->system(system).Branch = *content.branch;
+        emit campaignReplaced();
+    }
 }
 
 namespace {

@@ -23,6 +23,8 @@ struct MissionContent {
     std::optional<sl::Mission> mission;
     std::optional<sl::CampaignMission> campaign;
     std::optional<sl::MissionConversations> briefing;
+    // The series branch of the mission's system (a generated mission sets its wingman).
+    std::optional<sl::SeriesBranch> branch;
     bool operator==(const MissionContent&) const = default;
 };
 

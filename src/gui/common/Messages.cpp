@@ -125,6 +125,17 @@ const Entry kMessages[] = {
     {"messagelang36", QT_TRANSLATE_NOOP("Messages", "Ceremony Conversation")},
     {"messagelang37", QT_TRANSLATE_NOOP("Messages", "Unused Conversation")},
     {"messagelang38", QT_TRANSLATE_NOOP("Messages", "Misja %i")},
+    {"messagelang39",
+     QT_TRANSLATE_NOOP("Messages",
+                       "Pozycja 0 w misji typu obrona (defend) oznacza obronę statku dowodzenia. Inna "
+                       "wartość (też w misji typu defend) utworzy punkty nawigacyjne i losuje statek do "
+                       "obrony. W innych misjach jest to ilość punktów nawigacyjnych.")},
+    {"messagelang40",
+     QT_TRANSLATE_NOOP("Messages",
+                       "Ilość wrogich atakow na obiekt. Stosowane w misjach \"attack\" i \"defend\".")},
+    {"messagelang41", QT_TRANSLATE_NOOP("Messages", "Czy skasować wybrane element?")},
+    {"messagelang42", QT_TRANSLATE_NOOP("Messages", "Taka nazwa już istnieje. Czy nadpisać?")},
+    {"messagelang43", QT_TRANSLATE_NOOP("Messages", "Brak nazwy.")},
     {"messagelang45",
      QT_TRANSLATE_NOOP("Messages",
                        "Niemożna testować misji w trybie \"Veiled Raid 1\". Uruchom grę w inny sposob.")},

@@ -47,8 +47,10 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
     auto* paintButton = makeItemButton("SpeedButton46", tr("Paint"), tr("Paint"));
     paintButton->hide();
+    // The tools menu (route templates) is the main window's; it finds the button by name.
+    auto* toolsButton = makeItemButton("SpeedButton29", tr("Narzędzia"), tr("Narzędzia"));
     split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton,
-                                                    downButton, importButton, paintButton}));
+                                                    downButton, importButton, toolsButton, paintButton}));
     connect(copyButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton6Click);
     connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton7Click);
     connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton8Click);

@@ -1,0 +1,309 @@
+#include "GuiFixture.h"
+
+#include "core/authoring/EditorPresets.h"
+#include "core/authoring/MissionGenerator.h"
+#include "core/authoring/ShipTemplates.h"
+#include "core/authoring/TemplateFiles.h"
+#include "core/ini/IniDocument.h"
+#include "core/util/FileIO.h"
+#include "core/util/Random.h"
+#include "gui/app/ProjectDocument.h"
+#include "gui/authoring/TemplateCommands.h"
+#include "gui/authoring/TemplateDialogs.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace fs = std::filesystem;
+
+class TemplatesGui : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        newProject(0);
+        commands()->setModal(false);
+        commands()->random().seed(12345);
+        choose("ComboBox16", 2);
+        choose("ComboBox17", 1);
+    }
+    slgui::TemplateCommands* commands() const { return window->templateCommands(); }
+    slgui::RouteTemplatesDialog* form17() const { return commands()->routeTemplatesDialog(); }
+    QAction* action(const char* name) const {
+        auto* a = commands()->popupMenu()->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    fs::path routes() const { return dir / "Data" / "Templates" / "Route_sl1.ini"; }
+    fs::path ships() const { return dir / "Data" / "Templates" / "Ships_sl1.ini"; }
+    static QStringList texts(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    int undoIndex() const { return window->document()->undoStack()->index(); }
+    void pickTemplate(const QString& name) {
+        const auto found = form17()->ListBox1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        form17()->ListBox1->setCurrentItem(found.front());
+    }
+    // Checked and enabled, in the order RadioButton4, 1, 2, 3.
+    QString radios() const {
+        QString s;
+        for (QRadioButton* r :
+             {form17()->RadioButton4, form17()->RadioButton1, form17()->RadioButton2, form17()->RadioButton3})
+            s += QString(r->isChecked() ? "x" : "-") + (r->isEnabled() ? "e " : "d ");
+        return s.trimmed();
+    }
+};
+
+TEST_F(TemplatesGui, EachSpeedButtonShowsOnlyItsSubmenu) {
+    auto* menu = commands()->popupMenu();
+    auto* tools = menu->findChild<QMenu*>(QStringLiteral("MenuItem5"));
+    auto* templates = menu->findChild<QMenu*>(QStringLiteral("MenuItem7"));
+    ASSERT_TRUE(tools && templates);
+    find<QToolButton>("SpeedButton29")->click();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(tools->menuAction()->isVisible());
+    EXPECT_FALSE(templates->menuAction()->isVisible());
+    menu->hide();
+    find<QToolButton>("SpeedButton30")->click();
+    EXPECT_FALSE(tools->menuAction()->isVisible());
+    EXPECT_TRUE(templates->menuAction()->isVisible());
+    menu->hide();
+}
+
+TEST_F(TemplatesGui, RouteSavedAndLoadedAsOneUndoStep) {
+    mission(2, 1).Spheres[0].Name = "Gate";
+    mission(2, 1).Spheres[2].Ships[0] = 3;
+    mission(2, 1).Info.YourShip = 3;
+    auto* form16 = commands()->routeNameDialog();
+    action("MenuItem168")->trigger();
+    ASSERT_TRUE(form16->isVisible());
+    EXPECT_EQ(form16->Edit1->text(), QString());
+    EXPECT_FALSE(form16->CheckBox1->isChecked());
+    form16->BitBtn1->click(); // no name
+    EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Brak nazwy."));
+    EXPECT_EQ(sl::readFile(routes()),
+              sl::readFile(fs::path(SLMED_DATA_DIR) / "Data" / "Templates" / "Route_sl1.ini"));
+
+    action("MenuItem168")->trigger();
+    QTest::keyClicks(form16->Edit1, QStringLiteral("  My route "));
+    form16->CheckBox1->setChecked(true);
+    form16->BitBtn1->click();
+    EXPECT_FALSE(form16->isVisible());
+    EXPECT_TRUE(sl::hasTemplate(routes(), "My route"));
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    choose("ComboBox17", 3);
+    const sl::Mission before = mission(2, 3);
+    action("MenuItem169")->trigger();
+    ASSERT_TRUE(form17()->isVisible());
+    EXPECT_EQ(texts(form17()->ListBox1), (QStringList{"Convoy escort", "My route", "Patrol"}));
+    EXPECT_EQ(radios(), QStringLiteral("-d -d -d -d"));
+    EXPECT_FALSE(form17()->BitBtn1->isEnabled());
+    pickTemplate(QStringLiteral("My route"));
+    EXPECT_EQ(radios(), QStringLiteral("xe -e -e -e"));
+    const int steps = undoIndex();
+    form17()->BitBtn1->click();
+    EXPECT_FALSE(form17()->isVisible());
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_EQ(mission(2, 3).Spheres[0].Name, "Gate");
+    EXPECT_EQ(mission(2, 3).Spheres[2].Ships[0], 3);
+    EXPECT_EQ(mission(2, 3).Info.YourShip, 3);
+    // The top bar shows the system anew, at its first mission.
+    EXPECT_EQ(window->document()->selection().system, 2);
+    EXPECT_EQ(window->document()->selection().mission, 0);
+    window->document()->undoStack()->undo();
+    EXPECT_EQ(mission(2, 3), before);
+}
+
+TEST_F(TemplatesGui, RadioButtonsFollowTheTemplateAndDeleteAsks) {
+    sl::appendFile(routes(), "\r\n[Ships only]\r\nShipInfo=1\r\n");
+    action("MenuItem169")->trigger();
+    struct Case {
+        const char* name;
+        const char* radios;
+        int mode;
+    } cases[] = {
+        {"Patrol", "-d -d xe -e", 2}, {"Ships only", "-d xe -e -e", 1}, {"Convoy escort", "xe -e -e -e", 3}};
+    for (const Case& c : cases) {
+        pickTemplate(QString::fromLatin1(c.name));
+        EXPECT_EQ(radios(), QString::fromLatin1(c.radios)) << c.name;
+        EXPECT_EQ(form17()->loadMode(), c.mode) << c.name;
+    }
+    form17()->RadioButton3->click();
+    EXPECT_EQ(form17()->loadMode(), 0);
+
+    // Delete asks first; Cancel keeps the file.
+    const auto file = sl::readFile(routes());
+    prompts.answers = {false};
+    form17()->SpeedButton8->click();
+    EXPECT_EQ(prompts.questions.value(0), QStringLiteral("Czy skasować wybrane element?"));
+    EXPECT_EQ(sl::readFile(routes()), file);
+    form17()->SpeedButton8->click();
+    EXPECT_FALSE(sl::hasTemplate(routes(), "Convoy escort"));
+    EXPECT_EQ(texts(form17()->ListBox1), (QStringList{"Patrol", "Ships only"}));
+    EXPECT_EQ(radios(), QStringLiteral("-d -d -d -d"));
+    EXPECT_FALSE(form17()->BitBtn1->isEnabled());
+    // Nothing selected: Delete does nothing.
+    form17()->SpeedButton8->click();
+    EXPECT_EQ(prompts.questions.size(), 2);
+
+    // "Nadpisz": the name dialog opens with the selected name and saving asks to overwrite.
+    pickTemplate(QStringLiteral("Patrol"));
+    form17()->SpeedButton1->click();
+    EXPECT_FALSE(form17()->isVisible());
+    auto* form16 = commands()->routeNameDialog();
+    ASSERT_TRUE(form16->isVisible());
+    EXPECT_EQ(form16->Edit1->text(), QStringLiteral("Patrol"));
+    prompts.answers = {false};
+    const auto kept = sl::readFile(routes());
+    form16->CheckBox1->setChecked(true);
+    form16->BitBtn1->click();
+    EXPECT_EQ(prompts.questions.value(2), QStringLiteral("Taka nazwa już istnieje. Czy nadpisać?"));
+    EXPECT_EQ(sl::readFile(routes()), kept);
+    // The remembered name is read once.
+    action("MenuItem168")->trigger();
+    EXPECT_EQ(form16->Edit1->text(), QString());
+    form16->reject();
+}
+
+TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
+    find<QListWidget>("MissionShipListBox")->setCurrentRow(4);
+    mission(2, 1).Ships[4].ShipIndex = 7;
+    mission(2, 1).Ships[4].Position = {1, 2, 3};
+    auto* form9 = commands()->shipNameDialog();
+    action("MenuItem8")->trigger();
+    ASSERT_TRUE(form9->isVisible());
+    form9->BitBtn1->click();
+    EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Brak nazwy"));
+    EXPECT_TRUE(form9->isVisible()); // stays open for a name
+    QTest::keyClicks(form9->Edit1, QStringLiteral("Freighter"));
+    form9->BitBtn1->click();
+    EXPECT_FALSE(form9->isVisible());
+    // The bundled library has a Freighter already: the new one gets a suffix.
+    const auto names = sl::listTemplates(ships());
+    ASSERT_EQ(names.back(), "Freighter_Ieg Oseqnmo");
+
+    find<QListWidget>("MissionShipListBox")->setCurrentRow(9);
+    const sl::MissionShipItem before = mission(2, 1).Ships[9];
+    auto* form8 = commands()->shipTemplatesDialog();
+    action("MenuItem9")->trigger();
+    ASSERT_TRUE(form8->isVisible());
+    EXPECT_EQ(texts(form8->ListBox1).size(), static_cast<qsizetype>(names.size()));
+    EXPECT_EQ(texts(form8->ListBox1).back(), QStringLiteral("Freighter_Ieg Oseqnmo"));
+    form8->ListBox1->setCurrentRow(form8->ListBox1->count() - 1);
+    const int steps = undoIndex();
+    form8->BitBtn1->click();
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_EQ(mission(2, 1).Ships[9].ShipIndex, 7);
+    EXPECT_EQ(mission(2, 1).Ships[9].Position, (sl::Vec3{1, 2, 3}));
+    EXPECT_EQ(mission(2, 1).Ships[9].SlotId, 9);
+    // Every slot list shows the new type at once.
+    const QStringList labels = items("MissionShipListBox");
+    EXPECT_EQ(labels.value(9).section(' ', 2), labels.value(4).section(' ', 2))
+        << labels.value(9).toStdString();
+    window->document()->undoStack()->undo();
+    EXPECT_EQ(mission(2, 1).Ships[9], before);
+
+    // A template that does not read changes nothing and says why.
+    sl::appendFile(ships(), "\r\n[Broken]\r\nShip=1|2\r\n");
+    action("MenuItem9")->trigger();
+    form8->ListBox1->setCurrentRow(form8->ListBox1->count() - 1);
+    form8->BitBtn1->click();
+    EXPECT_EQ(undoIndex(), steps);
+    EXPECT_EQ(mission(2, 1).Ships[9], before);
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains(QStringLiteral("[Broken] Ship")));
+}
+
+TEST_F(TemplatesGui, GeneratorWindowFollowsTheMissionTypeAndGeneratesOneStep) {
+    commands()->setSeedSource([] { return 4242u; });
+    action("MenuItem146")->trigger();
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("TForm15"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto child = [dialog](const char* name) {
+        auto* w = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    };
+    auto* type = static_cast<QComboBox*>(child("ComboBoxTypMisji"));
+    auto* navPoints = static_cast<QSpinBox*>(child("SpinEdit1"));
+    EXPECT_EQ(type->currentIndex(), 0);
+    EXPECT_EQ(navPoints->value(), 1);
+    EXPECT_EQ(navPoints->maximum(), 5);
+    EXPECT_EQ(static_cast<QComboBox*>(child("ComboBoxShipRandom2"))->currentText(),
+              QStringLiteral("(-1)|Random"));
+    struct Case {
+        int type;
+        int minimum;
+        bool waves, friendly, enemy;
+    } cases[] = {{1, 1, false, true, false},
+                 {2, 1, true, false, true},
+                 {3, 0, true, false, false},
+                 {4, 1, true, true, false},
+                 {0, 1, false, false, false}};
+    for (const Case& c : cases) {
+        type->setCurrentIndex(c.type);
+        emit type->activated(c.type);
+        EXPECT_EQ(navPoints->minimum(), c.minimum) << c.type;
+        EXPECT_EQ(child("SpinEditWaves")->isEnabled(), c.waves) << c.type;
+        EXPECT_EQ(!child("ComboBoxShipFriendly")->isHidden(), c.friendly) << c.type;
+        EXPECT_EQ(!child("Label6")->isHidden(), c.friendly) << c.type;
+        EXPECT_EQ(!child("ComboBoxShipEnemy")->isHidden(), c.enemy) << c.type;
+        if (c.type == 3) {
+            // Defending: 0 is the carrier; more nav points bring the ship to defend.
+            EXPECT_EQ(navPoints->value(), 0);
+            navPoints->setValue(2);
+            EXPECT_FALSE(child("ComboBoxShipFriendly")->isHidden());
+        }
+    }
+    EXPECT_TRUE(child("GroupBox1")->isHidden());
+    static_cast<QToolButton*>(child("SpeedButton23"))->click();
+    EXPECT_TRUE(prompts.messages.value(0).startsWith(QStringLiteral("Pozycja 0 w misji typu obrona")));
+
+    type->setCurrentIndex(2);
+    emit type->activated(2);
+    navPoints->setValue(3);
+    static_cast<QSpinBox*>(child("SpinEditWaves"))->setValue(1);
+    static_cast<QComboBox*>(child("ComboBoxSkrzydlowy"))->setCurrentIndex(2);
+
+    // What the core makes of the same choices and seed.
+    const sl::EditorPresets presets =
+        sl::loadEditorPresets(sl::editorPresetsFile(dir), project().profile.Game);
+    sl::GeneratorChoices c;
+    c.missionType = 2;
+    c.playerShip = presets.playerShips[0];
+    c.wingman = 2;
+    c.navPoints = 3;
+    c.waves = 1;
+    for (auto& l : c.enemyFighters)
+        l = {presets.enemyFighters, 0};
+    c.friendlyShip = {presets.friendlyShips, 0};
+    c.enemyShip = {presets.enemyShips, 0};
+    sl::Random random(4242);
+    const sl::Mission before = mission(2, 1);
+    const int32_t wingmanBefore = project().campaign->system(2).Branch.Wingman;
+    ASSERT_NE(wingmanBefore, 2);
+    const sl::GeneratedMission want =
+        sl::GenerateMission(before, project().campaign->mission(2, 1), project().profile, c, presets.names,
+                            sl::IniDocument::load(sl::randomShipTemplateFile(dir)),
+                            sl::randomShipTemplateFile(dir).string(), random);
+
+    const int steps = undoIndex();
+    static_cast<QPushButton*>(child("BitBtn1"))->click();
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_EQ(mission(2, 1), want.mission);
+    EXPECT_EQ(project().campaign->system(2).Branch.Wingman, 2);
+    EXPECT_EQ(window->document()->selection().mission, 1);
+    EXPECT_EQ(window->document()->selection().navPoint, 0);
+    EXPECT_EQ(texts(find<QListWidget>("WeypointCombobox")).value(1), QStringLiteral("Nav 1"));
+    window->document()->undoStack()->undo();
+    EXPECT_EQ(mission(2, 1), before);
+    EXPECT_EQ(project().campaign->system(2).Branch.Wingman, wingmanBefore);
+}
