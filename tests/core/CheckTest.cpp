@@ -2,6 +2,7 @@
 #include "core/project/Project.h"
 #include "core/util/FileIO.h"
 
+#include "CliRun.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -347,14 +348,10 @@ std::vector<std::map<std::string, std::string>> parseProblemsJson(const std::str
     }
 }
 
-std::string quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
-}
+using testtext::quoted;
 
 int runCli(const std::string& args, const fs::path& outFile) {
-    const std::string cmd = quoted(SLMED_CLI) + " " + args + " >" + quoted(outFile) + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testtext::runCli(args, outFile, "/dev/null");
 }
 
 } // namespace

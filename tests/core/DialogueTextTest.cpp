@@ -4,6 +4,7 @@
 #include "core/util/FileIO.h"
 #include "core/util/LoadError.h"
 
+#include "CliRun.h"
 #include "TempDir.h"
 #include "TestText.h"
 
@@ -213,9 +214,7 @@ const fs::path kCli = fs::path(SLMED_BIN_DIR) / "slmed-cli";
 #endif
 
 int runCli(const std::string& args, const fs::path& err) {
-    const std::string cmd = "\"" + kCli.string() + "\" " + args + " >/dev/null 2>\"" + err.string() + "\"";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testtext::runCli(args, "/dev/null", err);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "TempDir.h"
 #include "core/export/CampaignBriefingXml.h"
 #include "core/export/ExportFiles.h"
@@ -372,12 +373,7 @@ const fs::path kCli = SLMED_CLI;
 const fs::path kCli = fs::path(SLMED_BIN_DIR) / "slmed-cli";
 #endif
 
-int runCli(const std::string& args, const fs::path& out, const fs::path& err) {
-    const std::string cmd =
-        "\"" + kCli.string() + "\" " + args + " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testtext::runCli;
 
 } // namespace
 

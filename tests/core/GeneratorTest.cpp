@@ -1,4 +1,5 @@
 // The simple mission generator and the presets its window offers.
+#include "CliRun.h"
 #include "TempDir.h"
 #include "core/authoring/EditorPresets.h"
 #include "core/authoring/MissionGenerator.h"
@@ -291,15 +292,10 @@ TEST_F(GeneratorTest, RefusedGenerations) {
 
 namespace {
 
-std::string quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
-}
+using testtext::quoted;
 
 int runCli(const std::string& args, const fs::path& errFile) {
-    const std::string cmd = quoted(SLMED_CLI) + " --program-dir " + quoted(SLMED_DATA_DIR) + " " + args +
-                            " >/dev/null 2>" + quoted(errFile);
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testtext::runCli("--program-dir " + quoted(SLMED_DATA_DIR) + " " + args, "/dev/null", errFile);
 }
 
 // The lines of one section, its header included, as the file holds them.

@@ -1,5 +1,6 @@
 // Game profiles, the module part of project files, whole projects opened and
 // saved, and the command-line tool that does the same in batch.
+#include "CliRun.h"
 #include "TempDir.h"
 #include "TestText.h"
 #include "core/ini/IniDocument.h"
@@ -1169,14 +1170,10 @@ TEST_F(ProjectFilesTest, SavedProjectReadsBackToWhatItsLinesKeep) {
 
 namespace {
 
-std::string quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
-}
+using testtext::quoted;
 
 int runCli(const std::string& args, const fs::path& errFile) {
-    const std::string cmd = quoted(SLMED_CLI) + " " + args + " >/dev/null 2>" + quoted(errFile);
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testtext::runCli(args, "/dev/null", errFile);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // slmed-cli route and ship: the template verbs give what the core gives, with
 // the exit codes of the other verbs.
+#include "CliRun.h"
 #include "TempDir.h"
 #include "core/authoring/RouteTemplates.h"
 #include "core/authoring/ShipTemplates.h"
@@ -22,9 +23,7 @@ using namespace sl;
 
 namespace {
 
-std::string quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
-}
+using testtext::quoted;
 
 class TemplateCliTest : public ::testing::Test {
 protected:

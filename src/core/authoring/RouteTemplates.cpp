@@ -147,18 +147,8 @@ bool loadRouteTemplate(const fs::path& file, std::string_view name, RouteLoadMod
         }
         key.clear();
 
-        if (mode == RouteLoadMode::ClearShips) {
-            for (int k = 0; k <= lastIndex(limits.MaxShipSlot, kShipSlotCapacity); ++k)
-                deleteShipSlot(m, k);
-            info.InitialSphere = 0;
-            info.Carrier = 0;
-            info.YourShip = -1;
-            info.Convoy.fill(-1);
-            info.TakeoffShip = -1;
-            info.LandingShip = -1;
-            info.Unknown = 0;
-            info.WingName.clear();
-        }
+        if (mode == RouteLoadMode::ClearShips)
+            clearShipsAndInfo(m, limits);
 
         if (mode == RouteLoadMode::RouteAndShips || mode == RouteLoadMode::RouteShipsAndInfo) {
             for (int k = 0; k <= lastIndex(limits.MaxShipSlot, kShipSlotCapacity); ++k) {

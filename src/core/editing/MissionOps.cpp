@@ -98,11 +98,7 @@ std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int i, b
     return j;
 }
 
-void clearMission(Mission& m, CampaignMission& entry, const Limits& limits) {
-    for (int n = 0; n <= limits.MaxWeypoint && n < kNavPointCapacity; ++n)
-        m.Spheres[at(n)].resetCommon();
-    for (int n = 0; n <= limits.MaxFlightPlan && n < kFlightPlanCapacity; ++n)
-        m.FlightPath[at(n)] = MissionFlightPathItem{};
+void clearShipsAndInfo(Mission& m, const Limits& limits) {
     for (int k = 0; k <= limits.MaxShipSlot && k < kShipSlotCapacity; ++k)
         deleteShipSlot(m, k);
     MissionInfoItem& info = m.Info;
@@ -114,6 +110,14 @@ void clearMission(Mission& m, CampaignMission& entry, const Limits& limits) {
     info.LandingShip = -1;
     info.Unknown = 0;
     info.WingName.clear();
+}
+
+void clearMission(Mission& m, CampaignMission& entry, const Limits& limits) {
+    for (int n = 0; n <= limits.MaxWeypoint && n < kNavPointCapacity; ++n)
+        m.Spheres[at(n)].resetCommon();
+    for (int n = 0; n <= limits.MaxFlightPlan && n < kFlightPlanCapacity; ++n)
+        m.FlightPath[at(n)] = MissionFlightPathItem{};
+    clearShipsAndInfo(m, limits);
     entry = CampaignMission{};
 }
 

@@ -52,6 +52,8 @@ std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int navP
 // the mission's campaign entry back to their empty values.
 void ClearMission(Module& module, Campaign& campaign, const Limits& limits, int system, int mission);
 void clearMission(Mission& mission, CampaignMission& entry, const Limits& limits);
+// Every ship slot in use emptied and the mission info reset (the wing name too).
+void clearShipsAndInfo(Mission& m, const Limits& limits);
 // Every conversation of the mission inactive, its lines empty.
 using MissionConversations = std::array<ConversionBlock, kConversationCapacity>;
 void ClearBriefing(Briefing& briefing, const Limits& limits, int system, int mission);
