@@ -104,10 +104,9 @@ TEST(Check, EachRuleReportsItsPlaceAndSeverity) {
         {"nav ship list past the last slot",
          [](Project&, Mission& m) { m.Spheres[1].Ships[2] = 40; },
          {"S1M0 Sphere1 Ships[2]: points past the last slot (40)"}},
-        {"ship listed where it is not placed",
-         [](Project&, Mission& m) { m.Spheres[0].Ships[2] = 3; },
-         {"S1M0 Sphere0 Ships[2]: warning: slot 3 is listed here but placed at nav point 1",
-          "S1M0 Sphere0 Wave: warning: ships of another side are listed but Wave is 0: they will not "
+        {"a ship listed at one nav point may start at another (placed by its list)",
+         [](Project&, Mission& m) { m.Spheres[0].Ships[2] = 2; },
+         {"S1M0 Sphere0 Wave: warning: ships of another side are listed but Wave is 0: they will not "
           "appear"}},
         {"trigger aimed at an unused nav point",
          [](Project&, Mission& m) {
@@ -133,10 +132,17 @@ TEST(Check, EachRuleReportsItsPlaceAndSeverity) {
              m.Spheres[2].ShipIndexes = {1, 5, -1};
          },
          {}},
+        {"a convoy ship's type may stand at any nav point",
+         [](Project&, Mission& m) {
+             m.Ships[4].ShipIndex = 9;
+             m.Ships[4].Sphere = 0;
+             m.Info.Convoy[1] = 4;
+             m.Spheres[1].ShipIndexes[1] = 9;
+         },
+         {}},
         {"ship placed at an unused nav point",
          [](Project&, Mission& m) { m.Ships[3].Sphere = 6; },
-         {"S1M0 Sphere1 Ships[1]: warning: slot 3 is listed here but placed at nav point 6",
-          "S1M0 Ship3 Sphere: points at unused nav point 6"}},
+         {"S1M0 Ship3 Sphere: points at unused nav point 6"}},
         {"attack target is an empty slot",
          [](Project&, Mission& m) { m.Ships[2].Target = 9; },
          {"S1M0 Ship2 Target: points at empty slot 9"}},
@@ -186,11 +192,11 @@ TEST(Check, EachRuleReportsItsPlaceAndSeverity) {
         {"flight plan objective on an empty slot",
          [](Project&, Mission& m) { m.FlightPath[1].Target = 9; },
          {"S1M0 FlightPlan1 Target: points at empty slot 9"}},
-        {"objective for an unused nav point",
+        {"the return after the last nav point has no nav point of its own",
          [](Project&, Mission& m) {
-             m.FlightPath[5] = {"Loiter", 0, 1};
+             m.FlightPath[5] = {"Return", 1, 0};
          },
-         {"S1M0 FlightPlan5 Objective: warning: has an objective but nav point 5 is not used"}},
+         {}},
         {"objective not in the list",
          [](Project&, Mission& m) { m.FlightPath[0].Objective = 30; },
          {"S1M0 FlightPlan0 Objective: objective 30 is not in the profile's list"}},

@@ -4,6 +4,7 @@
 #include "core/authoring/EditorPresets.h"
 #include "core/authoring/MissionGenerator.h"
 #include "core/authoring/TemplateFiles.h"
+#include "core/check/Check.h"
 #include "core/export/ModuleXml.h"
 #include "core/ini/IniDocument.h"
 #include "core/project/ProjectLoader.h"
@@ -235,6 +236,17 @@ TEST_F(GeneratorTest, InvariantsOverManySeeds) {
             }
             // The same seed gives the same mission.
             EXPECT_EQ(generate(c, seed).mission, m);
+            // Every generated mission passes the problem check (the template
+            // briefing of a new project may show nav points it has not made).
+            {
+                const Mission before = project_->module->mission(1, 0);
+                project_->module->mission(1, 0) = m;
+                for (const Problem& problem : CheckProject(*project_, project_->profile))
+                    if (problem.ref.system == 1 && problem.ref.mission == 0 &&
+                        problem.ref.scope != Scope::DialogLine)
+                        ADD_FAILURE() << problemLine(problem);
+                project_->module->mission(1, 0) = before;
+            }
             // The project saves, opens again with the same bytes, and exports well-formed XML.
             if (seed % 12 == 0) {
                 project_->module->mission(1, 0) = m;

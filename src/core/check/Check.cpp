@@ -121,6 +121,19 @@ private:
         return false;
     }
 
+    bool fliesWithPlayer(const Mission& mi, int shipType) const {
+        auto hasType = [&](int slot) {
+            return slot >= 0 && slot <= lastSlot_ && slotUsed(mi, slot, family_) &&
+                   mi.Ships[static_cast<size_t>(slot)].ShipIndex == shipType;
+        };
+        if (hasType(mi.Info.YourShip))
+            return true;
+        for (int slot : mi.Info.Convoy)
+            if (hasType(slot))
+                return true;
+        return false;
+    }
+
     void checkNavPoint(int s, int m, const Mission& mi, int n) {
         if (!navPointUsed(mi, n))
             return;
@@ -136,17 +149,16 @@ private:
                 continue;
             }
             const MissionShipItem& ship = mi.Ships[static_cast<size_t>(slot)];
-            if (ship.Sphere != n)
-                add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavShip, i,
-                    slotText(slot) + " is listed here but placed at " + navText(ship.Sphere));
             otherSide = otherSide || ship.Side != playerSide(mi);
         }
         if (nav.Wave == 0 && otherSide)
             add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavWave, 0,
                 "ships of another side are listed but Wave is 0: they will not appear");
 
-        // The type boxes list the types of the ships listed here; an escorted
-        // ship's type stays listed at the nav points after the one it starts at.
+        // The type boxes list the types of the ships listed here; the types of
+        // the ships flying with the player (convoy, escorted or met ships) may
+        // stand at any nav point, and an escorted ship's type stays listed at
+        // the nav points after the one it starts at.
         const int typeBoxes = sl2_ ? 3 : 2;
         for (int i = 0; i < typeBoxes; ++i) {
             const int type = nav.ShipIndexes[static_cast<size_t>(i)];
@@ -157,7 +169,7 @@ private:
                     "ship type " + std::to_string(type) + " does not exist");
                 continue;
             }
-            bool held = false;
+            bool held = fliesWithPlayer(mi, type);
             for (int earlier = 0; earlier <= n && !held; ++earlier)
                 held = listedAt(mi, earlier, type);
             if (!held)
@@ -258,9 +270,6 @@ private:
                 "objective " + std::to_string(fp.Objective) + " is not in the profile's list");
             return;
         }
-        if (e > lastNav_ || !navPointUsed(mi, e))
-            add(Severity::Warning, Scope::FlightPlan, s, m, e, Field::FlightObjective, 0,
-                "has an objective but " + navText(e) + " is not used");
         std::string fault;
         switch (objectiveTarget(fp.Objective, readsNone(objectives[static_cast<size_t>(fp.Objective)]))) {
         case ObjectiveTarget::NavPointList:
