@@ -1,9 +1,11 @@
 #include "GuiFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTabWidget>
 
 #include "gui/app/ProjectDocument.h"
+#include "gui/authoring/TemplateCommands.h"
 #include "gui/check/ProblemsPanel.h"
 
 // Not a check: with SLMED_SCREENSHOTS=DIR it saves pictures of the pages of a
@@ -93,6 +95,15 @@ TEST_F(GuiTest, Screenshots) {
         QApplication::processEvents();
         dialog->grab().save(out + "/en-" + form + ".png");
         dialog->hide();
+    }
+    // The generator, made anew in the current language.
+    window->templateCommands()->setModal(false);
+    window->document()->selectMission(1, 0);
+    window->templateCommands()->MenuItem146Click();
+    QApplication::processEvents();
+    if (auto* generator = window->findChild<QDialog*>("TForm15")) {
+        generator->grab().save(out + "/en-TForm15.png");
+        generator->close();
     }
     window->SetInterfaceLanguage("pl");
 }
