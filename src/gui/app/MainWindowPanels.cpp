@@ -1,0 +1,164 @@
+// The main window's docks (problems, nav map), the interface language and
+// the caption dump for translators.
+#include "gui/app/MainWindow.h"
+
+#include "core/util/Paths.h"
+#include "gui/app/InterfaceDump.h"
+#include "gui/app/ProjectDocument.h"
+#include "gui/app/SettingsDialog.h"
+#include "gui/authoring/GeneratorDialog.h"
+#include "gui/authoring/TemplateCommands.h"
+#include "gui/campaign_briefing/BriefingTab.h"
+#include "gui/campaign_briefing/CampaignTab.h"
+#include "gui/campaign_briefing/CommandEditor.h"
+#include "gui/check/ProblemsPanel.h"
+#include "gui/common/Bindings.h"
+#include "gui/common/ErrorText.h"
+#include "gui/common/Prompts.h"
+#include "gui/mission/MissionTab.h"
+#include "gui/mission/NavMapView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTranslator>
+
+namespace slgui {
+
+namespace fs = std::filesystem;
+
+void MainWindow::buildDocks() {
+    problems_ = new ProblemsPanel(*doc_);
+    auto* problemsDock = new QDockWidget(tr("Problems"), this);
+    problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
+    problemsDock->setWidget(problems_);
+    addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
+    connect(problems_, &ProblemsPanel::problemActivated, this, &MainWindow::goToProblem);
+    connect(problems_, &ProblemsPanel::counted, problemsDock, [problemsDock](int errors, int warnings) {
+        problemsDock->setWindowTitle(errors + warnings == 0 ? tr("Problems")
+                                                            : tr("Problems (%1)").arg(errors + warnings));
+    });
+
+    navMap_ = new NavMapPanel(*doc_);
+    auto* mapDock = new QDockWidget(tr("Nav map"), this);
+    mapDock->setObjectName(QStringLiteral("NavMapDock"));
+    mapDock->setWidget(navMap_);
+    addDockWidget(Qt::RightDockWidgetArea, mapDock);
+    resizeDocks({problemsDock}, {150}, Qt::Vertical);
+    resizeDocks({mapDock}, {380}, Qt::Horizontal);
+
+    QAction* showProblems = problemsDock->toggleViewAction();
+    showProblems->setObjectName(QStringLiteral("ActionShowProblems"));
+    showProblems->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_7));
+    QAction* showMap = mapDock->toggleViewAction();
+    showMap->setObjectName(QStringLiteral("ActionShowNavMap"));
+    showMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_8));
+    viewMenu_->addAction(showProblems);
+    viewMenu_->addAction(showMap);
+}
+
+void MainWindow::goToProblem(const sl::Problem& problem) {
+    const sl::Project* p = project();
+    if (!p)
+        return;
+    const sl::ItemRef& ref = problem.ref;
+    sl::Selection sel = doc_->selection();
+    sel.system = ref.system;
+    sel.mission = ref.mission;
+    QWidget* root = missionTab_;
+    switch (ref.scope) {
+    case sl::Scope::NavPoint:
+    case sl::Scope::FlightPlan:
+        sel.tab = 0;
+        sel.page = 0;
+        sel.navPoint = ref.item;
+        break;
+    case sl::Scope::MissionInfo:
+        sel.tab = 0;
+        sel.page = 1;
+        break;
+    case sl::Scope::ShipSlot:
+        sel.tab = 0;
+        sel.page = 2;
+        sel.shipSlot = ref.item;
+        break;
+    case sl::Scope::System:
+    case sl::Scope::CampaignSystem:
+    case sl::Scope::CampaignMission:
+        sel.tab = 1;
+        root = campaignTab_;
+        break;
+    case sl::Scope::DialogLine:
+        sel.tab = 2;
+        root = briefingTab_;
+        break;
+    }
+    doc_->setSelection(sel);
+    // The briefing fills its conversation and line lists for the mission first.
+    if (ref.scope == sl::Scope::DialogLine) {
+        sl::Selection lineSel = doc_->selection();
+        lineSel.conversation = ref.item / sl::kDialogLineCapacity;
+        lineSel.line = ref.item % sl::kDialogLineCapacity;
+        doc_->setSelection(lineSel);
+    }
+    if (QWidget* w = findFieldWidget(root, problem.key); w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// "Save Lang": the captions and hints of the windows into Polish.ini, for
+// translators. The command editor and the generator exist only while open;
+// one of each is made unshown.
+void MainWindow::ToolButton5Click() {
+    CommandEditor editor(prompts_, CommandEditor::Setup{}, this);
+    GeneratorDialog generator(*doc_, prompts_, programDir_, templates_->random(), &sl::Random::clockSeed,
+                              this);
+    std::vector<std::pair<QString, QWidget*>> windows = {{QStringLiteral("Form1"), this}};
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 17}) {
+        QWidget* w = n == 7    ? static_cast<QWidget*>(&editor)
+                     : n == 15 ? static_cast<QWidget*>(&generator)
+                               : findChild<QWidget*>(QStringLiteral("TForm%1").arg(n));
+        windows.emplace_back(QStringLiteral("Form%1").arg(n), w);
+    }
+    const fs::path file = sl::resolvePath(programDir_, "Polish.ini");
+    try {
+        DumpInterfaceTexts(file, windows);
+    } catch (const std::exception& e) {
+        prompts_.error(errorText(e));
+        return;
+    }
+    statusBar()->showMessage(tr("Captions written to %1").arg(QString::fromStdString(file.string())), 8000);
+}
+
+void MainWindow::SetInterfaceLanguage(const QString& code) {
+    if (translator_) {
+        QApplication::removeTranslator(translator_);
+        delete translator_;
+        translator_ = nullptr;
+    }
+    // The catalogues built into the program, then one a translator put into Lang/.
+    auto* t = new QTranslator(this);
+    const QString file = QStringLiteral("slmed_") + code.toLower();
+    const QString dir = QString::fromStdString(sl::resolvePath(programDir_, "Lang").string());
+    if (t->load(file, QStringLiteral(":/i18n")) || t->load(file, dir)) {
+        QApplication::installTranslator(t);
+        translator_ = t;
+    } else {
+        delete t;
+    }
+    retranslator_.apply();
+    // Texts with a number or a state in them are set again by their owners.
+    {
+        const QSignalBlocker block(ComboBox17);
+        ComboBox17->clear();
+    }
+    followSelection();
+    missionTab_->retranslateCaptions();
+    problems_->refresh();
+    setWindowTitle(QString::fromLatin1(kMainCaption));
+    form18_->selectLanguage(code);
+}
+
+} // namespace slgui
