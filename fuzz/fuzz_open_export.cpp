@@ -1,3 +1,4 @@
+#include "core/check/Check.h"
 #include "core/export/CampaignBriefingXml.h"
 #include "core/export/ModuleXml.h"
 #include "core/ini/IniDocument.h"
@@ -34,7 +35,7 @@ sl::GamesConfig games(bool missionConvert) {
 
 // The whole path of Open and "export all": the first byte picks the family
 // (bit 0) and the labelled-form switch (bit 1), the rest is the project file.
-// A project that opens is exported to memory as all three documents.
+// A project that opens is exported to memory as all three documents and checked.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
@@ -68,5 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string briefing = sl::BriefingXmlText(*project, config.settings);
     if (module.empty() || campaign.empty() || briefing.empty())
         std::abort();
+    // The problems check reads every reference of what opened, whatever it holds.
+    for (const sl::Problem& p : sl::CheckProject(*project, project->profile))
+        if (p.message.empty() || sl::problemPlace(p).empty())
+            std::abort();
     return 0;
 }
