@@ -113,23 +113,23 @@ private:
         return k >= 0 && k <= lastSlot_ ? mi.Ships[static_cast<size_t>(k)].Side : 0;
     }
 
+    bool slotHasType(const Mission& mi, int slot, int shipType) const {
+        return slot >= 0 && slot <= lastSlot_ && slotUsed(mi, slot, family_) &&
+               mi.Ships[static_cast<size_t>(slot)].ShipIndex == shipType;
+    }
+
     bool listedAt(const Mission& mi, int nav, int shipType) const {
         for (int slot : mi.Spheres[static_cast<size_t>(nav)].Ships)
-            if (slot >= 0 && slot <= lastSlot_ && slotUsed(mi, slot, family_) &&
-                mi.Ships[static_cast<size_t>(slot)].ShipIndex == shipType)
+            if (slotHasType(mi, slot, shipType))
                 return true;
         return false;
     }
 
     bool fliesWithPlayer(const Mission& mi, int shipType) const {
-        auto hasType = [&](int slot) {
-            return slot >= 0 && slot <= lastSlot_ && slotUsed(mi, slot, family_) &&
-                   mi.Ships[static_cast<size_t>(slot)].ShipIndex == shipType;
-        };
-        if (hasType(mi.Info.YourShip))
+        if (slotHasType(mi, mi.Info.YourShip, shipType))
             return true;
         for (int slot : mi.Info.Convoy)
-            if (hasType(slot))
+            if (slotHasType(mi, slot, shipType))
                 return true;
         return false;
     }
