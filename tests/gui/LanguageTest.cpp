@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -224,4 +226,18 @@ TEST_F(GuiTest, LoadErrorsInTheInterfaceLanguage) {
     ASSERT_EQ(prompts.errors.size(), 2);
     EXPECT_TRUE(prompts.errors[1].contains(":4: [S1M0] Ship0: \"x\" is an invalid integer"))
         << prompts.errors[1].toStdString();
+}
+
+// A catalogue installed from elsewhere while the editor runs: the windows
+// follow the language change event.
+TEST_F(GuiTest, WindowsFollowTheLanguageChangeEvent) {
+    QTranslator english;
+    ASSERT_TRUE(english.load("slmed_en", ":/i18n"));
+    QApplication::installTranslator(&english);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(window.get(), &change);
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Options");
+    QApplication::removeTranslator(&english);
+    QApplication::sendEvent(window.get(), &change);
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Opcje");
 }

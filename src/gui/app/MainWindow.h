@@ -120,6 +120,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
@@ -130,6 +131,8 @@ private:
     bool loadGuarded(const std::function<bool()>& load);
     void buildToolBar();
     void buildDocks();
+    // Every window's texts in the installed language.
+    void retranslate();
     QWidget* buildTopBar();
     void readSettings();
     void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);

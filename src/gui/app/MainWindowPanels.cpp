@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -148,6 +149,21 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
     } else {
         delete t;
     }
+    // Installing sends no LanguageChange before the event loop runs (at start,
+    // in tests): translate now, and again whenever the event comes.
+    retranslate();
+    form18_->selectLanguage(code);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MainWindow::retranslate() {
+    if (!problems_)
+        return; // still being built
     retranslator_.apply();
     // Texts with a number or a state in them are set again by their owners.
     {
@@ -158,7 +174,6 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
     missionTab_->retranslateCaptions();
     problems_->refresh();
     setWindowTitle(QString::fromLatin1(kMainCaption));
-    form18_->selectLanguage(code);
 }
 
 } // namespace slgui
