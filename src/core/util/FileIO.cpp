@@ -35,21 +35,28 @@ std::string sizeText(std::uint64_t bytes) {
     return std::to_string((bytes + MB - 1) / MB) + " MB";
 }
 
-// "it is a FIFO, not a regular file"
-std::string notRegular(fs::file_type type) {
+// What a path that is no regular file is: "directory", "FIFO", "device",
+// "socket", or "" for anything else.
+const char* kindOfNonFile(fs::file_type type) {
     switch (type) {
     case fs::file_type::directory:
-        return "it is a directory, not a regular file";
+        return "directory";
     case fs::file_type::fifo:
-        return "it is a FIFO, not a regular file";
+        return "FIFO";
     case fs::file_type::block:
     case fs::file_type::character:
-        return "it is a device, not a regular file";
+        return "device";
     case fs::file_type::socket:
-        return "it is a socket, not a regular file";
+        return "socket";
     default:
-        return "it is not a regular file";
+        return "";
     }
+}
+
+// "it is a FIFO, not a regular file"
+std::string notRegular(fs::file_type type) {
+    const std::string kind = kindOfNonFile(type);
+    return kind.empty() ? "it is not a regular file" : "it is a " + kind + ", not a regular file";
 }
 
 #ifndef _WIN32
@@ -99,21 +106,8 @@ ReadResult notFound() {
     return {ReadStatus::Missing, ErrorKind::FileNotFound, {}};
 }
 
-// What a path that is no regular file is, for the message.
 ReadResult notAFile(fs::file_type type) {
-    switch (type) {
-    case fs::file_type::directory:
-        return refused(ErrorKind::NotAFile, {"directory"});
-    case fs::file_type::fifo:
-        return refused(ErrorKind::NotAFile, {"FIFO"});
-    case fs::file_type::block:
-    case fs::file_type::character:
-        return refused(ErrorKind::NotAFile, {"device"});
-    case fs::file_type::socket:
-        return refused(ErrorKind::NotAFile, {"socket"});
-    default:
-        return refused(ErrorKind::NotAFile, {""});
-    }
+    return refused(ErrorKind::NotAFile, {kindOfNonFile(type)});
 }
 
 // The one way the editor opens a file for reading.
