@@ -241,3 +241,80 @@ TEST_F(GuiTest, WindowsFollowTheLanguageChangeEvent) {
     QApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Opcje");
 }
+
+namespace {
+
+struct Lookup {
+    QString context, source;
+    bool numerus = false;
+};
+
+// Every message of a catalogue source, as the program looks it up.
+QList<Lookup> lookups(const QString& path) {
+    QList<Lookup> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            out << Lookup{context, xml.readElementText(), numerus};
+    }
+    return out;
+}
+
+} // namespace
+
+// A damaged catalogue in Lang/ is reported once, the built-in Polish texts
+// stay, and no damage at any place of a real catalogue crashes the start, a
+// language switch or a later lookup.
+TEST_F(GuiTest, DamagedCatalogueNeverCrashesStart) {
+    QFile qm(QStringLiteral(":/i18n/slmed_en.qm"));
+    ASSERT_TRUE(qm.open(QIODevice::ReadOnly));
+    const std::string good = qm.readAll().toStdString();
+    const QList<Lookup> messages = lookups(QStringLiteral(SLMED_SOURCE_DIR "/i18n/slmed_en.ts"));
+    ASSERT_GT(messages.size(), 100);
+    fs::create_directories(dir / "Lang");
+    const fs::path catalogue = dir / "Lang" / "slmed_xx.qm";
+
+    // At start, a catalogue cut short.
+    const fs::path games = dir / "Data" / "games.ini";
+    std::string settings = sl::readFile(games).value();
+    settings = std::regex_replace(settings, std::regex("\\[Language\\][^\\[]*"), "");
+    sl::writeFileAtomic(games, settings + "\r\n[Language]\r\nLang=xx\r\n");
+    sl::writeFileAtomic(catalogue, good.substr(0, good.size() / 2));
+    restart();
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(catalogue.string())))
+        << prompts.errors[0].toStdString();
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Opcje");
+    window->SetInterfaceLanguage("xx");
+    EXPECT_EQ(prompts.errors.size(), 1);
+
+    // The whole header and then every 61st byte, changed three ways.
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < good.size(); i += i < 64 ? 1 : 61)
+        offsets.push_back(i);
+    for (size_t at : offsets)
+        for (unsigned char x : {0x01, 0x80, 0xFF}) {
+            std::string bytes = good;
+            bytes[at] = char(static_cast<unsigned char>(bytes[at]) ^ x);
+            sl::writeFileAtomic(catalogue, bytes);
+            window->SetInterfaceLanguage("xx");
+            for (const Lookup& m : messages)
+                (void)QCoreApplication::translate(m.context.toUtf8().constData(),
+                                                  m.source.toUtf8().constData(), nullptr, m.numerus ? 2 : -1);
+        }
+    // The intact catalogue still loads.
+    sl::writeFileAtomic(catalogue, good);
+    window->SetInterfaceLanguage("xx");
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Options");
+}

@@ -8,6 +8,7 @@
 #include "gui/common/Retranslator.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <filesystem>
 #include <functional>
@@ -147,6 +148,7 @@ private:
     QLabel* statusFile_ = nullptr;
     QString language_;
     QTranslator* translator_ = nullptr;
+    QStringList reportedCatalogues_; // damaged catalogues already reported
     Retranslator retranslator_;
 
     QToolBar* ToolBar1 = nullptr;

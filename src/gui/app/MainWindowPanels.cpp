@@ -13,6 +13,7 @@
 #include "gui/campaign_briefing/CommandEditor.h"
 #include "gui/check/ProblemsPanel.h"
 #include "gui/common/Bindings.h"
+#include "gui/common/CheckedTranslator.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
 #include "gui/mission/MissionTab.h"
@@ -139,11 +140,26 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
         delete translator_;
         translator_ = nullptr;
     }
-    // The catalogues built into the program, then one a translator put into Lang/.
-    auto* t = new QTranslator(this);
+    // The catalogues built into the program, then one a translator put into
+    // Lang/, checked first; a damaged one is reported once and the built-in
+    // Polish catalogue used instead.
+    auto* t = new CheckedTranslator(this);
     const QString file = QStringLiteral("slmed_") + code.toLower();
-    const QString dir = QString::fromStdString(sl::resolvePath(programDir_, "Lang").string());
-    if (t->load(file, QStringLiteral(":/i18n")) || t->load(file, dir)) {
+    bool loaded = t->load(file, QStringLiteral(":/i18n"));
+    if (!loaded) {
+        QString problem;
+        const auto result = t->loadChecked(sl::resolvePath(programDir_, "Lang/" + file.toStdString() + ".qm"),
+                                           games_.settings.MaxFileBytes, problem);
+        loaded = result == CheckedTranslator::Result::Loaded;
+        if (result == CheckedTranslator::Result::Refused) {
+            if (!reportedCatalogues_.contains(problem)) {
+                reportedCatalogues_ << problem;
+                prompts_.error(problem);
+            }
+            loaded = t->load(QStringLiteral("slmed_pl"), QStringLiteral(":/i18n"));
+        }
+    }
+    if (loaded) {
         QApplication::installTranslator(t);
         translator_ = t;
     } else {
