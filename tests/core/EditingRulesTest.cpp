@@ -204,26 +204,38 @@ TEST(TestRunSteps, TheFirstMissingPathIsNamed) {
     fs::remove_all(dir);
 }
 
-TEST(Recovery, CopiesAreFoundWhenNewerThanTheirProjectAndBadNotesAreListed) {
+TEST(Recovery, CopiesAreFoundWhenNewerThanTheirProjectAndBadNotesAreSetAside) {
     const fs::path dir = freshDir();
     Project p;
     p.ProjectGameIndex = 3;
     const RecoveryEntry unsaved = writeRecovery(dir / "r", recoveryStem("", 1), p, "");
     const RecoveryEntry gone =
         writeRecovery(dir / "r", recoveryStem(dir / "gone.ini", 1), p, dir / "gone.ini");
+    const RecoveryEntry noCopy =
+        writeRecovery(dir / "r", recoveryStem(dir / "nocopy.ini", 1), p, dir / "nocopy.ini");
+    fs::remove(noCopy.copy);
     writeFileAtomic(dir / "r" / "recovery-bad.note", "no section");
     writeFileAtomic(dir / "r" / "recovery-bad.ini", "");
-    std::vector<std::string> bad;
-    const std::vector<RecoveryEntry> found = findRecoveries(dir / "r", bad);
-    EXPECT_EQ(found.size(), 2u);
-    for (const RecoveryEntry& e : found)
+    // A bad note of the same name set aside before stays as it was.
+    fs::create_directories(dir / "r" / "unreadable");
+    writeFileAtomic(dir / "r" / "unreadable" / "recovery-bad.note", "older");
+    const RecoveryScan scan = scanRecoveries(dir / "r");
+    EXPECT_EQ(scan.offers.size(), 2u);
+    for (const RecoveryEntry& e : scan.offers)
         EXPECT_EQ(e.gameIndex, 3);
-    ASSERT_EQ(bad.size(), 1u);
-    EXPECT_NE(bad[0].find("recovery-bad"), std::string::npos);
+    ASSERT_EQ(scan.copyMissing.size(), 1u);
+    EXPECT_EQ(scan.copyMissing[0].original, dir / "nocopy.ini");
+    ASSERT_EQ(scan.unreadable.size(), 1u);
+    EXPECT_EQ(scan.unreadable[0], dir / "r" / "unreadable" / "recovery-bad-1.note");
+    EXPECT_EQ(readFile(scan.unreadable[0]), "no section");
+    EXPECT_EQ(readFile(dir / "r" / "unreadable" / "recovery-bad-1.ini"), "");
+    EXPECT_EQ(readFile(dir / "r" / "unreadable" / "recovery-bad.note"), "older");
+    EXPECT_FALSE(fs::exists(dir / "r" / "recovery-bad.note"));
     removeRecovery(unsaved);
     removeRecovery(gone);
-    bad.clear();
-    EXPECT_TRUE(findRecoveries(dir / "r", bad).empty());
+    removeRecovery(noCopy);
+    const RecoveryScan after = scanRecoveries(dir / "r");
+    EXPECT_TRUE(after.offers.empty() && after.copyMissing.empty() && after.unreadable.empty());
     fs::remove_all(dir);
 }
 

@@ -213,7 +213,7 @@ TEST_F(Undo, AKilledEditorOffersItsWorkBack) {
     sl::writeFileAtomic(recoveryDir / "recovery-broken.note", "[Recovery]\r\nGame=x\r\n");
     sl::writeFileAtomic(recoveryDir / "recovery-broken.ini", "[Sys");
     restart();
-    prompts.answers = {true};
+    prompts.recoveryAnswers = {{0, {}}};
     window->offerRecovery();
     ASSERT_TRUE(window->project());
     EXPECT_EQ(mission(2, 0), edited);

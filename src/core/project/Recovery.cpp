@@ -6,6 +6,7 @@
 #include "core/util/FileIO.h"
 #include "core/util/Text.h"
 
+#include <algorithm>
 #include <functional>
 #include <system_error>
 
@@ -44,36 +45,80 @@ void removeRecovery(const RecoveryEntry& entry) {
     fs::remove(entry.note, ec);
 }
 
-std::vector<RecoveryEntry> findRecoveries(const fs::path& dir, std::vector<std::string>& unreadable) {
-    std::vector<RecoveryEntry> out;
+fs::path unreadableRecoveryDir(const fs::path& dir) {
+    return dir / "unreadable";
+}
+
+fs::path setRecoveryAside(const RecoveryEntry& entry) {
+    const fs::path aside = unreadableRecoveryDir(entry.note.parent_path());
+    std::error_code ec;
+    fs::create_directories(aside, ec);
+    if (ec)
+        throw cannotWrite(aside, ec.message());
+    // A stem free for both files, so a note and its copy stay a pair.
+    const std::string stem = entry.note.stem().string();
+    fs::path note, copy;
+    for (int n = 0;; ++n) {
+        const std::string name = n == 0 ? stem : stem + "-" + std::to_string(n);
+        note = aside / (name + ".note");
+        copy = aside / (name + ".ini");
+        if (!fs::exists(fs::symlink_status(note, ec)) && !fs::exists(fs::symlink_status(copy, ec)))
+            break;
+    }
+    if (fs::exists(fs::symlink_status(entry.copy, ec))) {
+        fs::rename(entry.copy, copy, ec);
+        if (ec)
+            throw cannotWrite(copy, ec.message());
+    }
+    fs::rename(entry.note, note, ec);
+    if (ec)
+        throw cannotWrite(note, ec.message());
+    return note;
+}
+
+RecoveryScan scanRecoveries(const fs::path& dir) {
+    RecoveryScan out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec))
         return out;
+    std::vector<RecoveryEntry> unreadable;
     for (const fs::directory_entry& d : fs::directory_iterator(dir, ec)) {
-        if (d.path().extension() != ".note")
+        if (d.path().extension() != ".note" || !isRegularFile(d.path()))
             continue;
         RecoveryEntry e;
         e.note = d.path();
         e.copy = fs::path(d.path()).replace_extension(".ini");
-        const auto text = readFile(e.note);
-        if (!text || !isRegularFile(e.copy)) {
-            unreadable.push_back(e.note.string());
-            continue;
-        }
-        const IniDocument ini = IniDocument::parse(*text);
+        std::error_code t0;
+        e.written = fs::last_write_time(e.note, t0);
+        // A note is a few lines; anything large is not one.
+        const auto text = readFile(e.note, 1 << 16);
+        const IniDocument ini = IniDocument::parse(text.value_or(std::string()));
         const int index = ini.readInt("Recovery", "Game", -1);
-        if (!ini.hasKey("Recovery", "Project") || index < 0) {
-            unreadable.push_back(e.note.string());
+        if (!text || !ini.hasKey("Recovery", "Project") || index < 0) {
+            unreadable.push_back(e);
             continue;
         }
         e.original = ini.readString("Recovery", "Project");
         e.gameIndex = index;
+        if (!isRegularFile(e.copy)) {
+            out.copyMissing.push_back(e);
+            continue;
+        }
         std::error_code t1, t2;
         const auto copyTime = fs::last_write_time(e.copy, t1);
         const auto originalTime = e.original.empty() ? copyTime : fs::last_write_time(e.original, t2);
         if (e.original.empty() || t2 || (!t1 && copyTime > originalTime))
-            out.push_back(e);
+            out.offers.push_back(e);
     }
+    for (const RecoveryEntry& e : unreadable) {
+        try {
+            out.unreadable.push_back(setRecoveryAside(e));
+        } catch (const std::exception& x) {
+            out.notMoved.push_back(e.note.string() + ": " + x.what());
+        }
+    }
+    std::stable_sort(out.offers.begin(), out.offers.end(),
+                     [](const RecoveryEntry& a, const RecoveryEntry& b) { return a.written > b.written; });
     return out;
 }
 

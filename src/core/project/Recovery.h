@@ -16,6 +16,7 @@ struct RecoveryEntry {
     std::filesystem::path note;     // the note beside it
     std::filesystem::path original; // the designer's file; empty for a project never saved
     int gameIndex = 0;
+    std::filesystem::file_time_type written{}; // of the note, for the newest first
 };
 
 // The name both files share for one editing session of one project.
@@ -26,10 +27,28 @@ RecoveryEntry writeRecovery(const std::filesystem::path& dir, const std::string&
                             const std::filesystem::path& original);
 void removeRecovery(const RecoveryEntry& entry);
 
-// The recovery copies found in the folder, each worth offering: its project
-// file is gone or older than the copy. Notes that cannot be read are listed in
-// `unreadable` and skipped.
-std::vector<RecoveryEntry> findRecoveries(const std::filesystem::path& dir,
-                                          std::vector<std::string>& unreadable);
+// What the folder holds at start.
+struct RecoveryScan {
+    // Copies worth offering (their project file is gone or older than the
+    // copy), newest first.
+    std::vector<RecoveryEntry> offers;
+    // Notes whose copy is gone: nothing can be opened.
+    std::vector<RecoveryEntry> copyMissing;
+    // Notes that could not be read, already moved with their copies into
+    // unreadableRecoveryDir (as they are now named there).
+    std::vector<std::filesystem::path> unreadable;
+    // Unreadable notes that could not be moved either: "note: reason".
+    std::vector<std::string> notMoved;
+};
+
+RecoveryScan scanRecoveries(const std::filesystem::path& dir);
+
+// Where notes that cannot be offered are set aside: never deleted, never offered again.
+std::filesystem::path unreadableRecoveryDir(const std::filesystem::path& dir);
+
+// Moves the note and its copy (when there) into unreadableRecoveryDir, keeping
+// their names apart from what is already there; returns the note's new path.
+// Throws SaveError naming the file that could not be moved.
+std::filesystem::path setRecoveryAside(const RecoveryEntry& entry);
 
 } // namespace sl

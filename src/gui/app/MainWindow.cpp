@@ -727,28 +727,4 @@ bool MainWindow::openFromCommandLine(const QString& file, int tableIndex) {
     return OpenProject(tableIndex, file);
 }
 
-void MainWindow::offerRecovery() {
-    std::vector<std::string> unreadable;
-    const std::vector<sl::RecoveryEntry> found = sl::findRecoveries(autosave_->dir(), unreadable);
-    for (const std::string& bad : unreadable)
-        prompts_.message(tr("A recovery copy could not be read and was ignored: %1").arg(qs(bad)));
-    for (const sl::RecoveryEntry& e : found) {
-        const QString original = qs(e.original.string());
-        const QString name = original.isEmpty() ? tr("a project that was never saved") : original;
-        if (!prompts_.question(
-                tr("The editor stopped before %1 was saved. Open the recovered copy?").arg(name))) {
-            sl::removeRecovery(e);
-            continue;
-        }
-        if (e.gameIndex >= sl::kGameTableSize || !OpenProject(e.gameIndex, qs(e.copy.string())))
-            continue;
-        doc_->setFileName(original);
-        doc_->markAllModified();
-        sl::removeRecovery(e);
-        autosave_->writeNow();
-        updateStatus();
-        break;
-    }
-}
-
 } // namespace slgui

@@ -1,9 +1,15 @@
 #include "gui/common/Prompts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace slgui {
 
@@ -40,6 +46,48 @@ int WidgetPrompts::taskDialog(const QString& caption, const QString& title, cons
         if (box.clickedButton() == button)
             return result;
     return 0;
+}
+
+Prompts::RecoveryChoice WidgetPrompts::chooseRecovery(const QString& text, const QStringList& rows) {
+    QDialog dialog(parent_);
+    dialog.setObjectName(QStringLiteral("RecoveryDialog"));
+    dialog.setWindowTitle(QApplication::applicationDisplayName());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* intro = new QLabel(text);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto* inner = new QWidget;
+    auto* grid = new QGridLayout(inner);
+    RecoveryChoice choice;
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* label = new QLabel(rows[i]);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* open = new QPushButton(QCoreApplication::translate("slgui::Prompts", "Open"));
+        auto* discard = new QPushButton(QCoreApplication::translate("slgui::Prompts", "Discard"));
+        open->setObjectName(QStringLiteral("RecoveryOpen%1").arg(i));
+        discard->setObjectName(QStringLiteral("RecoveryDiscard%1").arg(i));
+        grid->addWidget(label, i, 0);
+        grid->addWidget(open, i, 1);
+        grid->addWidget(discard, i, 2);
+        QObject::connect(open, &QPushButton::clicked, &dialog, [&dialog, &choice, i] {
+            choice.open = i;
+            dialog.accept();
+        });
+        QObject::connect(discard, &QPushButton::clicked, &dialog, [&choice, i, label, open, discard] {
+            choice.discard << i;
+            for (QWidget* w : std::initializer_list<QWidget*>{label, open, discard})
+                w->setEnabled(false);
+        });
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+    return choice;
 }
 
 bool WidgetPrompts::question(const QString& text) {

@@ -25,6 +25,14 @@ public:
     };
     virtual int taskDialog(const QString& caption, const QString& title, const QString& text,
                            const QList<TaskButton>& buttons) = 0;
+    // The recovery copies to offer, a row each with Open and Discard. Gives the
+    // row to open (-1: none) and the rows discarded; rows left alone are
+    // offered again at the next start.
+    struct RecoveryChoice {
+        int open = -1;
+        QList<int> discard;
+    };
+    virtual RecoveryChoice chooseRecovery(const QString& text, const QStringList& rows) = 0;
     virtual void message(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool question(const QString& text) = 0;
@@ -42,6 +50,7 @@ public:
     SaveChoice askSave(const QString& text) override;
     int taskDialog(const QString& caption, const QString& title, const QString& text,
                    const QList<TaskButton>& buttons) override;
+    RecoveryChoice chooseRecovery(const QString& text, const QStringList& rows) override;
     void message(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;
@@ -73,6 +82,12 @@ public:
             captions << QString::number(b.result) + "=" + b.caption;
         taskTexts << caption + "|" + title + "|" + text + "|" + captions.join(',');
         return taskAnswers.isEmpty() ? 0 : taskAnswers.takeFirst();
+    }
+    QList<QStringList> recoveryDialogs;    // the rows of each recovery dialog shown
+    QList<RecoveryChoice> recoveryAnswers; // popped per dialog; nothing chosen when empty
+    RecoveryChoice chooseRecovery(const QString&, const QStringList& rows) override {
+        recoveryDialogs << rows;
+        return recoveryAnswers.isEmpty() ? RecoveryChoice{} : recoveryAnswers.takeFirst();
     }
     SaveChoice askSave(const QString& text) override {
         saveQuestions << text;
