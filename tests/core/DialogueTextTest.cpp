@@ -142,6 +142,10 @@ TEST(DialogueText, WritingReplacesAllOrNothing) {
     writeFileAtomic(dir / "Other", "keep");
     EXPECT_THROW(writeTextFiles(dir / "Other", files), SaveError);
     EXPECT_EQ(readFile(dir / "Other"), "keep");
+
+    // A failed write into folders it made leaves none of them behind.
+    EXPECT_THROW(writeTextFiles(dir / "made/deeper", {{"a.txt", "x"}, {"gone/b.txt", "y"}}), SaveError);
+    EXPECT_FALSE(fs::exists(dir / "made"));
 }
 
 TEST(DialogueText, ReadingLines) {
@@ -273,4 +277,35 @@ TEST(DialogueText, CliWritesTheProjectFiles) {
                      err),
               1);
     EXPECT_EQ(readFile(dir / "file"), "x");
+}
+
+// A capacity project (three block files and one per mission of 30 systems of
+// 12 missions) written by a process that may hold only 64 files open.
+TEST(DialogueText, CliExportsACapacityProjectUnderALowDescriptorLimit) {
+    if (!fs::exists(kCli))
+        GTEST_SKIP() << "slmed-cli is not built";
+    testtext::TempDir dir(testtext::currentTestName());
+    const fs::path prog = dir / "prog";
+    fs::copy(SLMED_DATA_DIR, prog, fs::copy_options::recursive);
+    const fs::path profile = prog / "Data/Profiles/sl1.ini";
+    std::string text = *readFile(profile);
+    for (auto [key, value] :
+         {std::pair{"MaxSystem=15", "MaxSystem=30"}, std::pair{"MaxMission=3", "MaxMission=11"}}) {
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, std::string(key).size(), value);
+    }
+    writeFileAtomic(profile, text);
+    const fs::path err = dir / "stderr";
+    const std::string pd = "--program-dir " + testtext::quoted(prog) + " ";
+    const fs::path project = dir / "big.ini";
+    ASSERT_EQ(runCli(pd + "new --game 0 " + testtext::quoted(project), err), 0) << *readFile(err);
+    const fs::path out = dir / "texts";
+    const std::string cmd = "ulimit -n 64 && " + testtext::quoted(kCli) + " " + pd + "text export --game 0 " +
+                            testtext::quoted(project) + " --out " + testtext::quoted(out) + " >/dev/null 2>" +
+                            testtext::quoted(err);
+    const int status = std::system(("sh -c '" + cmd + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << *readFile(err);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 363);
 }

@@ -99,11 +99,9 @@ fs::path textExportDirectory(const fs::path& programDir) {
 }
 
 std::vector<fs::path> writeTextFiles(const fs::path& dir, const std::vector<TextFile>& files) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        throw SaveError(ErrorKind::CannotCreateDirectory, {dir.string(), ec.message()});
-    // All are written before any replaces its old file.
+    CreatedDirectories created(dir);
+    // All are written before any replaces its old file; each is closed once
+    // written, so a project of hundreds of files needs one descriptor at a time.
     std::vector<std::unique_ptr<AtomicFile>> pending;
     std::vector<fs::path> paths;
     for (const TextFile& f : files) {
@@ -111,12 +109,12 @@ std::vector<fs::path> writeTextFiles(const fs::path& dir, const std::vector<Text
         pending.push_back(std::make_unique<AtomicFile>(paths.back()));
         std::FILE* out = pending.back()->file();
         errno = 0;
-        if (std::fwrite(f.content.data(), 1, f.content.size(), out) != f.content.size() ||
-            std::fflush(out) != 0)
-            pending.back()->commit(false); // throws with the cause; the others are discarded
+        const bool ok = std::fwrite(f.content.data(), 1, f.content.size(), out) == f.content.size();
+        pending.back()->closeTemporary(ok); // throws with the cause; the others are discarded
     }
     for (auto& p : pending)
-        p->commit(true);
+        p->renameOverTarget();
+    created.keep();
     return paths;
 }
 

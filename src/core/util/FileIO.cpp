@@ -405,6 +405,11 @@ void AtomicFile::discard() noexcept {
 }
 
 void AtomicFile::commit(bool writtenOk) {
+    closeTemporary(writtenOk);
+    renameOverTarget();
+}
+
+void AtomicFile::closeTemporary(bool writtenOk) {
     std::string why;
     if (!writtenOk)
         why = errno != 0 ? systemMessage(errno) : "writing failed";
@@ -425,17 +430,41 @@ void AtomicFile::commit(bool writtenOk) {
     file_ = nullptr;
     if (std::fclose(f) != 0 && why.empty())
         why = systemMessage(errno);
-    if (why.empty()) {
-        std::error_code ec;
-        fs::rename(tmp_, resolved_, ec);
-        if (ec)
-            why = ec.message();
-    }
     if (!why.empty()) {
         discard();
         throw cannotWrite(target_, why);
     }
+}
+
+void AtomicFile::renameOverTarget() {
+    std::error_code ec;
+    fs::rename(tmp_, resolved_, ec);
+    if (ec) {
+        discard();
+        throw cannotWrite(target_, ec.message());
+    }
     tmp_.clear();
+}
+
+CreatedDirectories::CreatedDirectories(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        created_.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        created_.clear(); // nothing of ours to tidy up reliably
+        throw SaveError(ErrorKind::CannotCreateDirectory, {dir.string(), ec.message()});
+    }
+}
+
+CreatedDirectories::~CreatedDirectories() {
+    std::error_code ec;
+    for (const fs::path& p : created_)
+        if (fs::is_empty(p, ec) && !ec)
+            fs::remove(p, ec);
 }
 
 void writeFileAtomic(const fs::path& path, std::string_view content) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sl {
 
@@ -56,6 +57,11 @@ public:
     // Flushes, closes and renames. writtenOk false (a failed write, with errno
     // still telling why) or any failure here throws SaveError with the cause.
     void commit(bool writtenOk);
+    // The two halves of commit, for many files replaced together: each is
+    // closed once written, so only one is open at a time, and all are renamed
+    // at the end. Without the rename the destructor removes the closed file.
+    void closeTemporary(bool writtenOk);
+    void renameOverTarget();
 
     // The prefix of every temporary file name, for recognising them.
     static constexpr std::string_view kTemporaryPrefix = ".slmed-";
@@ -82,6 +88,21 @@ void writeFileAtomic(const std::filesystem::path& path, const std::function<bool
 // Adds the content at the end of the file (or creates it), as one atomic
 // replacement, so a failure leaves the file as it was. Throws SaveError.
 void appendFile(const std::filesystem::path& path, std::string_view content);
+
+// Creates a directory with its missing parents and, unless kept, removes the
+// ones it created again when they are still empty: a failed export leaves no
+// empty folder behind. Throws SaveError.
+class CreatedDirectories {
+public:
+    explicit CreatedDirectories(const std::filesystem::path& dir);
+    ~CreatedDirectories();
+    CreatedDirectories(const CreatedDirectories&) = delete;
+    CreatedDirectories& operator=(const CreatedDirectories&) = delete;
+    void keep() { created_.clear(); }
+
+private:
+    std::vector<std::filesystem::path> created_; // deepest first
+};
 
 // The SaveError of a file that cannot be written: "Cannot write "<path>": <why>".
 SaveError cannotWrite(const std::filesystem::path& path, const std::string& why);
