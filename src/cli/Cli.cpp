@@ -60,9 +60,17 @@ void allowOnly(const Args& a, std::initializer_list<const char*> values,
 }
 
 sl::GamesConfig loadGames(const Args& a) {
+    // Without its program directory every game would be unknown; name what is missing instead.
+    std::error_code ec;
+    if (!fs::is_directory(a.programDir, ec))
+        throw sl::LoadError("the program directory \"" + a.programDir.string() +
+                            "\" does not exist (see --program-dir)");
     sl::GamesConfig games = sl::LoadGamesConfig(a.programDir);
     if (!games.problem.empty())
         throw sl::LoadError(games.problem);
+    if (!games.fileExists)
+        throw sl::LoadError("the game table \"" + sl::gamesIniPath(a.programDir).string() +
+                            "\" does not exist (see --program-dir)");
     return games;
 }
 

@@ -41,6 +41,8 @@ int runExport(const Args& a) {
     auto project = loadProject(a, 1, "export needs PROJECT", Start::Open, s);
     const fs::path dir = a.outDir.empty() ? sl::ExportDirectory(a.programDir) : a.outDir;
     const sl::EditorSettings& settings = s.games.settings;
+    // A folder made here goes again when not one document reaches it.
+    sl::CreatedDirectories created(dir);
     // Each document is listed once written, so that after a failure (which names
     // its document) the list says which ones are new.
     auto written = [](const fs::path& p) { std::printf("%s\n", p.string().c_str()); };
@@ -50,6 +52,7 @@ int runExport(const Args& a) {
         written(sl::ExportCampaignXml(*project, settings, dir));
         written(sl::ExportBriefingXml(*project, settings, dir));
     }
+    created.keep();
     return 0;
 }
 

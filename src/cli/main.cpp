@@ -3,6 +3,7 @@
 
 #include "core/util/ExecutableDir.h"
 #include "core/util/LoadError.h"
+#include "core/util/Text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -38,8 +39,9 @@ std::string usageText() {
     return text;
 }
 
+// One line: the full usage is --help's.
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "slmed-cli: %s\n%s", message.c_str(), usageText().c_str());
+    std::fprintf(stderr, "slmed-cli: %s (see slmed-cli --help)\n", sl::printableText(message).c_str());
     return 2;
 }
 

@@ -1,6 +1,7 @@
 #include "core/check/Check.h"
 #include "core/project/Project.h"
 #include "core/util/FileIO.h"
+#include "core/util/Text.h"
 
 #include "CliRun.h"
 #include "TempDir.h"
@@ -415,4 +416,13 @@ TEST(Check, JsonEscapesWhatANameCanHold) {
     EXPECT_EQ(back[0].at("conversation"), "2");
     EXPECT_EQ(back[0].at("index"), "3");
     EXPECT_EQ(back[0].at("place"), "S1M0 Conversation2 Line3 Commands");
+}
+
+// Names are carried as the file holds them; JSON readers get UTF-8 all the same.
+TEST(Check, JsonReadsTextsThatAreNotUtf8AsWindows1250) {
+    Problem p{Severity::Warning, ItemRef{Scope::DialogLine, 1, 0, 3}, FieldKey{Field::LineCommands, 0},
+              "Za\xB3\xF3\xBF \"x\""};
+    const std::string json = problemsJson({p});
+    EXPECT_NE(json.find("\"message\": \"Załóż \\\"x\\\"\""), std::string::npos) << json;
+    EXPECT_TRUE(isValidUtf8(json));
 }

@@ -259,3 +259,66 @@ TEST_F(HostileInputTest, PackingRunIsGivenThePathTheExporterWrote) {
     EXPECT_EQ(plan.arguments[1], written.string());
     EXPECT_EQ(plan.workingDir, prog_ / "EXPORT");
 }
+
+// Usage errors are one line; --help gives the whole usage.
+TEST_F(HostileInputTest, UsageErrorsAreOneLine) {
+    for (const char* args : {"", "frobnicate", "export", "--bogus", "export --game 0 --system",
+                             "text export --game 0 a.ini b.ini"}) {
+        SCOPED_TRACE(args);
+        const CliResult r = cli(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(lines(r.err), 1) << r.err;
+        EXPECT_TRUE(r.err.ends_with("(see slmed-cli --help)\n")) << r.err;
+    }
+    const CliResult help = cli("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_GT(lines(help.out), 20);
+    EXPECT_TRUE(contains(help.out, "text export")) << help.out;
+}
+
+// Bytes of a file reach the terminal as \xNN, and a NUL cuts nothing.
+TEST_F(HostileInputTest, ErrorLinesShowControlBytes) {
+    const fs::path bad = tmp_ / "bad.ini";
+    std::string text = "[Config]\r\nGame = sl1\r\n[S0M0]\r\nship0 = 7|\x1b"
+                       "X\x07q";
+    text += '\0';
+    text += "b|0\r\n";
+    sl::writeFileAtomic(bad, text);
+    const CliResult r = cli("check --game 0 " + quoted(bad));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(lines(r.err), 1) << r.err;
+    EXPECT_TRUE(contains(r.err, "\"\\x1BX\\x07q\\x00b\" is an invalid integer")) << r.err;
+    EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1,
+                             [](char c) { return static_cast<unsigned char>(c) < 32; }));
+}
+
+// A wrong --program-dir names what is missing instead of an unknown game.
+TEST_F(HostileInputTest, AMissingProgramDirectoryIsNamed) {
+    const fs::path empty = tmp_ / "empty";
+    fs::create_directories(empty);
+    const struct {
+        fs::path dir;
+        std::string named;
+    } cases[] = {{tmp_ / "nowhere", (tmp_ / "nowhere").string()},
+                 {empty, (empty / "Data" / "games.ini").string()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const CliResult r = cli("--program-dir " + quoted(c.dir) + " check --game 0 " + quoted(project_));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(contains(r.err, c.named + "\" does not exist")) << r.err;
+        EXPECT_FALSE(contains(r.err, "unknown game")) << r.err;
+    }
+}
+
+// An export that fails before its first document leaves no folder it made.
+TEST_F(HostileInputTest, AFailedExportLeavesNoEmptyFolder) {
+    const fs::path out = tmp_ / "fresh" / "Export";
+    for (const char* verb : {"export", "text export"}) {
+        SCOPED_TRACE(verb);
+        // No byte may be written: every write fails as on a full disk.
+        const CliResult r = cli(std::string(verb) + " --game 0 " + quoted(project_) + " --out " + quoted(out),
+                                "trap '' XFSZ; ulimit -f 0; ");
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_FALSE(fs::exists(tmp_ / "fresh"));
+    }
+}

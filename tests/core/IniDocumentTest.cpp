@@ -147,3 +147,31 @@ TEST(TextHelpers, EscapesAndPolishLetters) {
     EXPECT_EQ(ConvertPolishLetters("ŃÓŻŹĘĄŚĆłńżśćó"),
               "\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA4\xA5\xA6\xA8\xAC\xAD\xA7");
 }
+
+TEST(TextHelpers, MessagesShowControlBytesAndJsonGetsUtf8) {
+    EXPECT_EQ(printableText(std::string("a\x1b[2J\x07z\0b\x7f\t", 11)), "a\\x1B[2J\\x07z\\x00b\\x7F\\x09");
+    EXPECT_EQ(printableText("Łódź \\ ok"), "Łódź \\ ok");
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"Łódź", "Łódź"},                                   // UTF-8 stays
+        {"Za\xB3\xF3\xBF g\xEA\x9C l\xB9", "Załóż gęś lą"}, // Windows-1250
+        {"\x8C\x8F\xA3", "ŚŹŁ"},
+        {"\xC3", "Ă"},                        // a cut UTF-8 sequence
+        {"\xC0\xAF", "ŔŻ"},                   // an overlong form
+        {"\xED\xA0\x80", "í\u00A0€"},         // a surrogate
+        {"ok \xE2\x82\xAC \x80", "ok â‚¬ €"}, // one stray byte: the whole text is read as Windows-1250
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(validUtf8(in), out) << in;
+        EXPECT_TRUE(isValidUtf8(validUtf8(in))) << in;
+    }
+}
+
+// A tool that adds a byte-order mark to a file that has one gives two; the
+// first section is still a section.
+TEST(IniDocument, SeveralByteOrderMarksAreSkipped) {
+    const IniDocument doc =
+        IniDocument::parse("\xEF\xBB\xBF\xEF\xBB\xBF[First]\r\nk=1\r\n[Second]\r\nk=2\r\n");
+    EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(doc.readInt("First", "k", 0), 1);
+}

@@ -507,7 +507,7 @@ const char* kindName(Scope scope) {
 
 void appendJsonString(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char c : s) {
+    for (unsigned char c : validUtf8(s)) {
         switch (c) {
         case '"':
             out += "\\\"";

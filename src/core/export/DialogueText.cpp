@@ -141,7 +141,7 @@ std::string textLinesFile(const std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> readTextLines(std::string_view content) {
-    if (content.substr(0, 3) == "\xEF\xBB\xBF")
+    while (content.substr(0, 3) == "\xEF\xBB\xBF")
         content.remove_prefix(3);
     std::vector<std::string> lines;
     size_t start = 0;

@@ -167,7 +167,8 @@ IniDocument IniDocument::parse(std::string input) {
     doc.exists_ = true;
     doc.text_ = std::make_unique<std::string>(std::move(input));
     std::string_view text = *doc.text_;
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
+    // A file saved twice by a tool that adds a byte-order mark may carry several.
+    while (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
 
     size_t current = SIZE_MAX;

@@ -34,8 +34,8 @@ IniEditor::IniEditor(std::filesystem::path path) : path_(std::move(path)) {
     if (!data)
         return;
     std::string_view text = *data;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        bom_ = text.substr(0, 3);
+    while (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        bom_ += text.substr(0, 3);
         text.remove_prefix(3);
     }
     size_t pos = 0;

@@ -1,5 +1,7 @@
 #include "core/util/LoadError.h"
 
+#include "core/util/Text.h"
+
 namespace sl {
 
 namespace {
@@ -107,7 +109,7 @@ std::string LoadError::place() const {
 }
 
 void LoadError::rebuild() {
-    full_ = place() + message_;
+    full_ = printableText(place() + message_);
 }
 
 } // namespace sl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Text.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,9 +76,9 @@ private:
 class SaveError : public std::runtime_error {
 public:
     explicit SaveError(const std::string& message)
-        : std::runtime_error(message), kind_(ErrorKind::Plain), args_{message} {}
+        : std::runtime_error(printableText(message)), kind_(ErrorKind::Plain), args_{message} {}
     SaveError(ErrorKind kind, std::vector<std::string> args)
-        : std::runtime_error(englishText(kind, args)), kind_(kind), args_(std::move(args)) {}
+        : std::runtime_error(printableText(englishText(kind, args))), kind_(kind), args_(std::move(args)) {}
     ErrorKind kind() const { return kind_; }
     const std::vector<std::string>& args() const { return args_; }
 

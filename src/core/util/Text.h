@@ -39,6 +39,16 @@ std::vector<std::string> splitPlain(std::string_view s, char sep);
 std::string lineBreaksToBlanks(std::string_view s);
 bool hasLineBreak(std::string_view s);
 
+// A message safe for a terminal: every control byte (below 32, and 127) is
+// written as \xNN, so a file's ESC or BEL reaches no terminal and a NUL cuts
+// no message.
+std::string printableText(std::string_view s);
+
+// Valid UTF-8 is returned as it is; any other byte string is read as
+// Windows-1250 (the game's Polish code page) and converted to UTF-8.
+bool isValidUtf8(std::string_view s);
+std::string validUtf8(std::string_view s);
+
 std::string EscapeBar(std::string_view s);
 std::string EscapeAngleBrackets(std::string_view s);
 std::string ConvertPolishLetters(std::string_view s);
