@@ -15,10 +15,10 @@ int runCheck(const Args& a) {
     auto project = loadProject(a, 1, "check needs PROJECT", Start::Open, s);
     const std::vector<sl::Problem> problems = sl::CheckProject(*project, project->profile);
     if (a.flag("json")) {
-        std::fputs(sl::problemsJson(problems).c_str(), stdout);
+        std::fputs(sl::problemsJson(problems, project.get()).c_str(), stdout);
     } else {
         for (const sl::Problem& p : problems)
-            std::printf("%s\n", sl::problemLine(p).c_str());
+            std::printf("%s\n", sl::problemReport(p, *project).c_str());
     }
     return problems.empty() ? 0 : 3;
 }

@@ -386,7 +386,9 @@ TEST(Check, CliExitCodesAndJsonReadBack) {
     const fs::path broken = dir.path() / "broken.ini";
     writeFileAtomic(broken, text);
     EXPECT_EQ(runCli(pd + "check --game 0 " + quoted(broken), out), 3);
-    EXPECT_EQ(readFile(out).value_or(""), "S1M0 Sphere1 Ships[2]: points at empty slot 20\n");
+    // The report names places as the windows do; the JSON keeps the codes too.
+    EXPECT_EQ(readFile(out).value_or(""),
+              "Cessaly, mission 1, nav point 1 (Nav 1), Nav point ship 3: points at empty slot 20\n");
     EXPECT_EQ(runCli(pd + "check --game 0 --json " + quoted(broken), out), 3);
     const auto problems = parseProblemsJson(readFile(out).value_or(""));
     ASSERT_EQ(problems.size(), 1u);
@@ -398,6 +400,7 @@ TEST(Check, CliExitCodesAndJsonReadBack) {
     EXPECT_EQ(problems[0].at("field"), "Ships");
     EXPECT_EQ(problems[0].at("sub"), "2");
     EXPECT_EQ(problems[0].at("place"), "S1M0 Sphere1 Ships[2]");
+    EXPECT_EQ(problems[0].at("where"), "Cessaly, mission 1, nav point 1 (Nav 1), Nav point ship 3");
 
     // A load error, then usage errors.
     const fs::path bad = dir.path() / "bad.ini";
@@ -425,4 +428,39 @@ TEST(Check, JsonReadsTextsThatAreNotUtf8AsWindows1250) {
     const std::string json = problemsJson({p});
     EXPECT_NE(json.find("\"message\": \"Załóż \\\"x\\\"\""), std::string::npos) << json;
     EXPECT_TRUE(isValidUtf8(json));
+}
+
+// Reports name places as the windows do: the system by its name, missions from
+// 1, system 0's blocks by name, nav points, slots and lines as their lists show them.
+TEST(Check, ReportsNameThePlaceAsTheWindowsDo) {
+    auto p = cleanProject();
+    p->module->Systems[1].Header.Name = "Cessaly";
+    p->module->Systems[2].Header.Name = "";
+    ConversionBlock& talk = p->briefing->conversation(1, 2, 2);
+    talk.Active = true;
+    talk.Lines[0].Active = talk.Lines[3].Active = true;
+    struct Case {
+        ItemRef ref;
+        FieldKey key;
+        std::string where;
+    } cases[] = {
+        {{Scope::NavPoint, 1, 0, 1},
+         {Field::NavShip, 2},
+         "Cessaly, mission 1, nav point 1 (Nav 1), Nav point ship 3"},
+        {{Scope::ShipSlot, 1, 3, 5}, {Field::WingLeader, 0}, "Cessaly, mission 4, slot 5, Wing leader"},
+        {{Scope::FlightPlan, 1, 0, 2},
+         {Field::FlightTarget, 0},
+         "Cessaly, mission 1, flight plan 2, Objective target"},
+        {{Scope::DialogLine, 1, 2, 2 * kDialogLineCapacity + 3},
+         {Field::LineCommands, 0},
+         "Cessaly, mission 3, Talk to Tumbler, TEXT 1, Commands"},
+        {{Scope::CampaignSystem, 2, 0, 0}, {Field::SuccessSeries, 0}, "system 2, Success system"},
+        {{Scope::CampaignMission, 0, 1, 0}, {Field::Medal, 0}, "Training, Office conversation, Medal"},
+    };
+    p->module->Systems[0].Header.Name = "Training";
+    for (const Case& c : cases) {
+        const Problem problem{Severity::Warning, c.ref, c.key, "look"};
+        EXPECT_EQ(problemWhere(problem, *p), c.where);
+        EXPECT_EQ(problemReport(problem, *p), c.where + ": warning: look");
+    }
 }

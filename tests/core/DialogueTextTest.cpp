@@ -81,6 +81,9 @@ TEST(DialogueText, MissionAndBlockLayouts) {
                     "Salute.", "At ease.", "", "CONVERSATION4", "", "CONVERSATION5", "", "CONVERSATION6"}));
     EXPECT_EQ(blockTextFile(*briefing, testtext::limits(15, 3, 1), 0),
               crlf({"", "CONVERSATION0", "", "CONVERSATION1"}));
+    // A block past the last mission still names its conversations, and holds no texts.
+    EXPECT_EQ(blockTextFile(*briefing, testtext::limits(15, 1, 1), 2),
+              crlf({"", "CONVERSATION0", "", "CONVERSATION1"}));
 }
 
 TEST(DialogueText, MissionDialogTextNamesTheListedConversations) {
@@ -99,12 +102,12 @@ TEST(DialogueText, MissionDialogTextNamesTheListedConversations) {
     EXPECT_EQ(missionDialogTextFile(*briefing, l, 16, 0), "");
 }
 
-TEST(DialogueText, ProjectFilesAreNamedAsTheTopBarListsTheSystems) {
+TEST(DialogueText, ProjectFilesAreNamedAfterTheirOwnSystem) {
     Project p; // MaxSystem 15, MaxMission 3
     for (int s = 0; s <= 15; ++s)
         p.module->Systems[static_cast<size_t>(s)].Header.Name = "Sys" + std::to_string(s);
-    p.module->Systems[0].Header.Name = "../Out";
-    p.module->Systems[2].Header.Name = "";
+    p.module->Systems[1].Header.Name = "../Out";
+    p.module->Systems[3].Header.Name = "";
     activate(p.briefing->conversation(1, 0, 0), {{0, "First system, first mission."}});
     const std::vector<TextFile> files =
         projectTextFiles(p, {"Funeral Conversation", "Biuro/Office", "Ceremony Conversation"});
@@ -115,9 +118,9 @@ TEST(DialogueText, ProjectFilesAreNamedAsTheTopBarListsTheSystems) {
     EXPECT_EQ(files[3].content, missionTextFile(*p.briefing, p.limits(), 1, 0));
     EXPECT_NE(files[3].content.find("First system, first mission.\r\n"), std::string::npos);
     EXPECT_EQ(files[6].name, "1_.._Out_mission_4.txt");
-    EXPECT_EQ(files[7].name, "2_Sys1_mission_1.txt");
+    EXPECT_EQ(files[7].name, "2_Sys2_mission_1.txt");
     EXPECT_EQ(files[11].name, "3__mission_1.txt");
-    EXPECT_EQ(files.back().name, "15_Sys14_mission_4.txt");
+    EXPECT_EQ(files.back().name, "15_Sys15_mission_4.txt");
     EXPECT_EQ(files[2].content, blockTextFile(*p.briefing, p.limits(), 2));
 }
 

@@ -157,3 +157,96 @@ TEST_F(BriefingTab, ThePreviewDrawsTheScenesPictures) {
     EXPECT_EQ(preview->canvas().pixelColor(200, 100), QColor(Qt::red));
     EXPECT_EQ(preview->canvas().size(), QSize(320, 129));
 }
+
+// "Add item" keeps the listed conversation first and shown; the added ones follow.
+TEST_F(BriefingTab, AddingConversationsKeepsTheListedOneInFront) {
+    only(2, 1, {2});
+    conversation(2, 1, 2).Lines[1].Active = true;
+    choose("ComboBox16", 2);
+    choose("ComboBox17", 1);
+    ASSERT_EQ(items("ComboBox4"), QStringList{"Talk to Tumbler"});
+    find<QToolButton>("SpeedButton9")->click();
+    EXPECT_EQ(items("ComboBox4"),
+              (QStringList{"Talk to Tumbler", "Mission briefing", "Mission debriefing",
+                           "Talk to character 1 (right seat)", "Talk to character 2 (left seat)"}));
+    EXPECT_EQ(find<QComboBox>("ComboBox4")->currentIndex(), 0);
+    EXPECT_EQ(items("ComboBox1"), (QStringList{"TEXT 0", "TEXT 1"}));
+    EXPECT_EQ(window->document()->selection().conversation, 2);
+}
+
+// Undo and redo show the conversation and line they change.
+TEST_F(BriefingTab, UndoShowsTheConversationAndLineItChanged) {
+    only(2, 0, {0, 2});
+    for (int k = 1; k <= 2; ++k)
+        conversation(2, 0, 2).Lines[static_cast<size_t>(k)].Active = true;
+    choose("ComboBox16", 2);
+    chooseText("ComboBox4", "Talk to Tumbler");
+    choose("ComboBox1", 1);
+    type("Edit1", "Tumbler says");
+    const std::string typed = conversation(2, 0, 2).Lines[1].Text;
+    chooseText("ComboBox4", "Mission briefing");
+    ASSERT_EQ(find<QComboBox>("ComboBox1")->currentIndex(), 0);
+
+    QUndoStack* undo = window->document()->undoStack();
+    undo->undo();
+    EXPECT_NE(conversation(2, 0, 2).Lines[1].Text, typed);
+    EXPECT_EQ(find<QComboBox>("ComboBox4")->currentText(), "Talk to Tumbler");
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), "TEXT 1");
+    EXPECT_EQ(find<QLineEdit>("Edit1")->text(), QString::fromStdString(conversation(2, 0, 2).Lines[1].Text));
+    chooseText("ComboBox4", "Mission briefing");
+    undo->redo();
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), "TEXT 1");
+    EXPECT_EQ(find<QLineEdit>("Edit1")->text(), QString::fromStdString(typed));
+
+    // A bulk step of the mission (adding a line) comes back to its conversation and line too.
+    chooseText("ComboBox4", "Talk to Tumbler");
+    choose("ComboBox1", 2);
+    find<QToolButton>("SpeedButton2")->click();
+    chooseText("ComboBox4", "Mission briefing");
+    undo->undo();
+    EXPECT_EQ(find<QComboBox>("ComboBox4")->currentText(), "Talk to Tumbler");
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), "TEXT 2");
+    const sl::Selection& sel = window->document()->selection();
+    EXPECT_EQ(sel.conversation, 2);
+    EXPECT_EQ(sel.line, 2);
+}
+
+// System 0's scene menu goes by the block the top bar shows, not the conversation.
+TEST_F(BriefingTab, SystemZeroScenesFollowTheBlock) {
+    struct Case {
+        int block;
+        const char* menu;
+    } cases[] = {
+        {0, "FuneralConversationMenu"}, {1, "OfficeConversationMenu"}, {2, "CeremonyConversationMenu"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        only(0, c.block, {3});
+        choose("ComboBox16", 1);
+        choose("ComboBox16", 0);
+        choose("ComboBox17", c.block);
+        ASSERT_EQ(window->document()->selection().conversation, 3);
+        find<QToolButton>("SpeedButton26")->click();
+        for (const char* menu : {"FuneralConversationMenu", "OfficeConversationMenu",
+                                 "CeremonyConversationMenu", "BriefingRoomMenu", "TalktoTumblerMenu"})
+            EXPECT_EQ(window->findChild<QMenu*>(menu)->menuAction()->isVisible(), std::string(menu) == c.menu)
+                << menu;
+        window->findChild<QMenu*>("PopupMenu1")->hide();
+    }
+}
+
+// The commands box is read-only: its menu copies, and pastes or cuts nothing.
+TEST_F(BriefingTab, TheCommandsBoxRefusesPasteAndCut) {
+    only(2, 0, {0});
+    conversation(2, 0, 0).Lines[0].Commands = "[1]:0;";
+    choose("ComboBox16", 2);
+    auto* box = find<QLineEdit>("Edit2");
+    ASSERT_EQ(box->text(), "[1]:0;");
+    QApplication::clipboard()->setText("[7]:0;");
+    box->selectAll();
+    window->findChild<QAction*>("MenuItem157")->trigger();
+    window->findChild<QAction*>("MenuItem158")->trigger();
+    EXPECT_EQ(box->text(), "[1]:0;");
+    EXPECT_EQ(conversation(2, 0, 0).Lines[0].Commands, "[1]:0;");
+    window->findChild<QAction*>("MenuItem156")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "[1]:0;");
+}

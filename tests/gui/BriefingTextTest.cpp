@@ -285,7 +285,7 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
 
 TEST_F(BriefingText, ExportMenuAndMissionFile) {
     lines({{0, "Hello"}, {3, "Bye"}});
-    project().module->Systems[1].Header.Name = "Gate/../Far";
+    project().module->Systems[2].Header.Name = "Gate/../Far";
     window->findChild<QAction*>("MenuItem179")->trigger();
     EXPECT_EQ(prompts.messages.value(0), "Sprawź katalog: Export/Text/");
     const fs::path text = dir / "Export/Text";

@@ -105,3 +105,30 @@ TEST_F(CampaignTab, CampFilesLoadAndSaveAndTheMapFollows) {
     EXPECT_EQ(window->document()->selection().system, 3);
     EXPECT_EQ(find<QComboBox>("ComboBox16")->currentIndex(), 3);
 }
+
+// The tab's own lists choose what it shows and edits, and the whole window follows.
+TEST_F(CampaignTab, ItsListsChooseTheSystemAndMissionForTheWholeWindow) {
+    branch(3).SuccessScore = 333;
+    project().campaign->mission(3, 2).MedalScore = 32;
+    choose("ComboBox5", 3);
+    EXPECT_EQ(find<QSpinBox>("SuccessScore")->value(), 333);
+    EXPECT_EQ(find<QComboBox>("ComboBox16")->currentIndex(), 3);
+    EXPECT_EQ(window->document()->selection().system, 3);
+    choose("ComboBox6", 2);
+    EXPECT_EQ(find<QComboBox>("ComboBox17")->currentIndex(), 2);
+    EXPECT_EQ(find<QSpinBox>("Score")->value(), 32);
+    setSpin("SuccessScore", 334);
+    setSpin("Score", 31);
+    EXPECT_EQ(branch(3).SuccessScore, 334);
+    EXPECT_EQ(project().campaign->mission(3, 2).MedalScore, 31);
+    EXPECT_NE(branch(2).SuccessScore, 334) << "the system shown before is left alone";
+}
+
+// A rule that changes the model applies whichever tab is in front.
+TEST_F(CampaignTab, ASystemChosenFromAnotherTabIsClampedToo) {
+    branch(4).MissionsActive = 7;
+    find<QTabWidget>("PageControl2")->setCurrentIndex(0);
+    choose("ComboBox16", 4);
+    EXPECT_EQ(branch(4).MissionsActive, project().limits().MaxMission + 1);
+    EXPECT_FALSE(window->document()->isModified()) << "a shown value is no edit";
+}

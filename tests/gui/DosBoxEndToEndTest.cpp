@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,8 @@ public:
         programs << program;
         return p->waitForStarted(5000);
     }
-    void wait(int milliseconds) override {
-        QDeadlineTimer deadline(milliseconds);
-        while (!deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
+    void after(int milliseconds, QObject* context, std::function<void()> then) override {
+        QTimer::singleShot(milliseconds, context, std::move(then));
     }
     void stopAll() {
         for (QProcess* p : processes) {
@@ -55,7 +52,9 @@ std::string waitForFile(const fs::path& file, int seconds) {
     while (!deadline.hasExpired()) {
         if (auto text = sl::readFile(file); text && !text->empty())
             return *text;
-        QThread::msleep(100);
+        // The test run goes on from the event loop once the packing tool had its time.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
     }
     return {};
 }

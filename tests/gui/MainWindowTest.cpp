@@ -67,9 +67,23 @@ TEST_F(GuiTest, NewFirstGameFillsTheWindow) {
 
     const QStringList systems = items("SystemComboBox");
     EXPECT_EQ(systems.first(), "Symulator");
-    EXPECT_EQ(systems.size(), 17); // the front entry, then systems 0 to 15
+    EXPECT_EQ(systems.size(), 16); // the front entry (system 0), then systems 1 to 15
     EXPECT_EQ(items("ComboBox16").first(),
               "System or Symulator\\Campagin : Not used\\Briefing : Other dialog");
+    // Every system list names, at the position that selects system P, system P.
+    for (const char* list : {"ComboBox16", "SystemComboBox", "ComboBox3"}) {
+        const QStringList names = items(list);
+        ASSERT_EQ(names.size(), project().limits().MaxSystem + 1) << list;
+        for (int s = 1; s < names.size(); ++s)
+            EXPECT_EQ(names[s], QString::fromStdString(project().module->Systems[size_t(s)].Header.Name))
+                << list;
+    }
+    for (const char* list : {"ComboBox5", "ComboBox10", "ComboBox11"}) {
+        const QStringList names = items(list);
+        ASSERT_EQ(names.size(), project().limits().MaxSystem + 1) << list;
+        for (int s = 1; s < names.size(); ++s)
+            EXPECT_EQ(names[s], QString::fromStdString(project().profile.lists.System[size_t(s)])) << list;
+    }
     EXPECT_EQ(items("MissionComboBox"), (QStringList{"Mission 1", "Mission 2", "Mission 3", "Mission 4"}));
     EXPECT_EQ(items("WeypointCombobox").size(), 16);
     EXPECT_EQ(items("MissionShipListBox").size(), 32);

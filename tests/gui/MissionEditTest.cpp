@@ -1,10 +1,12 @@
 #include "GuiFixture.h"
 
+#include "core/ini/IniEditor.h"
 #include "core/project/ProjectLoader.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace fs = std::filesystem;
@@ -288,4 +290,53 @@ TEST_F(MissionEdit, EditsSurviveSaveAndReopen) {
     EXPECT_EQ(mission(2, 1), edited);
     EXPECT_EQ(mission(2, 1).Spheres[4].Name, "Far Point");
     EXPECT_EQ(mission(2, 1).Ships[6].Target, 1);
+}
+
+// Pilot, side and formation slot have no "None" rule: a profile entry that
+// happens to read "None" stores its position like any other.
+TEST_F(MissionEdit, ListsWithoutTheNoneRuleStoreTheEntryReadingNone) {
+    {
+        sl::IniEditor profile(dir / "Data" / "Profiles" / "sl1.ini");
+        for (const char* section : {"Pilot", "Sides", "FormationSlot"})
+            profile.setValue(section, "2", "None");
+        profile.save();
+    }
+    restart();
+    newProject(0);
+    choose("ComboBox16", 2);
+    choose("ComboBox17", 1);
+    find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    selectSlot(3);
+    struct Case {
+        const char* list;
+        int sl::MissionShipItem::*field;
+    } cases[] = {{"ComboBox26", &sl::MissionShipItem::PilotLevel},
+                 {"ComboBox27", &sl::MissionShipItem::Side},
+                 {"ShipFormationSlot", &sl::MissionShipItem::FormationSlot}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(find<QComboBox>(c.list)->itemText(2), "None") << c.list;
+        choose(c.list, 2);
+        EXPECT_EQ(current().Ships[3].*c.field, 2) << c.list;
+    }
+}
+
+// The take-off, landing and objective lists select entry 0 for a stored value
+// past their end without a message; the lists that report still do.
+TEST_F(MissionEdit, OnlyTheReportingListsReportValuesPastTheirEnd) {
+    newProject(3); // the second family shows the take-off and landing lists
+    sl::Mission& m = mission(1, 0);
+    m.Info.TakeoffShip = 43;
+    m.Info.LandingShip = 44;
+    m.FlightPath[0].Objective = 99;
+    m.Ships[0].PilotLevel = 77;
+    prompts.messages.clear();
+    choose("ComboBox16", 1);
+    for (int page = 0; page < 3; ++page)
+        find<QTabWidget>("PageControl1")->setCurrentIndex(page);
+    EXPECT_EQ(find<QComboBox>("TakeoffShipCombo")->currentIndex(), 0);
+    EXPECT_EQ(find<QComboBox>("LandingShipCombo")->currentIndex(), 0);
+    EXPECT_EQ(find<QComboBox>("SystemObjective1")->currentIndex(), 0);
+    EXPECT_EQ(prompts.messages, QStringList{"Nieznana wartość w Pilot : 77. Ustawiono wartość na 0."});
+    EXPECT_EQ(m.Info.TakeoffShip, 43) << "the stored values stay";
+    EXPECT_EQ(m.FlightPath[0].Objective, 99);
 }

@@ -9,8 +9,10 @@
 
 #include <functional>
 
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace fs = std::filesystem;
 
@@ -158,15 +160,16 @@ TEST_F(Packing, RunDialogHonoursTheModuleOnlyFlagAndTemplates) {
     EXPECT_FALSE(fs::exists(dir / "Games" / "sl1" / "GAMEDAT" / "BRIEFING.000"));
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl1.conf")[6], "sl.exe -custom");
 
-    // Test mission proposes the mission line; a DosBoxConf template gets it substituted.
+    // "Export everything and test": a DosBoxConf template gets the typed line substituted.
     sl::writeFileAtomic(dir / "Games" / "DosBox" / "mine.conf", "[autoexec]\r\nrun [config_exe] now\r\n");
     setting("Games", "DosBoxConf0", "mine.conf");
     restartWindow();
     newProject(0);
     choose("ComboBox16", 1);
-    trigger("MenuItem143");
+    trigger("MenuItem142");
     EXPECT_FALSE(window->exportRunner()->moduleOnly());
-    EXPECT_EQ(window->runDialog()->parameter()->text(), "sl.exe Polaris s1 m0 l");
+    EXPECT_EQ(window->runDialog()->parameter()->text(), "sl.exe");
+    window->runDialog()->parameter()->setText("sl.exe Polaris s1 m0 l");
     launcher.calls.clear();
     window->runDialog()->runButton()->click();
     EXPECT_TRUE(fs::exists(dir / "Games" / "sl1" / "GAMEDAT" / "CAMP.000"));
@@ -181,7 +184,7 @@ TEST_F(Packing, MessagesForMissingProgramsAndTheFirstExpansion) {
     newProject(0);
     fs::remove(dir / "Games" / "sl1" / "sl.exe");
     trigger("MenuItem142");
-    EXPECT_EQ(prompts.messages.value(0), "Brak pliku: Games\\sl1\\sl.exe");
+    EXPECT_EQ(prompts.messages.value(0), "Brak pliku: " + QDir::toNativeSeparators("Games/sl1/sl.exe"));
     EXPECT_TRUE(launcher.calls.isEmpty()) << "nothing is exported";
 
     // The first expansion cannot test a mission without DefaultSl1Test.
@@ -202,7 +205,8 @@ TEST_F(Packing, MessagesForMissingProgramsAndTheFirstExpansion) {
     prompts.messages.clear();
     trigger("MenuItem142");
     qputenv("PATH", oldPath);
-    EXPECT_EQ(prompts.messages.value(0), "Brak pliku: Games\\DosBox\\dosbox.exe");
+    EXPECT_EQ(prompts.messages.value(0),
+              "Brak pliku: " + QDir::toNativeSeparators("Games/DosBox/dosbox.exe"));
 }
 
 TEST_F(Packing, SceneTestsOfBothFamilies) {
@@ -275,4 +279,62 @@ TEST_F(Packing, TestRunsStopWhenSomethingToCopyIsMissing) {
         for (const auto& call : launcher.calls)
             EXPECT_FALSE(call.program.endsWith("dosbox")) << "the game must not start";
     }
+}
+
+// The mission tab's button, File (F9) and the export menu's "Test mission" are
+// one command: the same checks before anything is exported, the same run.
+TEST_F(Packing, EveryTestMissionCommandRunsTheSameWay) {
+    newProject(0);
+    choose("ComboBox16", 2);
+    const std::function<void()> commands[] = {
+        [&] { find<QPushButton>("BitBtn5")->click(); },
+        [&] { trigger("ActionTestMission"); },
+        [&] { trigger("MenuItem143"); },
+    };
+    for (size_t i = 0; i < std::size(commands); ++i) {
+        SCOPED_TRACE(i);
+        // Without the game nothing is exported, and the path is said the system's way.
+        fs::remove(dir / "Games" / "sl1" / "sl.exe");
+        fs::remove(dir / "Export" / "MODULE.000.xml");
+        prompts.messages.clear();
+        launcher.calls.clear();
+        commands[i]();
+        EXPECT_EQ(prompts.messages,
+                  QStringList{"Brak pliku: " + QDir::toNativeSeparators("Games/sl1/sl.exe")});
+        EXPECT_FALSE(fs::exists(dir / "Export" / "MODULE.000.xml"));
+        // With everything there: exported, packed, copied after the wait, started.
+        sl::writeFileAtomic(dir / "Games" / "sl1" / "sl.exe", "game");
+        packedFiles();
+        launcher.waits.clear();
+        commands[i]();
+        EXPECT_EQ(launcher.waits, QList<int>{2000});
+        ASSERT_FALSE(launcher.calls.isEmpty());
+        EXPECT_TRUE(launcher.calls.last().program.endsWith("dosbox"));
+        EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl1.conf")[6], "sl.exe Polaris s2 m0 l");
+    }
+}
+
+// The real waits leave the window working: the run goes on from the event loop.
+TEST(Launcher, WaitingDoesNotBlock) {
+    slgui::ProcessLauncher launcher;
+    QObject context;
+    bool ran = false;
+    launcher.after(50, &context, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+}
+
+// Export everything says what it wrote and whether anything was packed.
+TEST_F(Packing, ExportEverythingSaysWhatWasPacked) {
+    newProject(0);
+    trigger("MenuItem136");
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Packing started for each"))
+        << window->statusBar()->currentMessage().toStdString();
+    fs::remove(dir / "Tools" / "slxpack1");
+    trigger("MenuItem136");
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains("CAMP, BRIEFING, MODULE")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Nothing was packed")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path(dir / "Tools" / "slxpack1"))))
+        << said.toStdString();
 }

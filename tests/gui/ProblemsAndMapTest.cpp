@@ -58,7 +58,9 @@ TEST_F(GuiTest, ProblemsPanelFollowsEditsAndJumpsToTheField) {
     QTest::qWait(slgui::ProblemsPanel::kDelayMs + 200);
     ASSERT_EQ(panel->list()->topLevelItemCount(), 1);
     QTreeWidgetItem* item = panel->list()->topLevelItem(0);
-    EXPECT_EQ(item->text(0), "S2M0 Ship3 WingLeader");
+    // Named as the windows name things; the codes stay in the tip.
+    EXPECT_EQ(item->text(0), "Varnholm, Misja 1, Slot 3, Wing leader");
+    EXPECT_EQ(item->toolTip(0), "S2M0 Ship3 WingLeader");
     EXPECT_EQ(item->text(1), "points at empty slot 20");
 
     // Elsewhere first, then the jump.
@@ -91,7 +93,7 @@ TEST_F(GuiTest, TestRunAsksWhenTheCheckFindsErrors) {
     window->document()->selectMission(1, 0);
     const auto exportBefore = fs::directory_iterator(dir / "Export") == fs::directory_iterator();
     prompts.answers = {false};
-    window->exportRunner()->BitBtn5Click();
+    window->exportRunner()->testMission();
     ASSERT_EQ(prompts.questions.size(), 1);
     EXPECT_TRUE(prompts.questions[0].contains("1 error")) << prompts.questions[0].toStdString();
     EXPECT_TRUE(launcher.calls.isEmpty());

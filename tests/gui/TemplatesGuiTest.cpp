@@ -307,3 +307,33 @@ TEST_F(TemplatesGui, GeneratorWindowFollowsTheMissionTypeAndGeneratesOneStep) {
     EXPECT_EQ(mission(2, 1), before);
     EXPECT_EQ(project().campaign->system(2).Branch.Wingman, wingmanBefore);
 }
+
+// A refused route name keeps the window open with what was typed.
+TEST_F(TemplatesGui, TheRouteNameDialogKeepsARefusedName) {
+    auto* form16 = commands()->routeNameDialog();
+    action("MenuItem168")->trigger();
+    QTest::keyClicks(form16->Edit1, QStringLiteral("Bad[name"));
+    form16->BitBtn1->click();
+    EXPECT_TRUE(form16->isVisible());
+    EXPECT_EQ(form16->Edit1->text(), QStringLiteral("Bad[name"));
+    EXPECT_EQ(prompts.messages.size(), 1);
+    form16->Edit1->setText(QStringLiteral("Good name"));
+    form16->BitBtn1->click();
+    EXPECT_FALSE(form16->isVisible());
+    EXPECT_TRUE(sl::hasTemplate(routes(), "Good name"));
+}
+
+// The generator makes first-family missions: for the second family its
+// command is off, and says why.
+TEST_F(TemplatesGui, TheGeneratorIsOffForTheSecondFamily) {
+    EXPECT_TRUE(action("MenuItem146")->isEnabled());
+    newProject(3);
+    choose("ComboBox16", 1);
+    QAction* generator = action("MenuItem146");
+    EXPECT_FALSE(generator->isEnabled());
+    EXPECT_FALSE(generator->toolTip().isEmpty());
+    EXPECT_EQ(generator->statusTip(), generator->toolTip());
+    commands()->MenuItem146Click();
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(window->findChildren<QDialog*>(QStringLiteral("TForm15")).size(), 0);
+}

@@ -607,7 +607,90 @@ std::string problemLine(const Problem& p) {
     return problemPlace(p) + ": " + (p.severity == Severity::Warning ? "warning: " : "") + p.message;
 }
 
-std::string problemsJson(const std::vector<Problem>& problems) {
+ProblemLocation locateProblem(const Problem& p, const Project& project) {
+    const ItemRef& r = p.ref;
+    ProblemLocation where;
+    where.system = r.system;
+    if (r.system >= 0 && r.system < kSystemCapacity)
+        where.systemName = project.module->Systems[static_cast<size_t>(r.system)].Header.Name;
+    if (r.scope != Scope::System && r.scope != Scope::CampaignSystem)
+        where.mission = r.mission;
+    where.field = fieldName(p.key);
+    const bool inMission =
+        r.system >= 0 && r.system < kSystemCapacity && r.mission >= 0 && r.mission < kMissionCapacity;
+    switch (r.scope) {
+    case Scope::NavPoint:
+        where.item = ProblemLocation::Item::NavPoint;
+        where.number = r.item;
+        if (inMission && r.item >= 0 && r.item < kNavPointCapacity)
+            where.itemName =
+                trim(project.module->mission(r.system, r.mission).Spheres[static_cast<size_t>(r.item)].Name);
+        break;
+    case Scope::FlightPlan:
+        where.item = ProblemLocation::Item::FlightPlan;
+        where.number = r.item;
+        break;
+    case Scope::ShipSlot:
+        where.item = ProblemLocation::Item::Slot;
+        where.number = r.item;
+        break;
+    case Scope::DialogLine: {
+        where.item = ProblemLocation::Item::Line;
+        const int c = r.item / kDialogLineCapacity, line = r.item % kDialogLineCapacity;
+        where.conversation = conversationLabel(r.system, c);
+        // "TEXT n" counts the active lines before this one, as the line list does.
+        where.number = line;
+        if (inMission && c < kConversationCapacity) {
+            const ConversionBlock& block = project.briefing->conversation(r.system, r.mission, c);
+            int position = 0;
+            for (int k = 0; k < line; ++k)
+                position += block.Lines[static_cast<size_t>(k)].Active ? 1 : 0;
+            where.number = position;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return where;
+}
+
+std::string problemWhere(const Problem& p, const Project& project) {
+    static const char* blocks[] = {"Funeral conversation", "Office conversation", "Ceremony conversation",
+                                   "Unused conversation"};
+    const ProblemLocation w = locateProblem(p, project);
+    std::string out = w.systemName.empty() ? "system " + std::to_string(w.system) : w.systemName;
+    if (w.mission >= 0)
+        out += w.system == 0 && w.mission < 4 ? std::string(", ") + blocks[w.mission]
+                                              : ", mission " + std::to_string(w.mission + 1);
+    switch (w.item) {
+    case ProblemLocation::Item::NavPoint:
+        out += ", nav point " + std::to_string(w.number);
+        if (!w.itemName.empty())
+            out += " (" + w.itemName + ")";
+        break;
+    case ProblemLocation::Item::FlightPlan:
+        out += ", flight plan " + std::to_string(w.number);
+        break;
+    case ProblemLocation::Item::Slot:
+        out += ", slot " + std::to_string(w.number);
+        break;
+    case ProblemLocation::Item::Line:
+        out += ", " + w.conversation + ", " + lineLabel(w.number);
+        break;
+    case ProblemLocation::Item::None:
+        break;
+    }
+    if (!w.field.empty())
+        out += ", " + w.field;
+    return out;
+}
+
+std::string problemReport(const Problem& p, const Project& project) {
+    return problemWhere(p, project) + ": " + (p.severity == Severity::Warning ? "warning: " : "") + p.message;
+}
+
+std::string problemsJson(const std::vector<Problem>& problems, const Project* project) {
     std::string out = "[";
     for (size_t i = 0; i < problems.size(); ++i) {
         const Problem& p = problems[i];
@@ -629,6 +712,10 @@ std::string problemsJson(const std::vector<Problem>& problems) {
         out += ", \"sub\": " + std::to_string(p.key.sub);
         out += ", \"place\": ";
         appendJsonString(out, problemPlace(p));
+        if (project) {
+            out += ", \"where\": ";
+            appendJsonString(out, problemWhere(p, *project));
+        }
         out += ", \"message\": ";
         appendJsonString(out, p.message);
         out += "}";

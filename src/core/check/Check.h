@@ -32,8 +32,29 @@ std::vector<Problem> CheckProject(const Project& project, const GameProfile& pro
 std::string problemPlace(const Problem& problem);
 // One line for a report: place, ": ", message; warnings are marked.
 std::string problemLine(const Problem& problem);
-// A JSON array of objects (severity, system, mission, kind, index, field, place, message).
-std::string problemsJson(const std::vector<Problem>& problems);
+
+// Where a problem is, as the windows show it: the system by its name, the
+// mission (system 0: the conversation block), the nav point, slot or
+// dialogue line as their lists number them, and the field by its name.
+struct ProblemLocation {
+    enum class Item { None, NavPoint, FlightPlan, Slot, Line };
+    int system = 0;
+    std::string systemName; // the project's name for it; may be empty
+    int mission = -1;       // -1: the field belongs to the whole system
+    Item item = Item::None;
+    int number = 0;           // nav point, slot or flight plan entry index; a line's "TEXT n" position
+    std::string itemName;     // a nav point's name
+    std::string conversation; // a line's conversation as the briefing tab lists it
+    std::string field;        // the field's name ("Wing leader", "Nav point ship 3")
+};
+ProblemLocation locateProblem(const Problem& problem, const Project& project);
+// The location in English words: "Cessaly, mission 2, slot 5, Wing leader".
+std::string problemWhere(const Problem& problem, const Project& project);
+// A report line in those words: where, ": ", message; warnings are marked.
+std::string problemReport(const Problem& problem, const Project& project);
+// A JSON array of objects (severity, system, mission, kind, index, field, sub,
+// place, where, message); `where` is given when a project is.
+std::string problemsJson(const std::vector<Problem>& problems, const Project* project = nullptr);
 
 int errorCount(const std::vector<Problem>& problems);
 

@@ -28,13 +28,9 @@ std::string testRunParameter(TestRunKind kind, const GameProfile& profile, int s
     return kind == TestRunKind::Mission ? missionTestCommand(profile, system, mission) : profile.DefaultSlExe;
 }
 
-std::optional<std::filesystem::path> missingForTestRun(const std::filesystem::path& packingTool,
-                                                       const std::vector<CopyPlan>& plan) {
-    if (!isRegularFile(packingTool))
-        return packingTool;
-    for (const CopyPlan& c : plan)
-        if (!isRegularFile(c.from))
-            return c.from;
+namespace {
+
+std::optional<std::filesystem::path> missingGameFolder(const std::vector<CopyPlan>& plan) {
     for (const CopyPlan& c : plan) {
         std::error_code ec;
         const std::filesystem::path dir =
@@ -43,6 +39,25 @@ std::optional<std::filesystem::path> missingForTestRun(const std::filesystem::pa
             return c.to.parent_path();
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> missingBeforeTestRun(const std::filesystem::path& packingTool,
+                                                          const std::vector<CopyPlan>& plan) {
+    if (!isRegularFile(packingTool))
+        return packingTool;
+    return missingGameFolder(plan);
+}
+
+std::optional<std::filesystem::path> missingForTestRun(const std::filesystem::path& packingTool,
+                                                       const std::vector<CopyPlan>& plan) {
+    if (!isRegularFile(packingTool))
+        return packingTool;
+    for (const CopyPlan& c : plan)
+        if (!isRegularFile(c.from))
+            return c.from;
+    return missingGameFolder(plan);
 }
 
 } // namespace sl

@@ -32,5 +32,9 @@ std::string testRunParameter(TestRunKind kind, const GameProfile& profile, int s
 // A run without them would start the game with stale data.
 std::optional<std::filesystem::path> missingForTestRun(const std::filesystem::path& packingTool,
                                                        const std::vector<CopyPlan>& plan);
+// The same before anything is exported: the packing tool and the game's data
+// folder (the packed files only exist once the tool has run).
+std::optional<std::filesystem::path> missingBeforeTestRun(const std::filesystem::path& packingTool,
+                                                          const std::vector<CopyPlan>& plan);
 
 } // namespace sl

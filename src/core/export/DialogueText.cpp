@@ -52,12 +52,15 @@ std::string safeFileNamePart(std::string_view name) {
 
 std::string blockTextFile(const Briefing& briefing, const Limits& limits, int block) {
     std::string out;
-    if (!inRange(limits, 0, block))
+    if (block < 0 || block >= kMissionCapacity)
         return out;
+    // A block past the project's missions still lists its conversations, without texts.
+    const bool held = inRange(limits, 0, block);
     for (int c = 0; c <= lastConversation(limits); ++c) {
         line(out, "");
         line(out, "CONVERSATION" + std::to_string(c));
-        activeTexts(out, briefing.conversation(0, block, c), limits);
+        if (held)
+            activeTexts(out, briefing.conversation(0, block, c), limits);
     }
     return out;
 }
@@ -84,9 +87,8 @@ std::vector<TextFile> projectTextFiles(const Project& project, const std::array<
         files.push_back({safeFileNamePart(blockNames[static_cast<size_t>(b)]) + ".txt",
                          blockTextFile(*project.briefing, l, b)});
     for (int s = 1; s <= l.MaxSystem; ++s) {
-        // Named as the top bar lists it: position s shows system s - 1.
         const std::string name =
-            safeFileNamePart(project.module->Systems[static_cast<size_t>(s - 1)].Header.Name);
+            safeFileNamePart(project.module->Systems[static_cast<size_t>(s)].Header.Name);
         for (int m = 0; m <= l.MaxMission; ++m)
             files.push_back({std::to_string(s) + "_" + name + "_mission_" + std::to_string(m + 1) + ".txt",
                              missionTextFile(*project.briefing, l, s, m)});

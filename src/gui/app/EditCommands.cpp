@@ -69,14 +69,19 @@ MissionSnapshotCommand::MissionSnapshotCommand(ProjectDocument& doc, int system,
     : DocumentCommand(doc, parts, text), system_(system), mission_(mission), before_(std::move(before)),
       after_(std::move(after)) {}
 
+// The selection is restored before the content, so views show the right
+// mission when it changes, and again after it, since views rebuilt by the
+// change may have moved to entries that only now exist again.
 void MissionSnapshotCommand::redo() {
     doc_.restoreSelection(where_);
     doc_.applyMission(system_, mission_, after_);
+    doc_.restoreSelection(where_);
 }
 
 void MissionSnapshotCommand::undo() {
     doc_.restoreSelection(where_);
     doc_.applyMission(system_, mission_, before_);
+    doc_.restoreSelection(where_);
 }
 
 CampaignSnapshotCommand::CampaignSnapshotCommand(ProjectDocument& doc, const sl::Campaign& before,
@@ -101,6 +106,7 @@ BriefingSwapCommand::BriefingSwapCommand(ProjectDocument& doc, std::unique_ptr<s
 void BriefingSwapCommand::redo() {
     doc_.restoreSelection(where_);
     doc_.swapBriefing(other_);
+    doc_.restoreSelection(where_);
 }
 
 } // namespace slgui

@@ -16,7 +16,6 @@
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 
@@ -49,6 +48,8 @@ ExportRunner::ExportRunner(ProjectDocument& doc, const sl::GamesConfig& games, f
     if (!initial.empty())
         toolPath_ = sl::resolveStandalone(initial);
     connect(&runDialog_, &RunGameDialog::runRequested, this, &ExportRunner::runGame);
+    // A test run waiting for the packing tool is dropped when another project comes.
+    connect(&doc_, &ProjectDocument::projectReplaced, this, [this] { ++projectSerial_; });
 }
 
 bool ExportRunner::firstGameDocuments() const {
@@ -93,9 +94,11 @@ bool ExportRunner::exportModule() {
 }
 
 bool ExportRunner::runPacking(const sl::LaunchPlan& plan, const QString& document) {
+    const QString tool = QDir::toNativeSeparators(QString::fromStdString(plan.program.string()));
     if (!sl::isRegularFile(plan.program)) {
-        emit status(tr("%1 exported; the packing tool %2 is missing, nothing was packed.")
-                        .arg(document, QString::fromStdString(plan.program.string())));
+        notPacked_ = tr("the packing tool %1 is missing").arg(tool);
+        emit status(
+            tr("%1 exported; the packing tool %2 is missing, nothing was packed.").arg(document, tool));
         return false;
     }
     QStringList arguments;
@@ -105,6 +108,10 @@ bool ExportRunner::runPacking(const sl::LaunchPlan& plan, const QString& documen
                                          QString::fromStdString(plan.workingDir.string()));
     emit status(started ? tr("%1 exported; packing tool started.").arg(document)
                         : tr("%1 exported; the packing tool could not be started.").arg(document));
+    if (started)
+        packed_ << document;
+    else
+        notPacked_ = tr("the packing tool %1 could not be started").arg(tool);
     return started;
 }
 
@@ -137,6 +144,8 @@ bool ExportRunner::exportFirstGameDocument(sl::PackedDocument document) {
 
 bool ExportRunner::exportAll() {
     written_.clear();
+    packed_.clear();
+    notPacked_.clear();
     if (!doc_.project())
         return false;
     const bool first = firstGameDocuments();
@@ -147,9 +156,19 @@ bool ExportRunner::exportAll() {
     if (!exportModule())
         return false;
     packModule();
-    emit status(tr("Exported %1 into %2.")
-                    .arg(written_.join(QStringLiteral(", ")),
-                         QString::fromStdString(sl::ExportDirectory(programDir_).string())));
+    // Say what was written and what the packing tool was given.
+    const QString exported =
+        tr("Exported %1 into %2.")
+            .arg(written_.join(QStringLiteral(", ")),
+                 QDir::toNativeSeparators(QString::fromStdString(sl::ExportDirectory(programDir_).string())));
+    if (packed_.size() == written_.size())
+        emit status(exported + QLatin1Char(' ') + tr("Packing started for each."));
+    else if (packed_.isEmpty())
+        emit status(exported + QLatin1Char(' ') + tr("Nothing was packed: %1.").arg(notPacked_));
+    else
+        emit status(
+            exported + QLatin1Char(' ') +
+            tr("Packing started for %1 only: %2.").arg(packed_.join(QStringLiteral(", ")), notPacked_));
     return true;
 }
 
@@ -163,15 +182,60 @@ bool ExportRunner::checkEmulatorAndGame() {
     const sl::Project* project = doc_.project();
     if (!project)
         return false;
+    // The relative paths are said with the system's separators.
     if (sl::findEmulator(programDir_).empty()) {
-        prompts_.message(msgText("messagelang49", QStringLiteral("Games\\DosBox\\dosbox.exe")));
+        prompts_.message(
+            msgText("messagelang49", QDir::toNativeSeparators(QStringLiteral("Games/DosBox/dosbox.exe"))));
         return false;
     }
     if (!sl::isRegularFile(sl::gameExecutable(programDir_, project->profile))) {
-        prompts_.message(msgText("messagelang49", qs(sl::gameExecutableDisplayName(project->profile))));
+        prompts_.message(msgText(
+            "messagelang49", QDir::toNativeSeparators(qs(sl::gameExecutableDisplayName(project->profile))
+                                                          .replace(QLatin1Char('\\'), QLatin1Char('/')))));
         return false;
     }
     return true;
+}
+
+bool ExportRunner::readyForTestRun(const fs::path& tool, const sl::Selection& sel) {
+    const sl::Project* project = doc_.project();
+    if (!checkEmulatorAndGame())
+        return false;
+    if (sl::missionTestRefused(sl::TestRunKind::Mission, project->profile)) {
+        prompts_.message(msg("messagelang45"));
+        return false;
+    }
+    // System 0 holds conversation blocks, not missions.
+    if (sel.system <= 0 || !sel.hasMission(project->limits())) {
+        prompts_.message(
+            tr("Choose a mission of a system (not the front entry of the system list) to test it."));
+        return false;
+    }
+    if (const auto missing =
+            sl::missingBeforeTestRun(tool, sl::copyPlan(programDir_, project->profile, true, true))) {
+        const QString path = QDir::toNativeSeparators(QString::fromStdString(missing->string()));
+        prompts_.error(
+            tr("The game was not started: %1 is missing, so the game would run with old data.").arg(path));
+        emit status(tr("Test run stopped: %1 is missing.").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void ExportRunner::afterPacking(std::function<void()> then) {
+    // The packing tool runs on its own; the copy takes what it has written
+    // after its fixed time. The window stays usable meanwhile.
+    pending_ = true;
+    emit status(tr("Waiting for the packing tool..."));
+    const int serial = projectSerial_;
+    launcher_.after(2000, this, [this, serial, then = std::move(then)] {
+        pending_ = false;
+        if (serial != projectSerial_ || !doc_.project()) {
+            emit status(tr("Test run dropped: another project was opened."));
+            return;
+        }
+        then();
+    });
 }
 
 // A run the check says will break asks first; warnings do not stop it.
@@ -236,9 +300,10 @@ bool ExportRunner::copyPacked(const fs::path& tool, bool briefing, bool campaign
     const std::vector<sl::CopyPlan> plan =
         sl::copyPlan(programDir_, doc_.project()->profile, briefing, campaign);
     if (const auto missing = sl::missingForTestRun(tool, plan)) {
-        prompts_.error(tr("The game was not started: %1 is missing, so the game would run with old data.")
-                           .arg(QString::fromStdString(missing->string())));
-        emit status(tr("Test run stopped: %1 is missing.").arg(QString::fromStdString(missing->string())));
+        const QString path = QDir::toNativeSeparators(QString::fromStdString(missing->string()));
+        prompts_.error(
+            tr("The game was not started: %1 is missing, so the game would run with old data.").arg(path));
+        emit status(tr("Test run stopped: %1 is missing.").arg(path));
         return false;
     }
     sl::runCopyPlan(plan);
@@ -269,13 +334,6 @@ void ExportRunner::startEmulator(bool substitutedTemplate) {
     emit status(started ? tr("Game started in DOSBox.") : tr("DOSBox could not be started."));
 }
 
-void ExportRunner::waitForPacking() {
-    // The packing tool gets its fixed time; the window keeps painting meanwhile.
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    launcher_.wait(2000);
-    QApplication::restoreOverrideCursor();
-}
-
 void ExportRunner::runGame(const QString& commandLine) {
     const sl::Project* project = doc_.project();
     if (!project)
@@ -301,25 +359,27 @@ void ExportRunner::runGame(const QString& commandLine) {
     startEmulator(true);
 }
 
-void ExportRunner::BitBtn5Click() {
+void ExportRunner::testMission() {
     const sl::Project* project = doc_.project();
-    if (!project || !problemsAllowRun())
+    if (!project || pending_)
         return;
-    written_.clear();
-    if (!exportModule() || !exportAll())
+    const sl::Selection sel = doc_.selection();
+    const fs::path tool = sl::packingToolFor(programDir_, games_.settings, project->family());
+    if (!problemsAllowRun() || !readyForTestRun(tool, sel))
         return;
-    waitForPacking();
-    const sl::Selection& sel = doc_.selection();
+    if (!exportAll())
+        return;
     const std::string line = sl::missionTestCommand(project->profile, sel.system, sel.mission);
-    try {
-        writeTestConfs(line, line);
-    } catch (const sl::SaveError& e) {
-        prompts_.error(errorText(e));
-        return;
-    }
-    if (!copyPacked(sl::packingToolFor(programDir_, games_.settings, project->family()), true, true))
-        return;
-    startEmulator(false);
+    afterPacking([this, line, tool] {
+        try {
+            writeTestConfs(line, line);
+        } catch (const sl::SaveError& e) {
+            prompts_.error(errorText(e));
+            return;
+        }
+        if (copyPacked(tool, true, true))
+            startEmulator(false);
+    });
 }
 
 void ExportRunner::MenuItem170Click(const QString& itemName) {
@@ -332,25 +392,26 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
     for (const auto& s : scenes)
         if (itemName == QLatin1String(s.item))
             scene = s.scene;
-    if (scene < 0 || !checkEmulatorAndGame())
+    if (scene < 0 || pending_ || !checkEmulatorAndGame())
         return;
     const sl::Project* project = doc_.project();
     if (project->family() == sl::GameFamily::Sl2)
         prompts_.message(msg("messagelang47"));
     if (!exportAll())
         return;
-    waitForPacking();
     const sl::Selection& sel = doc_.selection();
-    try {
-        writeTestConfs(sl::sceneTestCommand(project->profile, sel.system, sel.mission, scene),
-                       sl::sceneTestCommand(project->profile, sel.system, sel.mission, 2));
-    } catch (const sl::SaveError& e) {
-        prompts_.error(errorText(e));
-        return;
-    }
-    if (!copyPacked(toolPath_, true, true))
-        return;
-    startEmulator(false);
+    const std::string first = sl::sceneTestCommand(project->profile, sel.system, sel.mission, scene);
+    const std::string second = sl::sceneTestCommand(project->profile, sel.system, sel.mission, 2);
+    afterPacking([this, first, second] {
+        try {
+            writeTestConfs(first, second);
+        } catch (const sl::SaveError& e) {
+            prompts_.error(errorText(e));
+            return;
+        }
+        if (copyPacked(toolPath_, true, true))
+            startEmulator(false);
+    });
 }
 
 void ExportRunner::MenuItem179Click() {

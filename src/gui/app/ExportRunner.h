@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/Selection.h"
 #include "core/editing/TestRunSteps.h"
 #include "core/export/TestRun.h"
 #include "core/profile/GamesConfig.h"
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 namespace slgui {
 
@@ -36,11 +38,13 @@ public:
     void MenuItem137Click();
     void MenuItem141Click() { exportAndTest(sl::TestRunKind::ModuleAndTest); }
     void MenuItem142Click() { exportAndTest(sl::TestRunKind::AllAndTest); }
-    void MenuItem143Click() { exportAndTest(sl::TestRunKind::Mission); }
     // The dialogue texts of the whole project as text files in Export/Text.
     void MenuItem179Click();
-    // The "Test mission" button of the mission tab.
-    void BitBtn5Click();
+    // "Test mission": the mission tab's button, File (F9) and the export menu
+    // all run the selected mission the same way.
+    void testMission();
+    // True while a test run waits for the packing tool.
+    bool testRunPending() const { return pending_; }
     // The briefing scene tests; the item's name picks the scene.
     void MenuItem170Click(const QString& itemName);
     // "Run" of the run dialog.
@@ -65,10 +69,13 @@ private:
     void writeTestConfs(const std::string& sl1Line, const std::string& sl2Line);
     void startEmulator(bool substitutedTemplate);
     bool runPacking(const sl::LaunchPlan& plan, const QString& document);
+    // The game, the emulator and what the copy needs, checked before anything is exported.
+    bool readyForTestRun(const std::filesystem::path& tool, const sl::Selection& selection);
+    // Runs `then` once the packing tool had its time, unless the project changed meanwhile.
+    void afterPacking(std::function<void()> then);
     // Copies the packed files into the game; false, after saying which path
     // is missing, when the copy cannot happen.
     bool copyPacked(const std::filesystem::path& tool, bool briefing, bool campaign);
-    void waitForPacking();
 
     ProjectDocument& doc_;
     const sl::GamesConfig& games_;
@@ -79,6 +86,11 @@ private:
     std::filesystem::path toolPath_;
     bool moduleOnly_ = false;
     QStringList written_;
+    // Of the documents written: those handed to the packing tool, and why the others were not.
+    QStringList packed_;
+    QString notPacked_;
+    bool pending_ = false;
+    int projectSerial_ = 0;
 };
 
 } // namespace slgui

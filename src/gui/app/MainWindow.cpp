@@ -23,6 +23,7 @@
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Retranslator.h"
+#include "gui/common/UndoKeys.h"
 #include "gui/common/Widgets.h"
 #include "gui/mission/MissionImportDialog.h"
 #include "gui/mission/MissionTab.h"
@@ -121,7 +122,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(exportRunner_, &ExportRunner::runDialogRequested, this, &MainWindow::showRunDialog);
     connect(exportRunner_, &ExportRunner::status, this,
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
-    connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::BitBtn5Click);
+    connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::testMission);
     connect(missionTab_, &MissionTab::missionImportRequested, this, [this](bool shipsOnly) {
         form5_->prepare(shipsOnly ? MissionImportDialog::Mode::Ships : MissionImportDialog::Mode::Mission);
         showDialog(form5_);
@@ -161,7 +162,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(MenuItem139, &QAction::triggered, exportRunner_, &ExportRunner::exportCampaign);
     connect(MenuItem141, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem141Click);
     connect(MenuItem142, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem142Click);
-    connect(MenuItem143, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem143Click);
+    connect(MenuItem143, &QAction::triggered, exportRunner_, &ExportRunner::testMission);
     PageControl2->setCurrentWidget(TabSheet6);
     connect(PageControl2, &QTabWidget::currentChanged, this, [this](int tab) {
         if (doc_->project())
@@ -171,9 +172,10 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(doc_, &ProjectDocument::modifiedChanged, this, &MainWindow::updateStatus);
     connect(doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef& ref, sl::FieldKey key) {
         // System names show in the top bar.
-        if (key.field == sl::Field::SystemName && ref.system + 1 < ComboBox16->count())
+        // Position P names system P; the entry in front stands for system 0.
+        if (key.field == sl::Field::SystemName && ref.system >= 1 && ref.system < ComboBox16->count())
             ComboBox16->setItemText(
-                ref.system + 1, qs(project()->module->Systems[static_cast<size_t>(ref.system)].Header.Name));
+                ref.system, qs(project()->module->Systems[static_cast<size_t>(ref.system)].Header.Name));
     });
     autosave_ =
         new Autosave(*doc_, sl::resolvePath(programDir_, "Recovery"), games_.settings.AutosaveSeconds, this);
@@ -213,10 +215,8 @@ void MainWindow::buildMenus() {
     QAction* saveAs =
         add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { ToolButton4Click(); });
     file->addSeparator();
-    QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9), [this] {
-        if (missionTab_->testMissionButton()->isEnabled())
-            exportRunner_->BitBtn5Click();
-    });
+    QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9),
+                        [this] { exportRunner_->testMission(); });
     file->addSeparator();
     add(file, "ActionQuit", tr("Quit"), QKeySequence::Quit, [this] { close(); });
     for (QAction* a : {saveAction, saveAs, test})
@@ -236,6 +236,7 @@ void MainWindow::buildMenus() {
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
+    new UndoKeys(this, undo, redo);
 
     viewMenu_ = menuBar()->addMenu(tr("&View"));
     viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
@@ -579,7 +580,7 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
         ComboBox16->clear();
         ComboBox16->addItem(
             QStringLiteral("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
-        for (int s = 0; s <= p.limits().MaxSystem; ++s)
+        for (int s = 1; s <= p.limits().MaxSystem; ++s)
             ComboBox16->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
     }
     if (!p.profile.clampedLimits.empty()) {

@@ -7,7 +7,19 @@
 namespace slgui {
 
 ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent), stack_(new QUndoStack(this)) {
-    connect(stack_, &QUndoStack::indexChanged, this, [this] { updateModified(); });
+    connect(stack_, &QUndoStack::indexChanged, this, [this] {
+        // After an undo or redo, typing starts a step of its own.
+        if (!pushing_)
+            endTyping();
+        updateModified();
+    });
+}
+
+void ProjectDocument::endTyping() {
+    if (stack_->index() > 0)
+        if (auto* top = dynamic_cast<DocumentCommand*>(
+                const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
+            top->seal();
 }
 
 ProjectDocument::~ProjectDocument() = default;
@@ -35,6 +47,9 @@ bool ProjectDocument::setSelection(const sl::Selection& selection) {
 bool ProjectDocument::selectMission(int system, int mission) {
     sl::Selection s = selection_;
     s.system = system;
+    // Another mission's conversations start at their first entry.
+    if (system != s.system || mission != s.mission)
+        s.conversation = s.line = -1;
     s.mission = mission;
     s.navPoint = 0;
     s.shipSlot = 0;
@@ -96,7 +111,9 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
 
 bool ProjectDocument::applyChanges(std::vector<sl::FieldChange> changes, const QString& text) {
     if (!project_)
+    pushing_ = true;
         return false;
+    pushing_ = false;
     std::erase_if(
         changes, [this](const sl::FieldChange& c) { return !sl::isValid(project_->limits(), c.ref, c.key); });
     bool any = false;

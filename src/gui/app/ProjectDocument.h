@@ -62,6 +62,8 @@ public:
     // One field set to a value; mergeable edits of the same field and item
     // (keystrokes, spin steps) become one undo step. False when nothing changed.
     bool setField(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value, bool mergeable);
+    // The edit of a field ended (it lost the focus, Enter): the next keystroke starts a new step.
+    void endTyping();
     // Several fields as one step.
     bool applyChanges(std::vector<sl::FieldChange> changes, const QString& text);
     // A whole mission replaced as one step (bulk operations).
@@ -120,6 +122,7 @@ private:
     // Per part, the state (serial of the last command touching it) at the last save; -1: never saved.
     int saved_[3] = {0, 0, 0};
     bool forcedModified_ = false;
+    bool pushing_ = false;
     bool lastModified_ = false;
 };
 

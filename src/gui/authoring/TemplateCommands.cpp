@@ -59,6 +59,9 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
     connect(MenuItem168, &QAction::triggered, this, &TemplateCommands::MenuItem168Click);
     connect(MenuItem169, &QAction::triggered, this, &TemplateCommands::MenuItem169Click);
     connect(MenuItem146, &QAction::triggered, this, &TemplateCommands::MenuItem146Click);
+    MenuItem5->setToolTipsVisible(true);
+    connect(&doc_, &ProjectDocument::projectReplaced, this,
+            [this] { MenuItem146->setEnabled(generatorAvailable()); });
     connect(MenuItem8, &QAction::triggered, this, &TemplateCommands::MenuItem8Click);
     connect(MenuItem9, &QAction::triggered, this, &TemplateCommands::MenuItem9Click);
     connect(form16_->BitBtn1, &QPushButton::clicked, this, &TemplateCommands::Form16BitBtn1Click);
@@ -80,6 +83,11 @@ void TemplateCommands::retranslate() {
     MenuItem168->setText(tr("Add route to template"));
     MenuItem169->setText(tr("Load route from template"));
     MenuItem146->setText(tr("Create new simple mission"));
+    // The generator's lists and templates are the first family's only.
+    const QString why = tr("The mission generator builds first-family missions only (Starlance 1 and its "
+                           "expansions); a second-family project cannot use it.");
+    MenuItem146->setToolTip(why);
+    MenuItem146->setStatusTip(why);
     MenuItem6->setText(tr("Add nav point"));
     MenuItem7->setTitle(tr("Templates"));
     MenuItem8->setText(tr("Add to templates"));
@@ -91,6 +99,7 @@ void TemplateCommands::retranslate() {
 }
 
 void TemplateCommands::popupAt(QWidget* button, bool tools) {
+    MenuItem146->setEnabled(generatorAvailable());
     MenuItem5->menuAction()->setVisible(tools);
     MenuItem7->menuAction()->setVisible(!tools);
     PopupMenu2->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
@@ -157,9 +166,12 @@ void TemplateCommands::MenuItem168Click() {
 }
 
 void TemplateCommands::Form16BitBtn1Click() {
-    form16_->accept();
-    if (!hasMission())
+    if (!hasMission()) {
+        form16_->reject();
         return;
+    }
+    // A refused name, a declined overwrite or a failed save keep the window
+    // open with what was typed, for another try.
     const QString name = checkedName(form16_->Edit1->text(), "messagelang43");
     if (name.isEmpty())
         return;
@@ -173,7 +185,9 @@ void TemplateCommands::Form16BitBtn1Click() {
                               p.limits(), form16_->CheckBox1->isChecked());
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
+        return;
     }
+    form16_->accept();
 }
 
 void TemplateCommands::MenuItem169Click() {
@@ -256,8 +270,12 @@ void TemplateCommands::Form17SpeedButton1Click() {
 
 // ---- simple missions
 
+bool TemplateCommands::generatorAvailable() const {
+    return doc_.project() && doc_.project()->family() != sl::GameFamily::Sl2;
+}
+
 void TemplateCommands::MenuItem146Click() {
-    if (!hasMission())
+    if (!hasMission() || !generatorAvailable())
         return;
     // A fresh window each time, filled from the presets of the project's game.
     auto* dialog =

@@ -75,6 +75,8 @@ private:
     void popupAt(QWidget* button, bool tools);
     void show(QDialog* dialog);
     bool hasMission() const;
+    // The generator makes first-family missions only.
+    bool generatorAvailable() const;
     int selectedSlot() const;
     // The name trimmed, or empty after telling why it cannot be used.
     QString checkedName(const QString& typed, const char* emptyMessage);

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace slgui {
 
 namespace {
@@ -324,7 +326,8 @@ void BriefingTab::buildSceneMenus() {
         for (QMenu* m : {BriefingRoomMenu, DebriefingMenu, TalktoTumblerMenu, FuneralConversationMenu,
                          OfficeConversationMenu, CeremonyConversationMenu, TextColorMenu})
             m->menuAction()->setVisible(false);
-        const int s = ComboBox3->currentIndex(), c = conversation();
+        // A mission's scenes go by conversation; system 0's by the block the top bar shows.
+        const int s = doc_.selection().system, c = conversation(), block = doc_.selection().mission;
         QMenu* shown = nullptr;
         if (s >= 1)
             shown = c == 0             ? BriefingRoomMenu
@@ -332,10 +335,10 @@ void BriefingTab::buildSceneMenus() {
                     : c >= 2 && c <= 4 ? TalktoTumblerMenu
                                        : nullptr;
         else if (s == 0)
-            shown = c == 0   ? FuneralConversationMenu
-                    : c == 1 ? OfficeConversationMenu
-                    : c == 2 ? CeremonyConversationMenu
-                             : nullptr;
+            shown = block == 0   ? FuneralConversationMenu
+                    : block == 1 ? OfficeConversationMenu
+                    : block == 2 ? CeremonyConversationMenu
+                                 : nullptr;
         if (shown)
             shown->menuAction()->setVisible(true);
         PopupMenu1->popup(SpeedButton26->mapToGlobal(QPoint(0, SpeedButton26->height())));
@@ -376,7 +379,7 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
     missionConvert_ = missionConvert;
     const sl::Limits& l = project->limits();
     QStringList systems{QStringLiteral("Other dialog")};
-    for (int s = 0; s <= l.MaxSystem; ++s)
+    for (int s = 1; s <= l.MaxSystem; ++s)
         systems << qs(project->module->Systems[static_cast<size_t>(s)].Header.Name);
     refillList(ComboBox3, systems);
     refillList(ComboBox2, sourceMissionNames(1, l.MaxMission));
@@ -446,7 +449,8 @@ void BriefingTab::setEditing(bool conversations, bool lines) {
 void BriefingTab::followSelection() {
     if (!project_)
         return;
-    const sl::Selection& sel = doc_.selection();
+    // A copy: showing the lists below moves the document's selection on.
+    const sl::Selection sel = doc_.selection();
     BitBtn6->setEnabled(project_->briefingLoaded && sel.system != 0);
     if (ComboBox3->currentIndex() != sel.system) {
         selectEntry(ComboBox3, sel.system);
@@ -459,19 +463,26 @@ void BriefingTab::followSelection() {
         ComboBox2Change();
         return;
     }
-    if (sel.conversation >= 0 && sel.conversation != conversation()) {
-        const int entry = ComboBox4->findData(sel.conversation);
-        if (entry >= 0) {
-            selectEntry(ComboBox4, entry);
-            ComboBox4Change();
+    // A conversation or line that is not listed (not active) cannot be shown:
+    // the document takes what the lists show, so edits land where they show.
+    if (sel.conversation != conversation()) {
+        const int entry = sel.conversation >= 0 ? ComboBox4->findData(sel.conversation) : -1;
+        if (entry < 0) {
+            selectionFromLists();
+            return;
         }
+        selectEntry(ComboBox4, entry);
+        showConversation(sel.line);
+        return;
     }
-    if (sel.line >= 0 && sel.line != line()) {
-        const int entry = ComboBox1->findData(sel.line);
-        if (entry >= 0) {
-            selectEntry(ComboBox1, entry);
-            ComboBox1Change();
+    if (sel.line != line()) {
+        const int entry = sel.line >= 0 ? ComboBox1->findData(sel.line) : -1;
+        if (entry < 0) {
+            selectionFromLists();
+            return;
         }
+        selectEntry(ComboBox1, entry);
+        ComboBox1Change();
     }
 }
 
@@ -506,12 +517,10 @@ void BriefingTab::ComboBox2Change() {
         return;
     const sl::Limits& l = project_->limits();
     const int s = ComboBox3->currentIndex(), m = ComboBox2->currentIndex();
-    {
-        const QSignalBlocker block(ComboBox4);
-        ComboBox4->clear();
-        for (const sl::ListedConversation& c : sl::listedConversations(*project_->briefing, l, s, m))
-            ComboBox4->addItem(qs(c.label), c.conversation);
-    }
+    // The conversation and line the document points at stay chosen when the
+    // list is rebuilt (an undo, a content change); otherwise the first.
+    const int wantedConversation = doc_.selection().conversation, wantedLine = doc_.selection().line;
+    fillConversations(sl::listedConversations(*project_->briefing, l, s, m));
     if (m < 0 || m > l.MaxMission || s < 0 || s > l.MaxSystem) {
         setEditing(false, false);
         SpeedButton13->setEnabled(false);
@@ -520,8 +529,9 @@ void BriefingTab::ComboBox2Change() {
         return;
     }
     GroupBox1->setEnabled(true);
-    selectEntry(ComboBox4, ComboBox4->count() ? 0 : -1);
-    ComboBox4Change();
+    const int wanted = ComboBox4->findData(wantedConversation);
+    selectEntry(ComboBox4, wanted >= 0 ? wanted : ComboBox4->count() ? 0 : -1);
+    showConversation(wanted >= 0 ? wantedLine : -1);
     if (line() < 0) {
         ComboBox1->setEnabled(false);
         GroupBox1->setEnabled(false);
@@ -534,7 +544,18 @@ void BriefingTab::ComboBox2Change() {
     }
 }
 
+void BriefingTab::fillConversations(const std::vector<sl::ListedConversation>& listed) {
+    const QSignalBlocker block(ComboBox4);
+    ComboBox4->clear();
+    for (const sl::ListedConversation& c : listed)
+        ComboBox4->addItem(qs(c.label), c.conversation);
+}
+
 void BriefingTab::ComboBox4Change() {
+    showConversation(-1);
+}
+
+void BriefingTab::showConversation(int wantedLine) {
     if (!project_)
         return;
     const sl::Limits& l = project_->limits();
@@ -559,7 +580,8 @@ void BriefingTab::ComboBox4Change() {
     }
     setEditing(true, true);
     SpeedButton13->setEnabled(true);
-    selectEntry(ComboBox1, ComboBox1->count() ? 0 : -1);
+    const int wanted = wantedLine >= 0 ? ComboBox1->findData(wantedLine) : -1;
+    selectEntry(ComboBox1, wanted >= 0 ? wanted : ComboBox1->count() ? 0 : -1);
     ComboBox1Change();
 }
 
@@ -664,10 +686,21 @@ void BriefingTab::SpeedButton9Click() {
     if (!project_ || !sel.hasMission(project_->limits()))
         return;
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartBriefing);
-    if (sl::addConversations(*content.briefing).empty())
+    const std::vector<int> added = sl::addConversations(*content.briefing);
+    if (added.empty())
         return;
-    doc_.replaceMissionContent(sel.system, sel.mission, content, tr("Add conversations"));
-    // The list is rebuilt by the change; the first entry is selected.
+    // The conversations listed before stay in front, the added ones follow in
+    // index order, and the first entry is shown with its lines.
+    std::vector<sl::ListedConversation> order;
+    for (int i = 0; i < ComboBox4->count(); ++i)
+        order.push_back({ComboBox4->itemData(i).toInt(), ss(ComboBox4->itemText(i))});
+    if (!doc_.replaceMissionContent(sel.system, sel.mission, content, tr("Add conversations")))
+        return;
+    for (const sl::ListedConversation& c :
+         sl::listedConversations(*project_->briefing, project_->limits(), sel.system, sel.mission))
+        if (std::find(added.begin(), added.end(), c.conversation) != added.end())
+            order.push_back(c);
+    fillConversations(order);
     selectEntry(ComboBox4, ComboBox4->count() ? 0 : -1);
     ComboBox4Change();
 }

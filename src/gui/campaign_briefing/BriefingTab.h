@@ -85,6 +85,10 @@ private:
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     void selectionFromLists();
     void renamePreviewEntries();
+    void fillConversations(const std::vector<sl::ListedConversation>& listed);
+    // Lists the selected conversation's lines and shows wantedLine when it is
+    // listed, else the first.
+    void showConversation(int wantedLine);
     void setEditing(bool conversations, bool lines);
     QGroupBox* buildEditGroup();
     void buildSceneMenus();

@@ -130,8 +130,7 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(box, 6, 6);
         p.setPen(palette().text().color());
         p.setFont(bold);
-        // The name the system lists of the tab show at this position.
-        const QString name = listEntry(lists.System, n.system - 1);
+        const QString name = listEntry(lists.System, n.system);
         p.drawText(box.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop,
                    p.fontMetrics().elidedText(QStringLiteral("%1  %2").arg(n.system).arg(name),
                                               Qt::ElideRight, int(box.width() - 12)));

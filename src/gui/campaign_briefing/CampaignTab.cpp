@@ -127,8 +127,13 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     split->addWidget(area);
+    // The map grows with the campaign; it scrolls rather than widening the window.
     map_ = new CampaignMapView(doc_);
-    split->addWidget(map_);
+    auto* mapArea = new QScrollArea;
+    mapArea->setWidget(map_);
+    mapArea->setWidgetResizable(true);
+    mapArea->setFrameShape(QFrame::NoFrame);
+    split->addWidget(mapArea);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
 
@@ -145,8 +150,15 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
 
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
         w->setEnabled(false);
-    connect(ComboBox5, &QComboBox::activated, this, &CampaignTab::ComboBox5Change);
-    connect(ComboBox6, &QComboBox::activated, this, &CampaignTab::ComboBox6Change);
+    // The tab's lists choose what the whole window shows: the document's selection.
+    connect(ComboBox5, &QComboBox::activated, this, [this](int system) {
+        if (!doc_.selectMission(system, doc_.selection().mission))
+            ComboBox5Change();
+    });
+    connect(ComboBox6, &QComboBox::activated, this, [this](int mission) {
+        if (!doc_.selectMission(doc_.selection().system, mission))
+            ComboBox6Change();
+    });
     connect(BitBtn2, &QPushButton::clicked, this, &CampaignTab::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &CampaignTab::BitBtn3Click);
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
@@ -237,6 +249,7 @@ void CampaignTab::help(QToolButton* button, const char* message) {
 
 void CampaignTab::setProject(sl::Project* project, const QString& programDir, bool missionConvert) {
     project_ = project;
+    shownSystem_ = shownMission_ = -1;
     missionConvert_ = missionConvert;
     programDir_ = programDir;
     const sl::GameProfile& p = project->profile;
@@ -246,7 +259,8 @@ void CampaignTab::setProject(sl::Project* project, const QString& programDir, bo
             out << qs(s);
         return out;
     };
-    const QStringList systems = list(p.lists.System);
+    // Position P names system P; the entry in front stands for system 0 (or none).
+    const QStringList systems = list(p.lists.System).mid(1);
     refillList(ComboBox5, QStringList{QStringLiteral("Not used!")} + systems);
     QStringList missions;
     for (int m = 0; m <= p.limits.MaxMission; ++m)
@@ -292,10 +306,11 @@ void CampaignTab::followSelection() {
     if (!project_)
         return;
     const sl::Selection& sel = doc_.selection();
-    const bool changed = ComboBox5->currentIndex() != sel.system || ComboBox6->currentIndex() != sel.mission;
     selectEntry(ComboBox5, sel.system);
     selectEntry(ComboBox6, sel.mission);
-    if (changed)
+    // Compared with what was shown, not with the lists: a user's choice has
+    // already moved the list before the selection follows it.
+    if (sel.system != shownSystem_ || sel.mission != shownMission_)
         ComboBox5Change();
 }
 
@@ -303,13 +318,22 @@ void CampaignTab::followSelection() {
 void CampaignTab::ComboBox5Change() {
     if (!project_)
         return;
+    const sl::Limits& l = project_->limits();
+    const int s = doc_.selection().system, m = doc_.selection().mission;
+    shownSystem_ = s;
+    shownMission_ = m;
+    // A tab behind another paints when it comes to the front, but the rules
+    // that change the model (clamped spin values) apply now.
     if (!isVisibleTo(window())) {
         stale_ = true;
+        if (s >= 0 && s <= l.MaxSystem) {
+            systemTable_->applyRules();
+            if (m >= 0 && m <= l.MaxMission)
+                missionTable_->applyRules();
+        }
         return;
     }
     stale_ = false;
-    const sl::Limits& l = project_->limits();
-    const int s = doc_.selection().system, m = doc_.selection().mission;
     if (s >= 0 && s <= l.MaxSystem) {
         systemTable_->showAll();
         ComboBox9Change();

@@ -89,6 +89,7 @@ private:
     CampaignMapView* map_ = nullptr;
     // A page behind another shows its system when it comes to the front.
     bool stale_ = false;
+    int shownSystem_ = -1, shownMission_ = -1;
     QString face_;
 };
 

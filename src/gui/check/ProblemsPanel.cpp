@@ -1,6 +1,8 @@
 #include "gui/check/ProblemsPanel.h"
 
 #include "gui/app/ProjectDocument.h"
+#include "gui/common/Messages.h"
+#include "gui/common/Widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -43,6 +45,38 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& doc, QWidget* parent) : QWidget(pa
     refresh();
 }
 
+// The place in the words of the windows: the system's name, "Misja 2" or the
+// conversation block, the nav point, slot or line as their lists number them.
+QString ProblemsPanel::placeText(const sl::Problem& problem) const {
+    const sl::ProblemLocation w = sl::locateProblem(problem, *doc_.project());
+    QStringList parts;
+    parts << (w.systemName.empty() ? tr("System %1").arg(w.system) : qs(w.systemName));
+    static const char* blocks[] = {"messagelang34", "messagelang35", "messagelang36", "messagelang37"};
+    if (w.mission >= 0)
+        parts << (w.system == 0 && w.mission < 4 ? msg(blocks[w.mission])
+                                                 : msgNumber("messagelang38", w.mission + 1));
+    switch (w.item) {
+    case sl::ProblemLocation::Item::NavPoint:
+        parts << (w.itemName.empty() ? tr("nav point %1").arg(w.number)
+                                     : tr("nav point %1 (%2)").arg(w.number).arg(qs(w.itemName)));
+        break;
+    case sl::ProblemLocation::Item::FlightPlan:
+        parts << tr("flight plan %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::Slot:
+        parts << tr("Slot %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::Line:
+        parts << qs(w.conversation) << QStringLiteral("TEXT %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::None:
+        break;
+    }
+    if (!w.field.empty())
+        parts << qs(w.field);
+    return parts.join(QStringLiteral(", "));
+}
+
 void ProblemsPanel::schedule() {
     timer_->start();
 }
@@ -61,8 +95,8 @@ void ProblemsPanel::refresh() {
     items.reserve(static_cast<qsizetype>(problems_.size()));
     for (size_t i = 0; i < problems_.size(); ++i) {
         const sl::Problem& p = problems_[i];
-        auto* item = new QTreeWidgetItem(
-            {QString::fromStdString(sl::problemPlace(p)), QString::fromStdString(p.message)});
+        auto* item = new QTreeWidgetItem({placeText(p), QString::fromStdString(p.message)});
+        item->setToolTip(0, QString::fromStdString(sl::problemPlace(p)));
         item->setIcon(0, p.severity == sl::Severity::Error ? errorIcon : warningIcon);
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(1, QString::fromStdString(p.message));

@@ -35,6 +35,7 @@ signals:
     void counted(int errors, int warnings);
 
 private:
+    QString placeText(const sl::Problem& problem) const;
     void schedule();
     void activate(QTreeWidgetItem* item);
 

@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace slgui {
 
 namespace {
@@ -67,6 +69,11 @@ void BindingTable::addSpin(QSpinBox* spin, sl::FieldKey key, int scale, After af
         const Row& row = rows_[index];
         write(row, static_cast<int32_t>(value / row.scale), true);
     });
+    // When the edit ends the box shows what was stored (a scaled box drops the last digit).
+    connect(spin, &QSpinBox::editingFinished, this, [this, index] {
+        doc_.endTyping();
+        showRow(rows_[index], false);
+    });
 }
 
 void BindingTable::addText(QLineEdit* edit, sl::FieldKey key, After after) {
@@ -75,10 +82,14 @@ void BindingTable::addText(QLineEdit* edit, sl::FieldKey key, After after) {
     // The edit menus' paste and cut emit textEdited as well.
     connect(edit, &QLineEdit::textEdited, this,
             [this, index, edit] { write(rows_[index], sl::lineBreaksToBlanks(ss(edit->text())), true); });
+    connect(edit, &QLineEdit::editingFinished, &doc_, &ProjectDocument::endTyping);
 }
 
 void BindingTable::write(const Row& row, const sl::FieldValue& value, bool mergeable) {
+    const Row* outer = writing_;
+    writing_ = &row;
     doc_.setField(ref_(sl::scopeOf(row.key.field)), row.key, value, mergeable);
+    writing_ = outer;
     if (row.after)
         row.after();
 }
@@ -117,9 +128,32 @@ void BindingTable::show(sl::FieldKey key) {
             showRow(row, false);
 }
 
-void BindingTable::showRow(const Row& row, bool writeBack) {
+int BindingTable::spinShows(const Row& row, int32_t stored) {
+    const auto* spin = static_cast<const QSpinBox*>(row.widget);
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t(stored) * row.scale, spin->minimum(), spin->maximum()));
+}
+
+void BindingTable::applyRules() {
     const sl::Project* p = doc_.project();
     if (!p)
+        return;
+    for (const Row& row : rows_) {
+        if (row.kind != Kind::Spin)
+            continue;
+        const sl::ItemRef ref = ref_(sl::scopeOf(row.key.field));
+        if (!sl::isValid(p->limits(), ref, row.key))
+            continue;
+        const int32_t stored = std::get<int32_t>(sl::readField(*p, ref, row.key));
+        const int32_t back = static_cast<int32_t>(spinShows(row, stored) / row.scale);
+        if (back != stored)
+            doc_.normalize(ref, row.key, back);
+    }
+}
+
+void BindingTable::showRow(const Row& row, bool writeBack) {
+    const sl::Project* p = doc_.project();
+    if (!p || &row == writing_)
         return;
     const sl::ItemRef ref = ref_(sl::scopeOf(row.key.field));
     if (!sl::isValid(p->limits(), ref, row.key))

@@ -43,6 +43,9 @@ public:
 
     // Shows every row (a record was selected) or the rows of one field (it changed).
     void showAll();
+    // What showAll changes in the model (spin boxes write back their clamped
+    // value), without showing anything: for a page that is not on screen.
+    void applyRules();
     void show(sl::FieldKey key);
     bool binds(sl::FieldKey key) const;
     // The control of a field; null when the table has none.
@@ -64,7 +67,12 @@ private:
     // change only shows.
     void showRow(const Row& row, bool writeBack);
     void write(const Row& row, const sl::FieldValue& value, bool mergeable);
+    // The value a spin row shows for a stored value (scaled, then clamped to the box's range).
+    static int spinShows(const Row& row, int32_t stored);
 
+    // The row whose control is being typed into: its own change is not shown
+    // back into it, so the text under the cursor is never rewritten.
+    const Row* writing_ = nullptr;
     ProjectDocument& doc_;
     Prompts& prompts_;
     RefProvider ref_;

@@ -1,9 +1,7 @@
 #include "gui/common/Launcher.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
+#include <QTimer>
 
 namespace slgui {
 
@@ -11,13 +9,8 @@ bool ProcessLauncher::start(const QString& program, const QStringList& arguments
     return QProcess::startDetached(program, arguments, workingDir);
 }
 
-void ProcessLauncher::wait(int milliseconds) {
-    // Keep the window painting while the packing tool works.
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        QThread::msleep(10);
-    }
+void ProcessLauncher::after(int milliseconds, QObject* context, std::function<void()> then) {
+    QTimer::singleShot(milliseconds, context, std::move(then));
 }
 
 } // namespace slgui

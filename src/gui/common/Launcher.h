@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 namespace slgui {
 
 // Starting outside programs and the fixed waits. Programs always get an
@@ -13,13 +17,15 @@ public:
     virtual ~Launcher() = default;
     // Starts without waiting; false when the program could not be started.
     virtual bool start(const QString& program, const QStringList& arguments, const QString& workingDir) = 0;
-    virtual void wait(int milliseconds) = 0;
+    // Runs `then` after the given time, while the window goes on working; not
+    // at all when `context` is gone by then.
+    virtual void after(int milliseconds, QObject* context, std::function<void()> then) = 0;
 };
 
 class ProcessLauncher : public Launcher {
 public:
     bool start(const QString& program, const QStringList& arguments, const QString& workingDir) override;
-    void wait(int milliseconds) override;
+    void after(int milliseconds, QObject* context, std::function<void()> then) override;
 };
 
 class RecordingLauncher : public Launcher {
@@ -37,7 +43,11 @@ public:
         calls.append({program, arguments, workingDir});
         return result;
     }
-    void wait(int milliseconds) override { waits.append(milliseconds); }
+    // The wait is recorded and over at once.
+    void after(int milliseconds, QObject*, std::function<void()> then) override {
+        waits.append(milliseconds);
+        then();
+    }
 };
 
 } // namespace slgui

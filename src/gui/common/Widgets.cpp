@@ -119,6 +119,8 @@ QToolButton* makeHelpButton(const char* name) {
     b->setText(QStringLiteral("?"));
     b->setToolTip(QObject::tr("Help"));
     b->setAutoRaise(true);
+    // Help is for the mouse: tabbing goes from field to field.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -238,6 +240,9 @@ void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<co
     cut->setObjectName(QString::fromLatin1(itemNames[2]));
     QObject::connect(copy, &QAction::triggered, edit, &QLineEdit::copy);
     QObject::connect(paste, &QAction::triggered, edit, [edit, quotesToApostrophes] {
+        // A read-only box refuses paste and cut, as its own menu would.
+        if (edit->isReadOnly())
+            return;
         // A pasted "|" is kept.
         QString pasted = QApplication::clipboard()->text();
         if (quotesToApostrophes)
@@ -251,7 +256,7 @@ void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<co
         emit edit->textEdited(edit->text());
     });
     QObject::connect(cut, &QAction::triggered, edit, [edit] {
-        if (!edit->hasSelectedText())
+        if (edit->isReadOnly() || !edit->hasSelectedText())
             return;
         QApplication::clipboard()->setText(edit->selectedText());
         QString text = edit->text();
@@ -263,7 +268,11 @@ void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<co
     });
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QLineEdit::customContextMenuRequested, menu,
-                     [menu, edit](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });
+                     [menu, edit, paste, cut](const QPoint& at) {
+                         paste->setEnabled(!edit->isReadOnly());
+                         cut->setEnabled(!edit->isReadOnly());
+                         menu->popup(edit->mapToGlobal(at));
+                     });
 }
 
 void guardComboEdit(QComboBox* box) {

@@ -59,8 +59,8 @@ void guardBarOnly(QLineEdit* edit);
 void filterCharacters(QLineEdit* edit, bool (*allowed)(QChar));
 
 // Copy, Paste and Cut for a text box, named menuName and itemNames. Paste and
-// cut go through the clipboard (also in a read-only box) and then count as
-// typing: the box emits textEdited with its whole text. With quotesToApostrophes
+// cut go through the clipboard and then count as typing: the box emits
+// textEdited with its whole text. A read-only box only copies. With quotesToApostrophes
 // a pasted double quote becomes an apostrophe, as the record lines need.
 void installEditMenu(QLineEdit* edit, const char* menuName, const std::vector<const char*>& itemNames,
                      bool quotesToApostrophes);

@@ -85,8 +85,9 @@ MissionInfoPage::MissionInfoPage(ProjectDocument& doc, Prompts& prompts, QWidget
     for (int i = 0; i < 8; ++i)
         table_->addList(ConvoyShip[i], ConvoyLabel[i], {Field::Convoy, i});
     table_->addSpin(SpinEdit4, {Field::InfoUnknown});
-    table_->addList(TakeoffShipCombo, Label106, {Field::TakeoffShip});
-    table_->addList(LandingShipCombo, Label107, {Field::LandingShip});
+    // The take-off and landing lists select entry 0 for a value past their end, silently.
+    table_->addList(TakeoffShipCombo, Label106, {Field::TakeoffShip}, -1, false);
+    table_->addList(LandingShipCombo, Label107, {Field::LandingShip}, -1, false);
 
     // Typing, pasting and picking from the list all end up in the wing name.
     connect(ComboBox18, &QComboBox::currentTextChanged, this, [this](const QString& text) {

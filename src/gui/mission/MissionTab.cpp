@@ -86,7 +86,7 @@ void MissionTab::projectLoaded() {
     {
         QStringList systems{p->family() == sl::GameFamily::Sl2 ? QStringLiteral("Not used!")
                                                                : QStringLiteral("Symulator")};
-        for (int s = 0; s <= l.MaxSystem; ++s)
+        for (int s = 1; s <= l.MaxSystem; ++s)
             systems << qs(p->module->Systems[static_cast<size_t>(s)].Header.Name);
         refillList(SystemComboBox, systems);
         QStringList missions;

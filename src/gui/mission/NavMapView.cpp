@@ -100,6 +100,7 @@ NavMapView::NavMapView(ProjectDocument& doc, QWidget* parent) : QGraphicsView(pa
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setBackgroundBrush(QColor(250, 250, 252));
     setMinimumSize(200, 160);
+    setZoomed(false);
     connect(&doc_, &ProjectDocument::projectReplaced, this, [this] {
         fitPending_ = true;
         scheduleRebuild();
@@ -284,9 +285,19 @@ void NavMapView::rebuild() {
         fitAll();
 }
 
+void NavMapView::setZoomed(bool zoomed) {
+    zoomed_ = zoomed;
+    // Fitted, the whole mission is in view and there is nothing to scroll to.
+    // The scroll bars stay away then: a fit that made them appear would narrow
+    // the view, which fits again, which takes them away, without end.
+    const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
 void NavMapView::fitAll() {
     fitPending_ = false;
-    zoomed_ = false;
+    setZoomed(false);
     // The circles only: names and badges keep their size in pixels.
     const QRectF bounds = content_;
     if (bounds.isEmpty())
@@ -348,7 +359,7 @@ void NavMapView::wheelEvent(QWheelEvent* event) {
     if ((factor > 1 && current > 50) || (factor < 1 && current < 0.001))
         return;
     scale(factor, factor);
-    zoomed_ = true;
+    setZoomed(true);
     event->accept();
 }
 

@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setZoomed(bool zoomed);
     void scheduleRebuild();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     QPointF project(int x, int y, int z) const;

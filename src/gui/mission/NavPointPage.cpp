@@ -73,6 +73,11 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* waveHelp = makeHelpButton("SpeedButton36");
     basics->addWidget(makeLabel("Label16", tr("Wave")), 1, 0);
     basics->addWidget(withHelp(SpinEdit13, waveHelp), 1, 1);
+    // Added in reading order, which is the tab order: Wave, Radius, then X, Y, Z.
+    SystemRadius = makeSpin("SystemRadius", 0, 32767);
+    auto* radiusHelp = makeHelpButton("SpeedButton37");
+    basics->addWidget(makeLabel("Label20", tr("Radius")), 1, 2);
+    basics->addWidget(withHelp(SystemRadius, radiusHelp), 1, 3);
     static const char* centerNames[3] = {"SystemCenterX", "SystemCenterY", "SystemCenterZ"};
     static const char* centerLabels[3] = {"Label17", "Label18", "Label19"};
     static const char* axes[3] = {"X", "Y", "Z"};
@@ -82,10 +87,6 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         basics->addWidget(makeLabel(centerLabels[i], QString::fromLatin1(axes[i])), 2, i * 2);
         basics->addWidget(SystemCenter[i], 2, i * 2 + 1);
     }
-    SystemRadius = makeSpin("SystemRadius", 0, 32767);
-    auto* radiusHelp = makeHelpButton("SpeedButton37");
-    basics->addWidget(makeLabel("Label20", tr("Radius")), 1, 2);
-    basics->addWidget(withHelp(SystemRadius, radiusHelp), 1, 3);
     for (int c : {1, 3, 5})
         basics->setColumnStretch(c, 1);
     v->addLayout(basics);
@@ -366,7 +367,8 @@ void NavPointPage::showObjective() {
         return;
     const sl::MissionFlightPathItem& e =
         p.module->mission(r.system, r.mission).FlightPath[static_cast<size_t>(r.item)];
-    showListValue(SystemObjective1, e.Objective, Label60, &prompts_);
+    // The objective list selects entry 0 for a value past its end, silently.
+    showListValue(SystemObjective1, e.Objective, nullptr, &prompts_);
     const sl::ObjectiveTarget target =
         sl::objectiveTarget(SystemObjective1->currentIndex(), selectedReadsNone(SystemObjective1));
     TargetObjectivosShip->setVisible(target == sl::ObjectiveTarget::ShipList);

@@ -179,10 +179,11 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
 
     // The binding table. The type and the order have handlers of their own,
     // and the speed box takes the maximum of the type shown before it.
-    table_->addList(ComboBox27, Label40, {Field::Side});
-    table_->addList(ComboBox26, Label39, {Field::PilotLevel});
+    // Side, pilot and formation slot have no "None" rule: every entry stores its position.
+    table_->addList(ComboBox27, Label40, {Field::Side}, BindingTable::kPosition);
+    table_->addList(ComboBox26, Label39, {Field::PilotLevel}, BindingTable::kPosition);
     table_->addList(ShipFormation, Label58, {Field::Formation});
-    table_->addList(ShipFormationSlot, Label51, {Field::FormationSlot});
+    table_->addList(ShipFormationSlot, Label51, {Field::FormationSlot}, BindingTable::kPosition);
     table_->addSpin(SpinEdit28, {Field::SpeedSize}, 10);
     table_->addSpin(SpinEdit32, {Field::Status});
     table_->addSpin(SpinEdit27, {Field::FormationSlot});
