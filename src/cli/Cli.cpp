@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "core/util/FileIO.h"
+#include "core/util/FileIdentity.h"
 #include "core/util/LoadError.h"
 
 #include <charconv>
@@ -72,6 +74,16 @@ sl::GamesConfig loadGames(const Args& a) {
         throw sl::LoadError("the game table \"" + sl::gamesIniPath(a.programDir).string() +
                             "\" does not exist (see --program-dir)");
     return games;
+}
+
+void saveProject(const Args& a, const fs::path& out, const sl::Project& project) {
+    if (!a.force)
+        if (const auto holder = sl::projectLockHolder(out))
+            throw sl::cannotWrite(out, "an editor has it open (host " +
+                                           (holder->host.empty() ? std::string("?") : holder->host) +
+                                           ", process " + std::to_string(holder->pid) +
+                                           "); --force writes all the same");
+    sl::SaveProject(out, project);
 }
 
 namespace {

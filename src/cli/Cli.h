@@ -25,6 +25,7 @@ struct Args {
     std::string command;
     std::string game;
     fs::path outDir;
+    bool force = false; // --force: write over a project an editor holds
     std::vector<std::string> positional;
     std::map<std::string, std::string> values; // "--system 3" → values["system"] = "3"
     std::set<std::string> flags;               // "--with-info" → flags has "with-info"
@@ -63,6 +64,9 @@ enum class Start { Open, New };
 // project (as the Open dialog does) or starts one (as New does).
 std::unique_ptr<sl::Project> loadProject(const Args& a, size_t positional, const char* usage, Start start,
                                          Session& s);
+
+// Saves the project to `out`, refusing a file an editor holds open unless --force.
+void saveProject(const Args& a, const fs::path& out, const sl::Project& project);
 
 struct Command {
     std::string name;

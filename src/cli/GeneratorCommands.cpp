@@ -83,7 +83,7 @@ int runGenerate(const Args& a) {
     project->module->mission(system, mission) = generated.mission;
     project->campaign->mission(system, mission) = generated.campaign;
     project->campaign->system(system).Branch.Wingman = generated.seriesWingman;
-    sl::SaveProject(a.positional[1], *project);
+    saveProject(a, a.positional[1], *project);
     return 0;
 }
 

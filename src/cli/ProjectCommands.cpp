@@ -15,7 +15,7 @@ int runResave(const Args& a) {
     allowOnly(a, {}, {});
     Session s;
     auto project = loadProject(a, 2, "resave needs PROJECT and OUT", Start::Open, s);
-    sl::SaveProject(a.positional[1], *project);
+    saveProject(a, a.positional[1], *project);
     return 0;
 }
 
@@ -23,7 +23,7 @@ int runNew(const Args& a) {
     allowOnly(a, {}, {});
     Session s;
     auto project = loadProject(a, 1, "new needs OUT", Start::New, s);
-    sl::SaveProject(a.positional[0], *project);
+    saveProject(a, a.positional[0], *project);
     return 0;
 }
 

@@ -87,7 +87,7 @@ int runRoute(const Args& a) {
                                    project->limits(), s.games.settings.MissionConvert,
                                    project->module->mission(t.system, t.mission)))
             reportMissing(name, file, "mission");
-        sl::SaveProject(rest.positional[1], *project);
+        saveProject(a, rest.positional[1], *project);
         return 0;
     }
     throw UsageError("route needs save or load");
@@ -123,7 +123,7 @@ int runShip(const Args& a) {
         if (!sl::applyShipTemplate(
                 file, name, project->module->mission(t.system, t.mission).Ships[static_cast<size_t>(slot)]))
             reportMissing(name, file, "slot");
-        sl::SaveProject(rest.positional[1], *project);
+        saveProject(a, rest.positional[1], *project);
         return 0;
     }
     throw UsageError("ship needs save or apply");

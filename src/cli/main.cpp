@@ -34,6 +34,8 @@ std::string usageText() {
         text += c.usage;
     text += "\n"
             "G is a game table index or a game's name as listed by 'games'.\n"
+            "Commands that save a project refuse a file an editor has open; --force\n"
+            "writes it all the same.\n"
             "Exit status: 0 success, 1 load, format or write error, 2 usage error,\n"
             "3 check found problems.\n";
     return text;
@@ -77,6 +79,8 @@ int run(int argc, char** argv) {
                 a.game = value(arg);
             } else if (arg == "--out") {
                 a.outDir = value(arg);
+            } else if (arg == "--force") {
+                a.force = true;
             } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
                 const std::string name = arg.substr(2);
                 if (isFlag(name))

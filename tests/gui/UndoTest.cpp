@@ -5,6 +5,7 @@
 #include "core/util/FileIO.h"
 #include "gui/app/Autosave.h"
 #include "gui/app/ProjectDocument.h"
+#include "gui/app/ProjectFileGuard.h"
 
 #include <QAction>
 
@@ -206,8 +207,10 @@ TEST_F(Undo, AKilledEditorOffersItsWorkBack) {
     ASSERT_TRUE(window->autosave()->writeNow());
     const sl::Mission edited = mission(2, 0);
     const fs::path recoveryDir = window->autosave()->dir();
-    // A crash: the window goes without its clean exit.
-    window.release()->hide();
+    // A crash: the window goes without its clean exit; its lock dies with its process.
+    slgui::MainWindow* crashed = window.release();
+    crashed->hide();
+    crashed->fileGuard()->unlock();
 
     // A bad note beside the good one is reported and skipped.
     sl::writeFileAtomic(recoveryDir / "recovery-broken.note", "[Recovery]\r\nGame=x\r\n");

@@ -184,6 +184,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     });
     buildMenus();
     buildDocks();
+    setUpFileGuard();
     statusFile_ = new QLabel;
     statusBar()->addPermanentWidget(statusFile_);
     updateStatus();
@@ -251,11 +252,15 @@ void MainWindow::updateStatus() {
     }
     const QString name =
         doc_->fileName().isEmpty() ? tr("(not saved yet)") : QFileInfo(doc_->fileName()).fileName();
-    statusFile_->setText(doc_->isModified() ? name + QStringLiteral(" *") : name);
+    statusFile_->setText((doc_->isModified() ? name + QStringLiteral(" *") : name) +
+                         (doc_->isReadOnly() ? tr(" [read-only]") : QString()));
     statusFile_->setToolTip(doc_->fileName());
 }
 
 bool MainWindow::saveTo(const QString& file) {
+    // A save refused, cancelled or done under another name (Save as) stops here.
+    if (!prepareSave(file))
+        return !doc_->isModified() && doc_->fileName() != file;
     try {
         sl::SaveProject(file.toStdString(), *project());
     } catch (const std::exception& e) {
@@ -264,6 +269,7 @@ bool MainWindow::saveTo(const QString& file) {
     }
     doc_->setFileName(file);
     doc_->markSaved(PartAll);
+    fileWritten(file);
     autosave_->discard();
     updateStatus();
     statusBar()->showMessage(tr("Saved %1").arg(file), 8000);
@@ -552,6 +558,8 @@ bool MainWindow::OpenProject(int tableIndex, const QString& file) {
         prompts_.error(errorText(e));
         return false;
     }
+    if (!claimFile(file))
+        return false;
     return loadGuarded([&] {
         adoptProject(std::move(loaded), file);
         statusBar()->showMessage(tr("Opened %1").arg(file), 8000);
@@ -597,7 +605,7 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     campaignTab_->setCampaignLoaded(p.campaignLoaded);
     selectEntry(ComboBox16, 0);
     ComboBox16Change();
-    updateStatus();
+    fileAdopted(file);
 }
 
 void MainWindow::ApplyGameLayout() {

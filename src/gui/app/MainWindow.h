@@ -38,6 +38,7 @@ class PaintView;
 class MissionImportDialog;
 class BriefingTab;
 class ProjectDocument;
+class ProjectFileGuard;
 class CampaignTab;
 class ExportRunner;
 class RunGameDialog;
@@ -104,6 +105,9 @@ public:
     bool openFromCommandLine(const QString& file, int tableIndex = -1);
     // Offers the recovery copies a killed editor left behind.
     void offerRecovery();
+    // The project file as another program left it, read again as one undo step.
+    bool reloadFromDisk();
+    ProjectFileGuard* fileGuard() const { return fileGuard_; }
 
     // Save to the file the project came from (asks for a name when it has none).
     bool save();
@@ -129,6 +133,14 @@ private:
     void followSelection();
     void updateStatus();
     bool saveTo(const QString& file);
+    // The project file on disk (MainWindowFiles.cpp): the lock, the watch, the
+    // bar above the tabs and the questions before a save.
+    void setUpFileGuard();
+    bool claimFile(const QString& file);
+    void fileAdopted(const QString& file);
+    bool prepareSave(const QString& file);
+    void fileWritten(const QString& file);
+    void fileChangedOnDisk();
     bool loadGuarded(const std::function<bool()>& load);
     void buildToolBar();
     void buildDocks();
@@ -149,6 +161,9 @@ private:
     QString language_;
     QTranslator* translator_ = nullptr;
     QStringList reportedCatalogues_; // damaged catalogues already reported
+    ProjectFileGuard* fileGuard_ = nullptr;
+    QWidget* diskBar_ = nullptr;
+    bool openReadOnly_ = false; // the project being opened is held by another editor
     Retranslator retranslator_;
 
     QToolBar* ToolBar1 = nullptr;

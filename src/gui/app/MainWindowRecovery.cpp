@@ -121,7 +121,16 @@ void MainWindow::offerRecovery() {
         }
         return;
     }
-    doc_->setFileName(path(e.original));
+    // The recovered project stands for its original file: that file is the one locked and watched.
+    const QString original = path(e.original);
+    if (!claimFile(original)) {
+        openReadOnly_ = false;
+        doc_->setFileName(QString());
+        fileAdopted(QString());
+    } else {
+        doc_->setFileName(original);
+        fileAdopted(original);
+    }
     doc_->markAllModified();
     sl::removeRecovery(e);
     autosave_->writeNow();

@@ -1,6 +1,7 @@
 #include "gui/app/ProjectDocument.h"
 
 #include "gui/app/EditCommands.h"
+#include "gui/app/ReloadCommand.h"
 
 #include <QUndoStack>
 
@@ -46,10 +47,10 @@ bool ProjectDocument::setSelection(const sl::Selection& selection) {
 
 bool ProjectDocument::selectMission(int system, int mission) {
     sl::Selection s = selection_;
-    s.system = system;
     // Another mission's conversations start at their first entry.
     if (system != s.system || mission != s.mission)
         s.conversation = s.line = -1;
+    s.system = system;
     s.mission = mission;
     s.navPoint = 0;
     s.shipSlot = 0;
@@ -95,6 +96,12 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
                                bool mergeable) {
     if (!project_ || !sl::isValid(project_->limits(), ref, key))
         return false;
+    if (refuseEdit()) {
+        // After the writing widget's handler, so that it too shows the value again.
+        QMetaObject::invokeMethod(
+            this, [this, ref, key] { emit changed(ref, key); }, Qt::QueuedConnection);
+        return false;
+    }
     sl::FieldChange change = sl::changeTo(*project_, ref, key, value);
     if (change.before == change.after)
         return false;
@@ -105,15 +112,25 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
             if (top->extend(change))
                 return true;
     const QString text = QString::fromStdString(sl::fieldName(key));
+    pushing_ = true;
     stack_->push(new FieldEditCommand(*this, {std::move(change)}, text, mergeable));
+    pushing_ = false;
     return true;
 }
 
 bool ProjectDocument::applyChanges(std::vector<sl::FieldChange> changes, const QString& text) {
     if (!project_)
-    pushing_ = true;
         return false;
-    pushing_ = false;
+    if (refuseEdit()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, changes] {
+                for (const sl::FieldChange& c : changes)
+                    emit changed(c.ref, c.key);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     std::erase_if(
         changes, [this](const sl::FieldChange& c) { return !sl::isValid(project_->limits(), c.ref, c.key); });
     bool any = false;
@@ -154,6 +171,10 @@ bool ProjectDocument::replaceMissionContent(int system, int mission, const Missi
     const sl::Limits& l = project_->limits();
     if (system < 0 || mission < 0 || system > l.MaxSystem || mission > l.MaxMission)
         return false;
+    if (refuseEdit()) {
+        emit missionReplaced(system, mission);
+        return false;
+    }
     const unsigned parts = (after.mission ? PartModule : 0u) |
                            (after.campaign || after.branch ? PartCampaign : 0u) |
                            (after.briefing ? PartBriefing : 0u);
@@ -170,6 +191,10 @@ bool ProjectDocument::replaceMissionContent(int system, int mission, const Missi
 bool ProjectDocument::replaceCampaign(const sl::Campaign& after, const QString& text) {
     if (!project_ || *project_->campaign == after)
         return false;
+    if (refuseEdit()) {
+        emit campaignReplaced();
+        return false;
+    }
     stack_->push(new CampaignSnapshotCommand(*this, *project_->campaign, after, text));
     return true;
 }
@@ -182,6 +207,10 @@ void ProjectDocument::applyCampaign(const sl::Campaign& content) {
 }
 
 void ProjectDocument::replaceBriefing(std::unique_ptr<sl::Briefing> after, const QString& text) {
+    if (project_ && refuseEdit()) {
+        emit briefingReplaced();
+        return;
+    }
     if (project_)
         stack_->push(new BriefingSwapCommand(*this, std::move(after), text));
 }
@@ -280,6 +309,35 @@ void ProjectDocument::updateModified() {
         return;
     lastModified_ = now;
     emit modifiedChanged();
+}
+
+bool ProjectDocument::refuseEdit() {
+    if (!readOnly_)
+        return false;
+    emit editRefused();
+    return true;
+}
+
+void ProjectDocument::reloadContent(std::unique_ptr<sl::Project> loaded, const QString& text) {
+    if (project_ && loaded)
+        stack_->push(new ReloadCommand(*this, std::move(loaded), text));
+}
+
+void ProjectDocument::swapContent(sl::Project& other) {
+    if (!project_)
+        return;
+    std::swap(project_->module, other.module);
+    std::swap(project_->campaign, other.campaign);
+    std::swap(project_->briefing, other.briefing);
+    std::swap(project_->exe, other.exe);
+    std::swap(project_->briefingLoaded, other.briefingLoaded);
+    std::swap(project_->campaignLoaded, other.campaignLoaded);
+    emit contentReplaced();
+    for (int s = 0; s <= project_->limits().MaxSystem; ++s)
+        emit changed(sl::ItemRef{sl::Scope::System, s, 0, 0}, sl::FieldKey{sl::Field::SystemName, 0});
+    emit missionReplaced(selection_.system, selection_.mission);
+    emit campaignReplaced();
+    emit briefingReplaced();
 }
 
 } // namespace slgui

@@ -92,6 +92,16 @@ public:
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& fileName) { fileName_ = fileName; }
 
+    // A project another editor holds is open read-only: every edit is refused
+    // (editRefused, and the views hear the refused item again).
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+    // The module, campaign, briefing and executable settings replaced by a
+    // fresh read of the file, as one undo step.
+    void reloadContent(std::unique_ptr<sl::Project> loaded, const QString& text);
+    // Used by the reload step: swaps the content with `other`.
+    void swapContent(sl::Project& other);
+
     // Used by the commands.
     void applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward);
     void applyMission(int system, int mission, const MissionContent& content);
@@ -107,9 +117,13 @@ signals:
     void campaignReplaced();
     void briefingReplaced();
     void modifiedChanged();
+    void editRefused();
+    // Everything was replaced at once (a reload and its undo).
+    void contentReplaced();
 
 private:
     int stateOf(unsigned part) const;
+    bool refuseEdit();
     void updateModified();
 
     std::unique_ptr<sl::Project> project_;
@@ -122,6 +136,7 @@ private:
     // Per part, the state (serial of the last command touching it) at the last save; -1: never saved.
     int saved_[3] = {0, 0, 0};
     bool forcedModified_ = false;
+    bool readOnly_ = false;
     bool pushing_ = false;
     bool lastModified_ = false;
 };
