@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 using namespace sl;
 
 namespace {
@@ -256,4 +259,136 @@ TEST(TextHelpers, LineBreaksBecomeBlanks) {
     EXPECT_TRUE(hasLineBreak("a\rb"));
     EXPECT_TRUE(hasLineBreak("\n"));
     EXPECT_FALSE(hasLineBreak("a\tb"));
+}
+
+// Every field of every layout holds a value of its own, so a field written or
+// read at another's place shows in the line or in the item read back.
+TEST(RecordForms, EachFamilyWritesAndReadsEveryFieldInItsPlace) {
+    MissionSphereItem n;
+    n.Name = "Nav";
+    n.Wave = 1;
+    n.Center = {2, 3, 4};
+    n.Radius = 5;
+    n.Triggers = {{{6, 7}, {8, 9}, {10, 11}, {12, 13}}};
+    n.ShipIndexes = {14, 15, 16};
+    n.Ships = {17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+    n.Unknown1 = 27;
+    n.Unknown2 = 28;
+    n.Unknowns = {29, 30, 31, 32, 33, 34, 35, 36};
+    n.ShipClasses = {37, 38, 39};
+    n.ShipTypes = {40, 41, 42};
+    MissionShipItem k;
+    int32_t next = 1;
+    for (int32_t* v : {&k.ShipIndex,     &k.Side,          &k.FlightLeader,  &k.Unknown1,   &k.MissionType,
+                       &k.Sphere,        &k.Position.X,    &k.Position.Y,    &k.Position.Z, &k.Orientation.X,
+                       &k.Orientation.Y, &k.Orientation.Z, &k.FormationSlot, &k.SpeedSize,  &k.Unknown3,
+                       &k.PilotLevel,    &k.Unknown4,      &k.Unknown5,      &k.Status,     &k.WingLeader,
+                       &k.Formation,     &k.Target,        &k.AlternateShip, &k.ShipType,   &k.Character})
+        *v = next++;
+    k.Name = "Kite";
+
+    struct Case {
+        GameFamily family;
+        const char* sphere;
+        const char* ship;
+    } cases[] = {
+        {GameFamily::Sl1, "Nav|1|2,3,4|5|[6, 7|8, 9|10, 11|12, 13]|[ 14,15]|[ 17,18,19,20,21,22,23,24,25,26]",
+         "1|2|3|4|5|6|7,8,9|10,11,12|13|14|15|16|17|18|19|20|21|22"},
+        {GameFamily::Sl2,
+         "Nav|1|2,3,4|5|27|28|[6, 7|8, 9|10, 11|12, 13]|[29,30,31,32,33,34,35,36]|[14,15,16]|[37,38,39]|"
+         "[40,41,42]|[ 17,18,19,20,21,22,23,24,25,26]",
+         "Kite|23|1|24|2|3|4|5|6|7,8,9|10,11,12|13|14|15|16|19|20|21|22|25"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(writeSphereLine(n, c.family), c.sphere);
+        EXPECT_EQ(writeShipLine(k, c.family), c.ship);
+        for (bool labelled : {false, true}) {
+            // Fields the family does not write keep what the item held.
+            MissionSphereItem nb = n;
+            nb.Name.clear();
+            for (int32_t* v : {&nb.Wave, &nb.Radius, &nb.Ships[0], &nb.ShipIndexes[1]})
+                *v = -99;
+            readSphereLine(c.sphere, c.family, labelled, nb);
+            EXPECT_EQ(nb, n) << c.sphere;
+            MissionShipItem kb = k;
+            kb.Name.clear();
+            for (int32_t* v : {&kb.ShipIndex, &kb.Target, &kb.Position.Z, &kb.Status})
+                *v = -99;
+            if (c.family == GameFamily::Sl1)
+                kb.Name = k.Name;
+            readShipLine(c.ship, c.family, labelled, kb);
+            EXPECT_EQ(kb, k) << c.ship;
+        }
+    }
+}
+
+// Numbers are read where they stand in the line: brackets count as removed
+// wherever they are, the integer rule is the one of every other file, and an
+// error quotes the number as it reads without its brackets.
+TEST(RecordForms, NumbersInPlace) {
+    struct Case {
+        const char* target; // the last field of a first-family ship line
+        std::optional<int32_t> value;
+        const char* message;
+    } cases[] = {
+        {"7", 7, ""},
+        {"   -7", -7, ""},
+        {"+7", 7, ""},
+        {"-0", 0, ""},
+        {"2147483647", INT32_MAX, ""},
+        {"-2147483648", INT32_MIN, ""},
+        {"000000000000000000042", 42, ""},
+        {"[-5]", -5, ""},
+        {"4]2", 42, ""},
+        {"[ [3", 3, ""},
+        {"2147483648", {}, "\"2147483648\" is an invalid integer"},
+        {"-2147483649", {}, "\"-2147483649\" is an invalid integer"},
+        {"4294967296", {}, "\"4294967296\" is an invalid integer"},
+        {"99999999999999999999", {}, "\"99999999999999999999\" is an invalid integer"},
+        {"+-1", {}, "\"+-1\" is an invalid integer"},
+        {"- 1", {}, "\"- 1\" is an invalid integer"},
+        {"1-", {}, "\"1-\" is an invalid integer"},
+        {"\t1", {}, "\"\t1\" is an invalid integer"},
+        {"0x1F", {}, "\"0x1F\" is an invalid integer"},
+        {"1e3", {}, "\"1e3\" is an invalid integer"},
+        {"[1] 2", {}, "\"1 2\" is an invalid integer"},
+        {"+", {}, "\"+\" is an invalid integer"},
+        {"'3'", {}, "\"'3'\" is an invalid integer"},
+        {"ZNACZEK3", {}, "\"'3\" is an invalid integer"},
+        {"\"3,4\"", {}, "\"\"3,4\"\" is an invalid integer"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = std::string("-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|") + c.target;
+        MissionShipItem k;
+        try {
+            readShipLine(line, GameFamily::Sl1, false, k);
+            ASSERT_TRUE(c.value.has_value()) << c.target;
+            EXPECT_EQ(k.Target, *c.value) << c.target;
+        } catch (const LoadError& e) {
+            EXPECT_FALSE(c.value.has_value()) << c.target;
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    // In a list, empty pieces are dropped and a quoted run keeps its comma.
+    struct ListCase {
+        const char* position;
+        const char* message;
+    } lists[] = {
+        {"1,,2,3", ""},
+        {"[1],[2],[3]", ""},
+        {"1,[],2", "List index out of bounds (2): \"Position\" has 2 numbers, 3 expected"},
+        {"\"1,2\",3", "\"\"1,2\"\" is an invalid integer"},
+        {"1,2", "List index out of bounds (2): \"Position\" has 2 numbers, 3 expected"},
+    };
+    for (const ListCase& c : lists) {
+        const std::string line = std::string("-1|0|-1|0|0|0|") + c.position + "|0,0,0|0|0|0|0|0|0|0|-1|0|0";
+        MissionShipItem k;
+        try {
+            readShipLine(line, GameFamily::Sl1, false, k);
+            EXPECT_STREQ(c.message, "") << c.position;
+            EXPECT_EQ(k.Position, (Vec3{1, 2, 3})) << c.position;
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
 }

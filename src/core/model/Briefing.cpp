@@ -2,10 +2,8 @@
 
 namespace sl {
 
-namespace {
-
 // Clearing keeps the strings' buffers, which makes a reset before a load cheap.
-void resetLine(DialogLine& line) {
+void ResetDialogLine(DialogLine& line) {
     line.Active = false;
     line.Background = 0;
     line.Foreground = 0;
@@ -17,15 +15,13 @@ void resetLine(DialogLine& line) {
     line.FacialExpressions.clear();
 }
 
-} // namespace
-
 void ResetBriefingData(Briefing& briefing) {
     for (auto& system : briefing.Conversations)
         for (auto& mission : system)
             for (ConversionBlock& block : mission) {
                 block.Active = false;
                 for (DialogLine& line : block.Lines)
-                    resetLine(line);
+                    ResetDialogLine(line);
             }
 }
 

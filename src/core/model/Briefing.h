@@ -48,6 +48,8 @@ struct Briefing {
 
 // Every conversation and line of the whole storage inactive, numbers 0, texts empty.
 void ResetBriefingData(Briefing& briefing);
+// One line inactive, numbers 0, texts empty.
+void ResetDialogLine(DialogLine& line);
 
 std::unique_ptr<Briefing> makeBriefing();
 

@@ -52,12 +52,8 @@ std::string sectionName(int s, int m, int c) {
 }
 
 // A dialog field as stored: trimmed, the empty-field placeholder removed, trimmed again.
-void assignDialogField(const std::vector<std::string>& pieces, size_t i, std::string& out) {
-    if (i >= pieces.size()) {
-        out.clear();
-        return;
-    }
-    const std::string_view piece = trimView(pieces[i]);
+void assignDialogField(std::string_view raw, std::string& out) {
+    const std::string_view piece = trimView(raw);
     if (piece.find(kEmptyField) == std::string_view::npos)
         out.assign(piece); // reuses the buffer of the reset line
     else
@@ -66,21 +62,25 @@ void assignDialogField(const std::vector<std::string>& pieces, size_t i, std::st
 
 // Dialog values are texts: no brackets or labels are removed from them.
 void readDialog(std::string_view value, DialogLine& line) {
-    const auto pieces = splitPlain(value, '|');
-    assignDialogField(pieces, 0, line.Commands);
-    assignDialogField(pieces, 1, line.Text);
+    PlainPieces pieces(value, '|');
+    for (std::string* field : {&line.Commands, &line.Text, &line.LipSyncText, &line.FacialExpressions}) {
+        std::string_view piece;
+        if (pieces.next(piece))
+            assignDialogField(piece, *field);
+        else
+            field->clear();
+    }
     if (line.Text.find('&') != std::string::npos)
         line.Text = replaceAllIgnoreCase(line.Text, "&#xA;", "$NEW_LINE");
-    assignDialogField(pieces, 2, line.LipSyncText);
-    assignDialogField(pieces, 3, line.FacialExpressions);
 }
 
 // A "Setting" value; missing fields of a short value read as 0.
 std::array<int32_t, 4> readSetting(std::string_view value, bool missionConvert) {
-    const auto fields = splitPlainValue(value, missionConvert, kSettingLabels);
+    PlainValueFields fields(value, missionConvert, kSettingLabels);
     std::array<int32_t, 4> numbers{};
-    for (size_t i = 0; i < numbers.size() && i < fields.size(); ++i)
-        numbers[i] = plainInt(fields[i]);
+    std::string_view field;
+    for (size_t i = 0; i < numbers.size() && fields.next(field); ++i)
+        numbers[i] = plainInt(field);
     return numbers;
 }
 
@@ -157,18 +157,31 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                 }
             }
 
-    ResetBriefingData(out);
-    for (ConversionBlock* block : blocks)
-        block->Active = true;
-    for (const FoundLine& found : lines) {
-        DialogLine& line = *found.target;
-        line.Active = true;
-        line.Background = found.numbers[0];
-        line.Foreground = found.numbers[1];
-        line.TextColor = found.numbers[2];
-        line.Delay = found.numbers[3];
-        readDialog(found.dialog ? std::string_view(*found.dialog) : kDialogDefault, line);
-    }
+    // One pass over the storage, in the order the lines were found: a found
+    // line is written once, every other line reset, instead of resetting all
+    // 40 MB first and writing the found lines over it.
+    auto nextBlock = blocks.begin();
+    auto nextLine = lines.begin();
+    for (auto& system : out.Conversations)
+        for (auto& mission : system)
+            for (ConversionBlock& block : mission) {
+                block.Active = nextBlock != blocks.end() && *nextBlock == &block;
+                if (block.Active)
+                    ++nextBlock;
+                for (DialogLine& line : block.Lines) {
+                    if (nextLine == lines.end() || nextLine->target != &line) {
+                        ResetDialogLine(line);
+                        continue;
+                    }
+                    line.Active = true;
+                    line.Background = nextLine->numbers[0];
+                    line.Foreground = nextLine->numbers[1];
+                    line.TextColor = nextLine->numbers[2];
+                    line.Delay = nextLine->numbers[3];
+                    readDialog(nextLine->dialog ? std::string_view(*nextLine->dialog) : kDialogDefault, line);
+                    ++nextLine;
+                }
+            }
 }
 
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,

@@ -181,31 +181,28 @@ void WriteModuleText(LineWriter& w, const Module& module, const GameProfile& pro
                 key("TakeoffShip =", info.TakeoffShip);
                 key("LandingShip =", info.LandingShip);
             }
-            for (int n = 0; n <= l.MaxWeypoint; ++n)
-                w.add("Sphere")
-                    .add(int32_t(n))
-                    .add('=')
-                    .add(writeSphereLine(mission.Spheres[static_cast<size_t>(n)], family))
-                    .endLine();
-            for (int k = 0; k <= l.MaxShipSlot; ++k)
-                w.add("Ship")
-                    .add(int32_t(k))
-                    .add('=')
-                    .add(writeShipLine(mission.Ships[static_cast<size_t>(k)], family))
-                    .endLine();
-            for (int e = 0; e <= l.MaxFlightPlan; ++e)
-                w.add("FlightPlan")
-                    .add(int32_t(e))
-                    .add('=')
-                    .add(writeFlightPlanLine(mission.FlightPath[static_cast<size_t>(e)]))
-                    .endLine();
+            // Record lines go straight into the writer, without a string of their own.
+            for (int n = 0; n <= l.MaxWeypoint; ++n) {
+                w.add("Sphere").add(int32_t(n)).add('=');
+                addSphereLine(w, mission.Spheres[static_cast<size_t>(n)], family);
+                w.endLine();
+            }
+            for (int k = 0; k <= l.MaxShipSlot; ++k) {
+                w.add("Ship").add(int32_t(k)).add('=');
+                addShipLine(w, mission.Ships[static_cast<size_t>(k)], family);
+                w.endLine();
+            }
+            for (int e = 0; e <= l.MaxFlightPlan; ++e) {
+                w.add("FlightPlan").add(int32_t(e)).add('=');
+                addFlightPlanLine(w, mission.FlightPath[static_cast<size_t>(e)]);
+                w.endLine();
+            }
             if (family == GameFamily::Sl2)
-                for (int q = 0; q < kMapEntryCount; ++q)
-                    w.add("Map")
-                        .add(int32_t(q))
-                        .add('=')
-                        .add(writeMapLine(mission.Map[static_cast<size_t>(q)]))
-                        .endLine();
+                for (int q = 0; q < kMapEntryCount; ++q) {
+                    w.add("Map").add(int32_t(q)).add('=');
+                    addMapLine(w, mission.Map[static_cast<size_t>(q)]);
+                    w.endLine();
+                }
         }
     }
 }

@@ -5,21 +5,40 @@
 
 namespace sl {
 
-std::vector<std::string> splitPlainValue(std::string_view value, bool labelled,
-                                         std::span<const std::string_view> labels) {
-    // Most values are already in the short form; skip the copies for them.
-    const bool brackets = value.find_first_of("[]") != std::string_view::npos;
-    const bool labelMarks = labelled && value.find_first_of(":;") != std::string_view::npos;
-    if (!brackets && !labelMarks)
-        return splitPlain(value, '|');
+namespace {
 
+// Most values are already in the short form and are split as they stand.
+bool needsRewriting(std::string_view value, bool labelled) {
+    return value.find_first_of("[]") != std::string_view::npos ||
+           (labelled && value.find_first_of(":;") != std::string_view::npos);
+}
+
+std::string rewritten(std::string_view value, bool labelled, std::span<const std::string_view> labels) {
+    if (!needsRewriting(value, labelled))
+        return {};
     std::string s = removeChars(value, "[]");
     if (labelled) {
         for (std::string_view label : labels)
             s = removeAll(s, label);
         s = replaceAll(s, ";", "|");
     }
-    return splitPlain(s, '|');
+    return s;
+}
+
+} // namespace
+
+PlainValueFields::PlainValueFields(std::string_view value, bool labelled,
+                                   std::span<const std::string_view> labels)
+    : rewritten_(rewritten(value, labelled, labels)),
+      pieces_(needsRewriting(value, labelled) ? std::string_view(rewritten_) : value, '|') {}
+
+std::vector<std::string> splitPlainValue(std::string_view value, bool labelled,
+                                         std::span<const std::string_view> labels) {
+    std::vector<std::string> out;
+    PlainValueFields fields(value, labelled, labels);
+    for (std::string_view field; fields.next(field);)
+        out.emplace_back(field);
+    return out;
 }
 
 const std::string& plainField(const std::vector<std::string>& fields, size_t index) {

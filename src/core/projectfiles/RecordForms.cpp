@@ -1,43 +1,101 @@
 #include "core/projectfiles/RecordForms.h"
 
+#include "core/ini/LineWriter.h"
 #include "core/util/LoadError.h"
 #include "core/util/Text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <initializer_list>
+#include <array>
+#include <optional>
 #include <span>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace sl {
 
+namespace {
+
+inline bool isBracket(char c) {
+    return c == '[' || c == ']';
+}
+
+// The split rule over a value's bytes, one field at a time as a view into
+// them. With brackets skipped they count as removed beforehand: they neither
+// end nor start anything, and a field made of brackets alone is empty. The
+// views may still hold brackets; whoever reads a field skips them too.
+class Splitter {
+public:
+    Splitter(std::string_view text, char separator, bool apostropheQuotes, bool skipBrackets)
+        : text_(text), separator_(separator), apostropheQuotes_(apostropheQuotes),
+          skipBrackets_(skipBrackets) {}
+
+    bool next(std::string_view& field) {
+        const size_t n = text_.size();
+        size_t begin = n, end = n;
+        char quote = 0;
+        for (size_t i = pos_; i < n; ++i) {
+            const char c = text_[i];
+            if (skipBrackets_ && isBracket(c))
+                continue;
+            if (quote) {
+                end = i + 1;
+                if (c == quote) {
+                    size_t j = i + 1;
+                    while (skipBrackets_ && j < n && isBracket(text_[j]))
+                        ++j;
+                    if (j < n && text_[j] == quote)
+                        end = (i = j) + 1; // doubled, it stays in the run
+                    else
+                        quote = 0;
+                }
+                continue;
+            }
+            if (c == separator_ || c == '\r' || c == '\n') {
+                if (begin < n) {
+                    pos_ = i + 1;
+                    field = text_.substr(begin, end - begin);
+                    return true;
+                }
+                continue;
+            }
+            if (c == '"' || (apostropheQuotes_ && c == '\''))
+                quote = c;
+            if (begin == n)
+                begin = i;
+            end = i + 1;
+        }
+        pos_ = n;
+        if (begin == n)
+            return false;
+        field = text_.substr(begin, end - begin);
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    char separator_;
+    bool apostropheQuotes_;
+    bool skipBrackets_;
+};
+
+std::string withoutBrackets(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (!isBracket(c))
+            out += c;
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> splitRecord(std::string_view text, char separator) {
     std::vector<std::string> fields;
-    std::string current;
-    char quote = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            current.push_back(c);
-            if (c == quote) {
-                if (i + 1 < text.size() && text[i + 1] == quote)
-                    current.push_back(text[++i]);
-                else
-                    quote = 0;
-            }
-            continue;
-        }
-        if (c == separator || c == '\r' || c == '\n') {
-            if (!current.empty())
-                fields.push_back(std::move(current));
-            current.clear();
-            continue;
-        }
-        if (c == '"' || c == '\'')
-            quote = c;
-        current.push_back(c);
-    }
-    if (!current.empty())
-        fields.push_back(std::move(current));
+    Splitter split(text, separator, true, false);
+    for (std::string_view field; split.next(field);)
+        fields.emplace_back(field);
     return fields;
 }
 
@@ -45,9 +103,9 @@ namespace {
 
 constexpr std::string_view kBarEscape = "&#124;";
 
-void appendRecordText(std::string& out, std::string_view text, TextField at) {
+void addRecordText(LineWriter& out, std::string_view text, TextField at) {
     if (isAllBlank(text)) {
-        out += "empty";
+        out.add("empty");
         return;
     }
     if (at == TextField::First)
@@ -62,24 +120,24 @@ void appendRecordText(std::string& out, std::string_view text, TextField at) {
         const char c = text[i];
         if (c != '"' && c != '|' && c != '\r' && c != '\n')
             continue;
-        out.append(text.substr(run, i - run));
+        out.add(text.substr(run, i - run));
         if (c == '"')
-            out += '\'';
+            out.add('\'');
         else if (c == '|')
-            out += kBarEscape;
+            out.add(kBarEscape);
         else
-            out += ' ';
+            out.add(' ');
         run = i + 1;
     }
-    out.append(text.substr(run));
+    out.add(text.substr(run));
 }
 
 } // namespace
 
 std::string recordText(std::string_view text, TextField at) {
-    std::string out;
-    appendRecordText(out, text, at);
-    return out;
+    LineWriter out;
+    addRecordText(out, text, at);
+    return out.take();
 }
 
 // The index in the error is the first one missing, which is the count found.
@@ -96,342 +154,436 @@ LoadError tooFewNumbers(std::string_view field, size_t found, size_t expected) {
 namespace {
 
 constexpr std::string_view kBarGuard = "\x01";
+// Apostrophes never open a quoted run in a record line. The reader once hid
+// them behind this word and turned it back into an apostrophe, so the word
+// still reads as one, in texts and in the numbers an error quotes.
+constexpr std::string_view kApostropheWord = "ZNACZEK";
 
-// The fields of each record kind, by position, as a designer knows them.
-using FieldNames = std::span<const std::string_view>;
-constexpr std::string_view kSl1SphereFields[] = {"Name",        "Wave",      "Center",    "Radius",
-                                                 "Trigger 1",   "Trigger 2", "Trigger 3", "Trigger 4",
-                                                 "ShipIndexes", "Ships"};
-constexpr std::string_view kSl2SphereFields[] = {
-    "Name",      "Wave",      "Center",   "Radius",      "Unknown1",    "Unknown2",  "Trigger 1", "Trigger 2",
-    "Trigger 3", "Trigger 4", "Unknowns", "ShipIndexes", "ShipClasses", "ShipTypes", "Ships"};
-constexpr std::string_view kSl1ShipFields[] = {
-    "ShipIndex", "Side",        "FlightLeader",  "Unknown1",   "MissionType", "Sphere",
-    "Position",  "Orientation", "FormationSlot", "SpeedSize",  "Unknown3",    "PilotLevel",
-    "Unknown4",  "Unknown5",    "Status",        "WingLeader", "Formation",   "Target"};
-constexpr std::string_view kSl2ShipFields[] = {
-    "Name",        "AlternateShip", "ShipIndex",  "ShipType",    "Side",          "FlightLeader", "Unknown1",
-    "MissionType", "Sphere",        "Position",   "Orientation", "FormationSlot", "SpeedSize",    "Unknown3",
-    "PilotLevel",  "Status",        "WingLeader", "Formation",   "Target",        "Character"};
-constexpr std::string_view kFlightPlanFields[] = {"Objective", "Target", "Text"};
-constexpr std::string_view kMapFields[] = {"Unknown1", "Position", "Unknowns", "Label", "Enabled"};
+// One layout per record kind and family: the fields in line order with the
+// name a designer knows them by, how each reads and how it is written.
+enum class FieldKind : uint8_t { Number, Numbers, Text, Flag };
 
-// Parsed fields of one record line. A line that ends too early gives the list
-// index error, followed by the missing field and how many the line should have.
-class Fields {
-public:
-    Fields(std::string_view value, bool labelled, std::initializer_list<std::string_view> labels,
-           FieldNames names)
-        : names_(names) {
-        std::string s = removeChars(value, "[]");
-        if (labelled) {
-            for (std::string_view label : labels)
-                s = removeAll(s, label);
-            s = replaceAll(s, kBarEscape, kBarGuard);
-            s = replaceAll(s, ";", "|");
-        }
-        s = replaceAll(s, "'", "ZNACZEK");
-        fields_ = splitRecord(s, '|');
-    }
-
-    const std::string& field(size_t i) const {
-        if (i >= fields_.size())
-            throw tooFewFields(name(i), fields_.size(), names_.size());
-        return fields_[i];
-    }
-
-    int32_t integer(size_t i) const { return toInt(field(i)); }
-
-    template <size_t N> void list(size_t i, std::array<int32_t, N>& out, size_t count = N) const {
-        listInto(i, out.data(), std::min(count, N));
-    }
-
-    void listInto(size_t i, int32_t* out, size_t count) const {
-        const auto pieces = splitRecord(field(i), ',');
-        for (size_t k = 0; k < count; ++k) {
-            if (k >= pieces.size())
-                throw tooFewNumbers(name(i), pieces.size(), count);
-            out[k] = toInt(pieces[k]);
-        }
-    }
-
-    Vec3 vec(size_t i) const {
-        std::array<int32_t, 3> v{};
-        list(i, v);
-        return {v[0], v[1], v[2]};
-    }
-
-    TriggerPair trigger(size_t i) const {
-        std::array<int32_t, 2> v{};
-        list(i, v);
-        return {v[0], v[1]};
-    }
-
-    // Apostrophes back, the placeholder removed (or replaced).
-    std::string text(size_t i, std::string_view emptyReplacement = {}) const {
-        std::string s = replaceAll(field(i), "ZNACZEK", "'");
-        s = replaceAll(s, "empty", emptyReplacement);
-        return replaceAll(s, kBarGuard, kBarEscape);
-    }
-
-private:
-    std::string_view name(size_t i) const { return i < names_.size() ? names_[i] : std::string_view("?"); }
-
-    static int32_t toInt(const std::string& piece) {
-        auto v = parseInt(piece);
-        if (!v)
-            throw LoadError::invalidInteger(replaceAll(piece, "ZNACZEK", "'"));
-        return *v;
-    }
-
-    std::vector<std::string> fields_;
-    FieldNames names_;
+template <typename Item> struct FieldLayout {
+    std::string_view name;
+    FieldKind kind = FieldKind::Number;
+    uint8_t count = 1;             // numbers read and written
+    std::string_view before = "|"; // written in front of the field
+    std::string_view after;        // written after it
+    std::string_view comma = ",";  // between numbers
+    void (*get)(const Item&, std::span<int32_t>) = nullptr;
+    void (*set)(Item&, std::span<const int32_t>) = nullptr;
+    std::string Item::*text = nullptr;
+    TextField at = TextField::Middle;
+    std::string_view emptyAs; // what the placeholder "empty" reads as
 };
 
-const std::initializer_list<std::string_view> kSphereLabels = {
+template <typename T> struct MemberOf;
+template <typename C, typename V> struct MemberOf<V C::*> { using Item = C; };
+template <auto M> using ItemOf = typename MemberOf<decltype(M)>::Item;
+
+template <auto M>
+constexpr FieldLayout<ItemOf<M>> number(std::string_view name, std::string_view before = "|") {
+    using Item = ItemOf<M>;
+    FieldLayout<Item> f;
+    f.name = name;
+    f.before = before;
+    f.get = [](const Item& item, std::span<int32_t> out) { out[0] = item.*M; };
+    f.set = [](Item& item, std::span<const int32_t> in) { item.*M = in[0]; };
+    return f;
+}
+
+template <auto M> constexpr FieldLayout<ItemOf<M>> vec(std::string_view name) {
+    using Item = ItemOf<M>;
+    FieldLayout<Item> f;
+    f.name = name;
+    f.kind = FieldKind::Numbers;
+    f.count = 3;
+    f.get = [](const Item& item, std::span<int32_t> out) {
+        const Vec3& v = item.*M;
+        out[0] = v.X;
+        out[1] = v.Y;
+        out[2] = v.Z;
+    };
+    f.set = [](Item& item, std::span<const int32_t> in) { item.*M = {in[0], in[1], in[2]}; };
+    return f;
+}
+
+// The first `count` numbers of an array member.
+template <auto M>
+constexpr FieldLayout<ItemOf<M>> list(std::string_view name, std::string_view before, size_t count = 0) {
+    using Item = ItemOf<M>;
+    FieldLayout<Item> f;
+    f.name = name;
+    f.kind = FieldKind::Numbers;
+    f.count = static_cast<uint8_t>(
+        count ? count : std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<const Item&>().*M)>>);
+    f.before = before;
+    f.after = "]";
+    f.get = [](const Item& item, std::span<int32_t> out) {
+        std::copy_n((item.*M).begin(), out.size(), out.begin());
+    };
+    f.set = [](Item& item, std::span<const int32_t> in) {
+        std::copy(in.begin(), in.end(), (item.*M).begin());
+    };
+    return f;
+}
+
+// Trigger t of a nav point; the four stand in one bracket, ", " inside a pair.
+template <size_t T> constexpr FieldLayout<MissionSphereItem> trigger(std::string_view name) {
+    FieldLayout<MissionSphereItem> f;
+    f.name = name;
+    f.kind = FieldKind::Numbers;
+    f.count = 2;
+    f.before = T == 0 ? "|[" : "|";
+    f.after = T == 3 ? "]" : "";
+    f.comma = ", ";
+    f.get = [](const MissionSphereItem& item, std::span<int32_t> out) {
+        out[0] = item.Triggers[T].Action;
+        out[1] = item.Triggers[T].Sphere;
+    };
+    f.set = [](MissionSphereItem& item, std::span<const int32_t> in) { item.Triggers[T] = {in[0], in[1]}; };
+    return f;
+}
+
+template <auto M>
+constexpr FieldLayout<ItemOf<M>> text(std::string_view name, TextField at, std::string_view emptyAs = {}) {
+    FieldLayout<ItemOf<M>> f;
+    f.name = name;
+    f.kind = FieldKind::Text;
+    f.before = at == TextField::First ? "" : "|";
+    f.text = M;
+    f.at = at;
+    f.emptyAs = emptyAs;
+    return f;
+}
+
+// "True" or "False" when written; "TRUE" in any case, after blanks, when read.
+template <auto M> constexpr FieldLayout<ItemOf<M>> flag(std::string_view name) {
+    using Item = ItemOf<M>;
+    FieldLayout<Item> f;
+    f.name = name;
+    f.kind = FieldKind::Flag;
+    f.get = [](const Item& item, std::span<int32_t> out) { out[0] = item.*M ? 1 : 0; };
+    f.set = [](Item& item, std::span<const int32_t> in) { item.*M = in[0] != 0; };
+    return f;
+}
+
+using Sphere = MissionSphereItem;
+using Ship = MissionShipItem;
+using Plan = MissionFlightPathItem;
+using MapEntry = MissionMapItem;
+
+constexpr FieldLayout<Sphere> kSl1Sphere[] = {
+    text<&Sphere::Name>("Name", TextField::First),
+    number<&Sphere::Wave>("Wave"),
+    vec<&Sphere::Center>("Center"),
+    number<&Sphere::Radius>("Radius"),
+    trigger<0>("Trigger 1"),
+    trigger<1>("Trigger 2"),
+    trigger<2>("Trigger 3"),
+    trigger<3>("Trigger 4"),
+    list<&Sphere::ShipIndexes>("ShipIndexes", "|[ ", 2),
+    list<&Sphere::Ships>("Ships", "|[ "),
+};
+constexpr FieldLayout<Sphere> kSl2Sphere[] = {
+    text<&Sphere::Name>("Name", TextField::First),
+    number<&Sphere::Wave>("Wave"),
+    vec<&Sphere::Center>("Center"),
+    number<&Sphere::Radius>("Radius"),
+    number<&Sphere::Unknown1>("Unknown1"),
+    number<&Sphere::Unknown2>("Unknown2"),
+    trigger<0>("Trigger 1"),
+    trigger<1>("Trigger 2"),
+    trigger<2>("Trigger 3"),
+    trigger<3>("Trigger 4"),
+    list<&Sphere::Unknowns>("Unknowns", "|["),
+    list<&Sphere::ShipIndexes>("ShipIndexes", "|["),
+    list<&Sphere::ShipClasses>("ShipClasses", "|["),
+    list<&Sphere::ShipTypes>("ShipTypes", "|["),
+    list<&Sphere::Ships>("Ships", "|[ "),
+};
+constexpr FieldLayout<Ship> kSl1Ship[] = {
+    number<&Ship::ShipIndex>("ShipIndex", ""),
+    number<&Ship::Side>("Side"),
+    number<&Ship::FlightLeader>("FlightLeader"),
+    number<&Ship::Unknown1>("Unknown1"),
+    number<&Ship::MissionType>("MissionType"),
+    number<&Ship::Sphere>("Sphere"),
+    vec<&Ship::Position>("Position"),
+    vec<&Ship::Orientation>("Orientation"),
+    number<&Ship::FormationSlot>("FormationSlot"),
+    number<&Ship::SpeedSize>("SpeedSize"),
+    number<&Ship::Unknown3>("Unknown3"),
+    number<&Ship::PilotLevel>("PilotLevel"),
+    number<&Ship::Unknown4>("Unknown4"),
+    number<&Ship::Unknown5>("Unknown5"),
+    number<&Ship::Status>("Status"),
+    number<&Ship::WingLeader>("WingLeader"),
+    number<&Ship::Formation>("Formation"),
+    number<&Ship::Target>("Target"),
+};
+constexpr FieldLayout<Ship> kSl2Ship[] = {
+    text<&Ship::Name>("Name", TextField::First, " "),
+    number<&Ship::AlternateShip>("AlternateShip"),
+    number<&Ship::ShipIndex>("ShipIndex"),
+    number<&Ship::ShipType>("ShipType"),
+    number<&Ship::Side>("Side"),
+    number<&Ship::FlightLeader>("FlightLeader"),
+    number<&Ship::Unknown1>("Unknown1"),
+    number<&Ship::MissionType>("MissionType"),
+    number<&Ship::Sphere>("Sphere"),
+    vec<&Ship::Position>("Position"),
+    vec<&Ship::Orientation>("Orientation"),
+    number<&Ship::FormationSlot>("FormationSlot"),
+    number<&Ship::SpeedSize>("SpeedSize"),
+    number<&Ship::Unknown3>("Unknown3"),
+    number<&Ship::PilotLevel>("PilotLevel"),
+    number<&Ship::Status>("Status"),
+    number<&Ship::WingLeader>("WingLeader"),
+    number<&Ship::Formation>("Formation"),
+    number<&Ship::Target>("Target"),
+    number<&Ship::Character>("Character"),
+};
+constexpr FieldLayout<Plan> kFlightPlan[] = {
+    number<&Plan::Objective>("Objective", ""),
+    number<&Plan::Target>("Target"),
+    text<&Plan::Text>("Text", TextField::Last),
+};
+constexpr FieldLayout<MapEntry> kMap[] = {
+    number<&MapEntry::Unknown1>("Unknown1", ""), vec<&MapEntry::Position>("Position"),
+    list<&MapEntry::Unknowns>("Unknowns", "|["), text<&MapEntry::Label>("Label", TextField::Middle),
+    flag<&MapEntry::Enabled>("Enabled"),
+};
+
+// Room for the numbers of the longest layout, and for one field's numbers.
+constexpr size_t kMaxNumbers = 48;
+constexpr size_t kMaxFieldNumbers = 10;
+
+// The labels of the labelled form, removed wherever they stand.
+constexpr std::string_view kSphereLabels[] = {
     "Name:",  "Wave:",  "Center:", "Radius:", "Triggers:", "Types:",
     "Ships:", "Unkn2:", "Unkn1:",  "Unkns:",  "Indexes:",  "Classes:"};
-const std::initializer_list<std::string_view> kShipLabels = {
+constexpr std::string_view kShipLabels[] = {
     "Side:",        "FlightLeader:", "Unkn1:",         "MissionType:", "Sphere:",    "Position:",
     "Orientation:", "Type:",         "FormationSlot:", "Speed/Size:",  "Unkn3:",     "Pilot:",
     "Unkn4:",       "Unkn5:",        "Status:",        "WingLeader:",  "Formation:", "Target:",
     "Name:",        "AltShip:",      "Index:",         "Character:"};
-const std::initializer_list<std::string_view> kFlightPlanLabels = {"Objective:", "Target:", "Text:"};
-const std::initializer_list<std::string_view> kMapLabels = {
-    "Unkn1:", "Position:", "Unkns:", "Label:", "Enabled:"};
+constexpr std::string_view kFlightPlanLabels[] = {"Objective:", "Target:", "Text:"};
+constexpr std::string_view kMapLabels[] = {"Unkn1:", "Position:", "Unkns:", "Label:", "Enabled:"};
 
-// Writers append to one string: a project holds tens of thousands of record
-// lines, and building each from temporaries costs more than the rest of a save.
-void appendInt(std::string& out, int32_t v) {
-    if (v >= 0 && v < 10) { // most numbers in record lines
-        out += static_cast<char>('0' + v);
-        return;
+// A number as an error quotes it: brackets gone, the apostrophe word an apostrophe.
+[[noreturn]] void invalidNumber(std::string_view piece) {
+    throw LoadError::invalidInteger(replaceAll(withoutBrackets(piece), kApostropheWord, "'"));
+}
+
+int32_t toInt(std::string_view piece) {
+    std::optional<int32_t> v;
+    if (std::find_if(piece.begin(), piece.end(), isBracket) == piece.end())
+        v = parseInt(piece);
+    else
+        v = parseInt(withoutBrackets(piece));
+    if (!v)
+        invalidNumber(piece);
+    return *v;
+}
+
+// The fields of one record line, as views into the value (or into its
+// rewritten copy in the labelled form). Splitting stops once the layout has
+// all its fields: the rest of a line is ignored.
+class LineFields {
+public:
+    LineFields(std::string_view value, bool labelled, std::span<const std::string_view> labels, size_t wanted)
+        : wanted_(std::min(wanted, fields_.size())) {
+        std::string_view text = value;
+        if (labelled) {
+            converted_ = removeChars(value, "[]");
+            for (std::string_view label : labels)
+                converted_ = removeAll(converted_, label);
+            converted_ = replaceAll(converted_, kBarEscape, kBarGuard);
+            converted_ = replaceAll(converted_, ";", "|");
+            text = converted_;
+        }
+        Splitter split(text, '|', false, true);
+        while (count_ < wanted_ && split.next(fields_[count_]))
+            ++count_;
     }
-    char buf[12];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
 
-void appendVec(std::string& out, const Vec3& v) {
-    appendInt(out, v.X);
-    out += ',';
-    appendInt(out, v.Y);
-    out += ',';
-    appendInt(out, v.Z);
-}
+    // A line that ends too early gives the list index error, followed by the
+    // missing field and how many the line should have.
+    std::string_view field(size_t i, std::string_view name) const {
+        if (i >= count_)
+            throw tooFewFields(name, count_, wanted_);
+        return fields_[i];
+    }
 
-template <size_t N>
-void appendList(std::string& out, const std::array<int32_t, N>& values, size_t count = N) {
-    for (size_t i = 0; i < count; ++i) {
-        if (i)
-            out += ',';
-        appendInt(out, values[i]);
+private:
+    std::string converted_;
+    std::array<std::string_view, 20> fields_;
+    size_t count_ = 0;
+    size_t wanted_;
+};
+
+void readNumbers(std::string_view field, std::string_view name, std::span<int32_t> out) {
+    Splitter split(field, ',', false, true);
+    std::string_view piece;
+    for (size_t k = 0; k < out.size(); ++k) {
+        if (!split.next(piece))
+            throw tooFewNumbers(name, k, out.size());
+        out[k] = toInt(piece);
     }
 }
 
-void appendTriggers(std::string& out, const std::array<TriggerPair, 4>& t) {
-    out += '[';
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (i)
-            out += '|';
-        appendInt(out, t[i].Action);
-        out += ", ";
-        appendInt(out, t[i].Sphere);
-    }
-    out += ']';
+// A text as held: the apostrophe word an apostrophe, the placeholder replaced,
+// the protected bar escape restored.
+std::string readText(std::string_view field, std::string_view emptyAs) {
+    std::string s = withoutBrackets(field);
+    if (s.find(kApostropheWord) != std::string::npos)
+        s = replaceAll(s, kApostropheWord, "'");
+    if (s.find("empty") != std::string::npos)
+        s = replaceAll(s, "empty", emptyAs);
+    if (s.find(kBarGuard) != std::string::npos)
+        s = replaceAll(s, kBarGuard, kBarEscape);
+    return s;
 }
 
-// "|" and the number, for the fields after the first.
-void appendField(std::string& out, int32_t v) {
-    out += '|';
-    appendInt(out, v);
+bool readFlag(std::string_view field) {
+    const std::string s = withoutBrackets(field);
+    std::string_view v = s;
+    while (!v.empty() && isBlank(v.front()))
+        v.remove_prefix(1);
+    return equalsIgnoreCase(v, "TRUE");
+}
+
+// Every field is read before the item is touched, so a line that fails
+// leaves the item as it was.
+template <typename Item, size_t N>
+void readRecord(std::string_view value, bool labelled, std::span<const std::string_view> labels,
+                const FieldLayout<Item> (&layout)[N], Item& item) {
+    const LineFields fields(value, labelled, labels, N);
+    std::array<int32_t, kMaxNumbers> numbers{};
+    std::string text;
+    size_t used = 0;
+    for (size_t i = 0; i < N; ++i) {
+        const FieldLayout<Item>& f = layout[i];
+        const std::string_view raw = fields.field(i, f.name);
+        switch (f.kind) {
+        case FieldKind::Number:
+            numbers[used] = toInt(raw);
+            break;
+        case FieldKind::Numbers:
+            readNumbers(raw, f.name, std::span(numbers).subspan(used, f.count));
+            break;
+        case FieldKind::Text:
+            text = readText(raw, f.emptyAs);
+            continue;
+        case FieldKind::Flag:
+            numbers[used] = readFlag(raw) ? 1 : 0;
+            break;
+        }
+        used += f.count;
+    }
+    used = 0;
+    for (const FieldLayout<Item>& f : layout) {
+        if (f.kind == FieldKind::Text) {
+            item.*f.text = std::move(text);
+            continue;
+        }
+        f.set(item, std::span<const int32_t>(numbers).subspan(used, f.count));
+        used += f.count;
+    }
+}
+
+template <typename Item, size_t N>
+void addRecord(LineWriter& out, const FieldLayout<Item> (&layout)[N], const Item& item) {
+    std::array<int32_t, kMaxFieldNumbers> numbers{};
+    for (const FieldLayout<Item>& f : layout) {
+        out.add(f.before);
+        if (f.kind == FieldKind::Text) {
+            addRecordText(out, item.*f.text, f.at);
+            continue;
+        }
+        const std::span<int32_t> values = std::span(numbers).first(f.count);
+        f.get(item, values);
+        if (f.kind == FieldKind::Flag) {
+            out.add(values[0] ? std::string_view("True") : std::string_view("False"));
+            continue;
+        }
+        for (size_t k = 0; k < values.size(); ++k) {
+            if (k)
+                out.add(f.comma);
+            out.add(values[k]);
+        }
+        out.add(f.after);
+    }
+}
+
+template <typename Item, size_t N>
+std::string recordLine(const FieldLayout<Item> (&layout)[N], const Item& item) {
+    LineWriter out;
+    addRecord(out, layout, item);
+    return out.take();
 }
 
 } // namespace
 
-std::string writeSphereLine(const MissionSphereItem& n, GameFamily family) {
-    std::string out;
-    out.reserve(n.Name.size() + 192);
-    appendRecordText(out, n.Name, TextField::First);
-    appendField(out, n.Wave);
-    out += '|';
-    appendVec(out, n.Center);
-    appendField(out, n.Radius);
-    out += '|';
-    if (family == GameFamily::Sl1) {
-        appendTriggers(out, n.Triggers);
-        out += "|[ ";
-        appendList(out, n.ShipIndexes, 2);
-        out += "]|[ ";
-        appendList(out, n.Ships);
-        out += ']';
-        return out;
-    }
-    appendInt(out, n.Unknown1);
-    appendField(out, n.Unknown2);
-    out += '|';
-    appendTriggers(out, n.Triggers);
-    out += "|[";
-    appendList(out, n.Unknowns);
-    out += "]|[";
-    appendList(out, n.ShipIndexes);
-    out += "]|[";
-    appendList(out, n.ShipClasses);
-    out += "]|[";
-    appendList(out, n.ShipTypes);
-    out += "]|[ ";
-    appendList(out, n.Ships);
-    out += ']';
-    return out;
+void addSphereLine(LineWriter& out, const MissionSphereItem& item, GameFamily family) {
+    if (family == GameFamily::Sl1)
+        addRecord(out, kSl1Sphere, item);
+    else
+        addRecord(out, kSl2Sphere, item);
 }
 
-std::string writeShipLine(const MissionShipItem& k, GameFamily family) {
-    std::string out;
-    if (family == GameFamily::Sl1) {
-        out.reserve(160);
-        appendInt(out, k.ShipIndex);
-        for (int32_t v : {k.Side, k.FlightLeader, k.Unknown1, k.MissionType, k.Sphere})
-            appendField(out, v);
-    } else {
-        out.reserve(k.Name.size() + 192);
-        appendRecordText(out, k.Name, TextField::First);
-        for (int32_t v : {k.AlternateShip, k.ShipIndex, k.ShipType, k.Side, k.FlightLeader, k.Unknown1,
-                          k.MissionType, k.Sphere})
-            appendField(out, v);
-    }
-    out += '|';
-    appendVec(out, k.Position);
-    out += '|';
-    appendVec(out, k.Orientation);
-    if (family == GameFamily::Sl1) {
-        for (int32_t v : {k.FormationSlot, k.SpeedSize, k.Unknown3, k.PilotLevel, k.Unknown4, k.Unknown5,
-                          k.Status, k.WingLeader, k.Formation, k.Target})
-            appendField(out, v);
-    } else {
-        for (int32_t v : {k.FormationSlot, k.SpeedSize, k.Unknown3, k.PilotLevel, k.Status, k.WingLeader,
-                          k.Formation, k.Target, k.Character})
-            appendField(out, v);
-    }
-    return out;
+void addShipLine(LineWriter& out, const MissionShipItem& item, GameFamily family) {
+    if (family == GameFamily::Sl1)
+        addRecord(out, kSl1Ship, item);
+    else
+        addRecord(out, kSl2Ship, item);
 }
 
-std::string writeFlightPlanLine(const MissionFlightPathItem& e) {
-    std::string out;
-    appendInt(out, e.Objective);
-    appendField(out, e.Target);
-    out += '|';
-    appendRecordText(out, e.Text, TextField::Last);
-    return out;
+void addFlightPlanLine(LineWriter& out, const MissionFlightPathItem& item) {
+    addRecord(out, kFlightPlan, item);
 }
 
-std::string writeMapLine(const MissionMapItem& q) {
-    std::string out;
-    appendInt(out, q.Unknown1);
-    out += '|';
-    appendVec(out, q.Position);
-    out += "|[";
-    appendList(out, q.Unknowns);
-    out += "]|";
-    appendRecordText(out, q.Label, TextField::Middle);
-    out += q.Enabled ? "|True" : "|False";
-    return out;
+void addMapLine(LineWriter& out, const MissionMapItem& item) {
+    addRecord(out, kMap, item);
 }
 
-void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& n) {
-    Fields f(value, labelled, kSphereLabels,
-             family == GameFamily::Sl1 ? FieldNames(kSl1SphereFields) : FieldNames(kSl2SphereFields));
-    MissionSphereItem r = n;
-    r.Name = f.text(0);
-    r.Wave = f.integer(1);
-    r.Center = f.vec(2);
-    r.Radius = f.integer(3);
-    if (family == GameFamily::Sl1) {
-        for (size_t t = 0; t < 4; ++t)
-            r.Triggers[t] = f.trigger(4 + t);
-        f.list(8, r.ShipIndexes, 2);
-        f.list(9, r.Ships);
-    } else {
-        r.Unknown1 = f.integer(4);
-        r.Unknown2 = f.integer(5);
-        for (size_t t = 0; t < 4; ++t)
-            r.Triggers[t] = f.trigger(6 + t);
-        f.list(10, r.Unknowns);
-        f.list(11, r.ShipIndexes);
-        f.list(12, r.ShipClasses);
-        f.list(13, r.ShipTypes);
-        f.list(14, r.Ships);
-    }
-    n = std::move(r);
+std::string writeSphereLine(const MissionSphereItem& item, GameFamily family) {
+    return family == GameFamily::Sl1 ? recordLine(kSl1Sphere, item) : recordLine(kSl2Sphere, item);
 }
 
-void readShipLine(std::string_view value, GameFamily family, bool labelled, MissionShipItem& k) {
-    Fields f(value, labelled, kShipLabels,
-             family == GameFamily::Sl1 ? FieldNames(kSl1ShipFields) : FieldNames(kSl2ShipFields));
-    MissionShipItem r = k;
-    if (family == GameFamily::Sl1) {
-        r.ShipIndex = f.integer(0);
-        r.Side = f.integer(1);
-        r.FlightLeader = f.integer(2);
-        r.Unknown1 = f.integer(3);
-        r.MissionType = f.integer(4);
-        r.Sphere = f.integer(5);
-        r.Position = f.vec(6);
-        r.Orientation = f.vec(7);
-        r.FormationSlot = f.integer(8);
-        r.SpeedSize = f.integer(9);
-        r.Unknown3 = f.integer(10);
-        r.PilotLevel = f.integer(11);
-        r.Unknown4 = f.integer(12);
-        r.Unknown5 = f.integer(13);
-        r.Status = f.integer(14);
-        r.WingLeader = f.integer(15);
-        r.Formation = f.integer(16);
-        r.Target = f.integer(17);
-    } else {
-        r.Name = f.text(0, " ");
-        r.AlternateShip = f.integer(1);
-        r.ShipIndex = f.integer(2);
-        r.ShipType = f.integer(3);
-        r.Side = f.integer(4);
-        r.FlightLeader = f.integer(5);
-        r.Unknown1 = f.integer(6);
-        r.MissionType = f.integer(7);
-        r.Sphere = f.integer(8);
-        r.Position = f.vec(9);
-        r.Orientation = f.vec(10);
-        r.FormationSlot = f.integer(11);
-        r.SpeedSize = f.integer(12);
-        r.Unknown3 = f.integer(13);
-        r.PilotLevel = f.integer(14);
-        r.Status = f.integer(15);
-        r.WingLeader = f.integer(16);
-        r.Formation = f.integer(17);
-        r.Target = f.integer(18);
-        r.Character = f.integer(19);
-    }
-    k = std::move(r);
+std::string writeShipLine(const MissionShipItem& item, GameFamily family) {
+    return family == GameFamily::Sl1 ? recordLine(kSl1Ship, item) : recordLine(kSl2Ship, item);
 }
 
-void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& e) {
-    Fields f(value, labelled, kFlightPlanLabels, kFlightPlanFields);
-    MissionFlightPathItem r;
-    r.Objective = f.integer(0);
-    r.Target = f.integer(1);
-    r.Text = f.text(2);
-    e = std::move(r);
+std::string writeFlightPlanLine(const MissionFlightPathItem& item) {
+    return recordLine(kFlightPlan, item);
 }
 
-void readMapLine(std::string_view value, bool labelled, MissionMapItem& q) {
-    Fields f(value, labelled, kMapLabels, kMapFields);
-    MissionMapItem r;
-    r.Unknown1 = f.integer(0);
-    r.Position = f.vec(1);
-    f.list(2, r.Unknowns);
-    r.Label = f.text(3);
-    std::string_view enabled = f.field(4);
-    while (!enabled.empty() && isBlank(enabled.front()))
-        enabled.remove_prefix(1);
-    r.Enabled = toUpperAscii(enabled) == "TRUE";
-    q = std::move(r);
+std::string writeMapLine(const MissionMapItem& item) {
+    return recordLine(kMap, item);
+}
+
+void readSphereLine(std::string_view value, GameFamily family, bool labelled, MissionSphereItem& item) {
+    if (family == GameFamily::Sl1)
+        readRecord(value, labelled, kSphereLabels, kSl1Sphere, item);
+    else
+        readRecord(value, labelled, kSphereLabels, kSl2Sphere, item);
+}
+
+void readShipLine(std::string_view value, GameFamily family, bool labelled, MissionShipItem& item) {
+    if (family == GameFamily::Sl1)
+        readRecord(value, labelled, kShipLabels, kSl1Ship, item);
+    else
+        readRecord(value, labelled, kShipLabels, kSl2Ship, item);
+}
+
+void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& item) {
+    readRecord(value, labelled, kFlightPlanLabels, kFlightPlan, item);
+}
+
+void readMapLine(std::string_view value, bool labelled, MissionMapItem& item) {
+    readRecord(value, labelled, kMapLabels, kMap, item);
 }
 
 std::string_view defaultSphereLine(GameFamily family) {

@@ -10,6 +10,8 @@
 
 namespace sl {
 
+class LineWriter;
+
 // The split rule of module record lines: the separator, CR and LF end a field;
 // empty fields are dropped; a double quote or apostrophe opens a quoted run up
 // to the next same character (doubled inside the run it does not end it), in
@@ -32,7 +34,12 @@ std::string recordText(std::string_view text, TextField at);
 LoadError tooFewFields(std::string_view field, size_t found, size_t expected);
 LoadError tooFewNumbers(std::string_view field, size_t found, size_t expected);
 
-// Values of the record keys, written in the pipe form.
+// Values of the record keys, written in the pipe form: appended to a writer,
+// or as a string of their own.
+void addSphereLine(LineWriter& out, const MissionSphereItem& item, GameFamily family);
+void addShipLine(LineWriter& out, const MissionShipItem& item, GameFamily family);
+void addFlightPlanLine(LineWriter& out, const MissionFlightPathItem& item);
+void addMapLine(LineWriter& out, const MissionMapItem& item);
 std::string writeSphereLine(const MissionSphereItem& item, GameFamily family);
 std::string writeShipLine(const MissionShipItem& item, GameFamily family);
 std::string writeFlightPlanLine(const MissionFlightPathItem& item);

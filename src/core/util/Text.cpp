@@ -113,34 +113,23 @@ std::optional<int32_t> parseInt(std::string_view s) {
         negative = s[i] == '-';
         ++i;
     }
-    if (i == s.size())
+    // Digits alone: an unsigned from_chars takes no sign of its own, so "+-1" stays invalid.
+    const char* last = s.data() + s.size();
+    uint32_t magnitude = 0;
+    const auto [end, error] = std::from_chars(s.data() + i, last, magnitude);
+    if (error != std::errc{} || end != last)
         return std::nullopt;
-    int64_t value = 0;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+    if (magnitude > (negative ? uint32_t(1) << 31 : (uint32_t(1) << 31) - 1))
         return std::nullopt;
-    return static_cast<int32_t>(value);
+    return negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
+                    : static_cast<int32_t>(magnitude);
 }
 
 std::vector<std::string> splitPlain(std::string_view s, char sep) {
     std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == sep) {
-            if (i > start)
-                out.emplace_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    PlainPieces pieces(s, sep);
+    for (std::string_view piece; pieces.next(piece);)
+        out.emplace_back(piece);
     return out;
 }
 

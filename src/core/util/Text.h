@@ -34,6 +34,31 @@ std::optional<int32_t> parseInt(std::string_view s);
 // Splits at any of the separator bytes, drops empty pieces, no quoting.
 std::vector<std::string> splitPlain(std::string_view s, char sep);
 
+// The same split one piece at a time, as views into the text.
+class PlainPieces {
+public:
+    PlainPieces(std::string_view text, char sep) : text_(text), sep_(sep) {}
+    bool next(std::string_view& piece) {
+        while (pos_ < text_.size()) {
+            const size_t start = pos_;
+            size_t end = text_.find(sep_, start);
+            if (end == std::string_view::npos)
+                end = text_.size();
+            pos_ = end + 1;
+            if (end > start) {
+                piece = text_.substr(start, end - start);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    char sep_;
+};
+
 // Every CR and every LF becomes one blank: a stored text is one line of its file,
 // whether it was typed, pasted or read.
 std::string lineBreaksToBlanks(std::string_view s);
