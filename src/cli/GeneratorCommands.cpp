@@ -47,8 +47,8 @@ int runGenerate(const Args& a) {
     const sl::Limits& l = project->limits();
     const int system = intOption(a, "system", 0, l.MaxSystem);
     const int mission = intOption(a, "mission", 0, l.MaxMission);
-    const sl::EditorPresets presets =
-        sl::loadEditorPresets(sl::editorPresetsFile(a.programDir), project->profile.Game);
+    const sl::EditorPresets presets = sl::loadEditorPresets(
+        sl::editorPresetsFile(a.programDir), project->profile.Game, s.games.settings.MaxFileBytes);
 
     sl::GeneratorChoices c;
     if (presets.missionTypes.empty())
@@ -69,7 +69,7 @@ int runGenerate(const Args& a) {
     c.enemyShip = listOption(a, "enemy-ship", presets.enemyShips, true);
 
     const fs::path templatesFile = sl::randomShipTemplateFile(a.programDir);
-    const sl::IniDocument templates = sl::IniDocument::load(templatesFile);
+    const sl::IniDocument templates = sl::IniDocument::load(templatesFile, s.games.settings.MaxFileBytes);
     sl::Random random(seed);
     sl::GeneratedMission generated;
     try {

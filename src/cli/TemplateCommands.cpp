@@ -73,7 +73,7 @@ int runRoute(const Args& a) {
         const Target t = missionOption(a, *project);
         const fs::path file = fileOption(a, sl::routeTemplateFile(a.programDir, project->family()));
         sl::saveRouteTemplate(file, name, project->module->mission(t.system, t.mission), project->family(),
-                              project->limits(), a.flag("with-info"));
+                              project->limits(), a.flag("with-info"), s.games.settings.MaxFileBytes);
         return 0;
     }
     if (verb == "load") {
@@ -85,7 +85,8 @@ int runRoute(const Args& a) {
         const fs::path file = fileOption(a, sl::routeTemplateFile(a.programDir, project->family()));
         if (!sl::loadRouteTemplate(file, name, static_cast<sl::RouteLoadMode>(mode), project->family(),
                                    project->limits(), s.games.settings.MissionConvert,
-                                   project->module->mission(t.system, t.mission)))
+                                   project->module->mission(t.system, t.mission),
+                                   s.games.settings.MaxFileBytes))
             reportMissing(name, file, "mission");
         saveProject(a, rest.positional[1], *project);
         return 0;
@@ -109,7 +110,7 @@ int runShip(const Args& a) {
         const fs::path file = fileOption(a, sl::shipTemplateFile(a.programDir, project->family()));
         const std::string section = sl::saveShipTemplate(
             file, name, project->module->mission(t.system, t.mission).Ships[static_cast<size_t>(slot)],
-            project->family(), random);
+            project->family(), random, s.games.settings.MaxFileBytes);
         std::printf("%s\n", section.c_str());
         return 0;
     }
@@ -121,7 +122,8 @@ int runShip(const Args& a) {
         const int slot = intOption(a, "slot", 0, project->limits().MaxShipSlot);
         const fs::path file = fileOption(a, sl::shipTemplateFile(a.programDir, project->family()));
         if (!sl::applyShipTemplate(
-                file, name, project->module->mission(t.system, t.mission).Ships[static_cast<size_t>(slot)]))
+                file, name, project->module->mission(t.system, t.mission).Ships[static_cast<size_t>(slot)],
+                s.games.settings.MaxFileBytes))
             reportMissing(name, file, "slot");
         saveProject(a, rest.positional[1], *project);
         return 0;

@@ -322,3 +322,24 @@ TEST_F(HostileInputTest, AFailedExportLeavesNoEmptyFolder) {
         EXPECT_FALSE(fs::exists(tmp_ / "fresh"));
     }
 }
+
+// Template libraries are held to the size setting like every other file.
+TEST_F(HostileInputTest, TemplateLibrariesAboveTheSizeSettingAreRefused) {
+    sl::appendFile(prog_ / "Data" / "games.ini", "\r\n[Configure]\r\nMaxFileSizeMB=1\r\n");
+    const fs::path big = tmp_ / "big_templates.ini";
+    const std::string library = "[Route]\r\nShip=1|2\r\n" + std::string(3 << 19, ';');
+    sl::writeFileAtomic(big, library);
+    const fs::path out = tmp_ / "out.ini";
+    const std::string where =
+        " --game 0 " + quoted(project_) + " --system 1 --mission 0 --name Route --file " + quoted(big);
+    for (const std::string& args :
+         {"route load" + where + " --mode 0 " + quoted(out), "route save" + where,
+          "ship apply" + where + " --slot 0 " + quoted(out), "ship save" + where + " --slot 0 --seed 1"}) {
+        SCOPED_TRACE(args);
+        const CliResult r = cli(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(contains(r.err, big.string()) && contains(r.err, "too large")) << r.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_EQ(sl::readFile(big), library);
+}

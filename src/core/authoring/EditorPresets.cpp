@@ -43,8 +43,8 @@ std::vector<std::string> readList(const IniDocument& doc, const std::string& sec
 
 } // namespace
 
-EditorPresets loadEditorPresets(const fs::path& file, std::string_view game) {
-    const IniDocument doc = IniDocument::load(file);
+EditorPresets loadEditorPresets(const fs::path& file, std::string_view game, std::uint64_t maxBytes) {
+    const IniDocument doc = IniDocument::load(file, maxBytes);
     EditorPresets p;
     const std::string suffix = gameSuffix(game);
     if (!suffix.empty()) {

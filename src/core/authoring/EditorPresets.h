@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FileIO.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,7 +38,8 @@ std::filesystem::path editorPresetsFile(const std::filesystem::path& programDir)
 // The presets for a project's game ("sl1", "sl1vr1" or "sl1vr", "sl1vr2";
 // any other game reads no game section). A missing file or section gives empty
 // lists; an unreadable file throws LoadError.
-EditorPresets loadEditorPresets(const std::filesystem::path& file, std::string_view game);
+EditorPresets loadEditorPresets(const std::filesystem::path& file, std::string_view game,
+                                std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // The position of the first "(-1)|Random" or "(-1)None" entry (A-Z case
 // ignored), or -1 when the list has none.

@@ -67,8 +67,8 @@ std::vector<std::pair<std::string, std::string>> routeTemplateKeys(const Mission
 }
 
 void saveRouteTemplate(const fs::path& file, std::string_view name, const Mission& mission, GameFamily family,
-                       const Limits& limits, bool withInfo) {
-    IniEditor editor(file);
+                       const Limits& limits, bool withInfo, std::uint64_t maxBytes) {
+    IniEditor editor(file, maxBytes);
     for (const auto& [key, value] : routeTemplateKeys(mission, family, limits, withInfo))
         editor.setValue(name, key, value);
     // A fresh program directory may lack the templates folder.
@@ -77,15 +77,15 @@ void saveRouteTemplate(const fs::path& file, std::string_view name, const Missio
     editor.save();
 }
 
-RouteTemplateFlags routeTemplateFlags(const fs::path& file, std::string_view name) {
-    const IniDocument doc = IniDocument::load(file);
+RouteTemplateFlags routeTemplateFlags(const fs::path& file, std::string_view name, std::uint64_t maxBytes) {
+    const IniDocument doc = IniDocument::load(file, maxBytes);
     const std::string section(name);
     return {doc.readBool(section, "ShipInfo", false), doc.readBool(section, "MissionInfo", false)};
 }
 
 bool loadRouteTemplate(const fs::path& file, std::string_view name, RouteLoadMode mode, GameFamily family,
-                       const Limits& limits, bool labelled, Mission& target) {
-    const IniDocument doc = IniDocument::load(file);
+                       const Limits& limits, bool labelled, Mission& target, std::uint64_t maxBytes) {
+    const IniDocument doc = IniDocument::load(file, maxBytes);
     const IniDocument::Section* sec = doc.findSection(name);
     if (!sec)
         return false;

@@ -3,6 +3,7 @@
 #include "core/model/GameFamily.h"
 #include "core/model/Limits.h"
 #include "core/model/Module.h"
+#include "core/util/FileIO.h"
 
 #include <filesystem>
 #include <string>
@@ -22,14 +23,16 @@ std::vector<std::pair<std::string, std::string>> routeTemplateKeys(const Mission
 // when new). An existing section keeps the keys this save does not write.
 // Throws SaveError; the file is then as it was.
 void saveRouteTemplate(const std::filesystem::path& file, std::string_view name, const Mission& mission,
-                       GameFamily family, const Limits& limits, bool withInfo);
+                       GameFamily family, const Limits& limits, bool withInfo,
+                       std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // What a template holds besides the route (absent flags count as false).
 struct RouteTemplateFlags {
     bool shipInfo = false;
     bool missionInfo = false;
 };
-RouteTemplateFlags routeTemplateFlags(const std::filesystem::path& file, std::string_view name);
+RouteTemplateFlags routeTemplateFlags(const std::filesystem::path& file, std::string_view name,
+                                      std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // How much of the target mission a load replaces.
 enum class RouteLoadMode {
@@ -45,6 +48,7 @@ enum class RouteLoadMode {
 // the whole template is read before anything is stored. Nothing is
 // renumbered: line i goes to index i and references stay as written.
 bool loadRouteTemplate(const std::filesystem::path& file, std::string_view name, RouteLoadMode mode,
-                       GameFamily family, const Limits& limits, bool labelled, Mission& mission);
+                       GameFamily family, const Limits& limits, bool labelled, Mission& mission,
+                       std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 } // namespace sl

@@ -40,8 +40,8 @@ std::string randomTemplateSuffix(Random& random) {
 }
 
 std::string saveShipTemplate(const fs::path& file, std::string_view name, const MissionShipItem& slot,
-                             GameFamily family, Random& random) {
-    IniEditor editor(file);
+                             GameFamily family, Random& random, std::uint64_t maxBytes) {
+    IniEditor editor(file, maxBytes);
     std::string section(name);
     while (editor.hasSection(section))
         section = std::string(name) + "_" + randomTemplateSuffix(random);
@@ -52,8 +52,9 @@ std::string saveShipTemplate(const fs::path& file, std::string_view name, const 
     return section;
 }
 
-bool applyShipTemplate(const fs::path& file, std::string_view name, MissionShipItem& slot) {
-    return applyShipTemplate(IniDocument::load(file), file.string(), name, slot);
+bool applyShipTemplate(const fs::path& file, std::string_view name, MissionShipItem& slot,
+                       std::uint64_t maxBytes) {
+    return applyShipTemplate(IniDocument::load(file, maxBytes), file.string(), name, slot);
 }
 
 bool applyShipTemplate(const IniDocument& doc, const std::string& fileName, std::string_view name,

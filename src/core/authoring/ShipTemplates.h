@@ -2,6 +2,7 @@
 
 #include "core/model/GameFamily.h"
 #include "core/model/Module.h"
+#include "core/util/FileIO.h"
 
 #include <filesystem>
 #include <string>
@@ -26,13 +27,15 @@ std::string randomTemplateSuffix(Random& random);
 // when a template of that name exists, `name` + "_" + a random suffix (drawn
 // again while that is taken too). Throws SaveError; the file is then as it was.
 std::string saveShipTemplate(const std::filesystem::path& file, std::string_view name,
-                             const MissionShipItem& slot, GameFamily family, Random& random);
+                             const MissionShipItem& slot, GameFamily family, Random& random,
+                             std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // Stores the template's 18 fields into the slot; its name, alternate ship,
 // ship type and character stay. False, and the slot unchanged, when the file
 // has no such template. A line that does not read throws LoadError naming the
 // file and template, and the slot is unchanged.
-bool applyShipTemplate(const std::filesystem::path& file, std::string_view name, MissionShipItem& slot);
+bool applyShipTemplate(const std::filesystem::path& file, std::string_view name, MissionShipItem& slot,
+                       std::uint64_t maxBytes = kDefaultMaxFileBytes);
 // The same over a template file read once (named `fileName` in errors).
 bool applyShipTemplate(const IniDocument& doc, const std::string& fileName, std::string_view name,
                        MissionShipItem& slot);

@@ -39,24 +39,24 @@ TemplateName checkTemplateName(std::string_view name) {
     return TemplateName::Ok;
 }
 
-std::vector<std::string> listTemplates(const fs::path& file) {
-    return IniDocument::load(file).sectionNames();
+std::vector<std::string> listTemplates(const fs::path& file, std::uint64_t maxBytes) {
+    return IniDocument::load(file, maxBytes).sectionNames();
 }
 
-std::vector<std::string> sortedTemplates(const fs::path& file) {
-    std::vector<std::string> names = listTemplates(file);
+std::vector<std::string> sortedTemplates(const fs::path& file, std::uint64_t maxBytes) {
+    std::vector<std::string> names = listTemplates(file, maxBytes);
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return toLowerAscii(a) < toLowerAscii(b);
     });
     return names;
 }
 
-bool hasTemplate(const fs::path& file, std::string_view name) {
-    return IniDocument::load(file).hasSection(name);
+bool hasTemplate(const fs::path& file, std::string_view name, std::uint64_t maxBytes) {
+    return IniDocument::load(file, maxBytes).hasSection(name);
 }
 
-bool deleteTemplate(const fs::path& file, std::string_view name) {
-    IniEditor editor(file);
+bool deleteTemplate(const fs::path& file, std::string_view name, std::uint64_t maxBytes) {
+    IniEditor editor(file, maxBytes);
     if (!editor.hasSection(name))
         return false;
     editor.eraseSection(name);

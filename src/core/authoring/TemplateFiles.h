@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/GameFamily.h"
+#include "core/util/FileIO.h"
 
 #include <filesystem>
 #include <string>
@@ -24,12 +25,16 @@ inline constexpr std::string_view kTemplateNameForbidden = "[ ] = and line break
 
 // Section names in file order (sections of one name count once). A missing
 // file gives none; an unreadable one throws LoadError.
-std::vector<std::string> listTemplates(const std::filesystem::path& file);
+std::vector<std::string> listTemplates(const std::filesystem::path& file,
+                                       std::uint64_t maxBytes = kDefaultMaxFileBytes);
 // The same, sorted alphabetically with A-Z case ignored.
-std::vector<std::string> sortedTemplates(const std::filesystem::path& file);
-bool hasTemplate(const std::filesystem::path& file, std::string_view name);
+std::vector<std::string> sortedTemplates(const std::filesystem::path& file,
+                                         std::uint64_t maxBytes = kDefaultMaxFileBytes);
+bool hasTemplate(const std::filesystem::path& file, std::string_view name,
+                 std::uint64_t maxBytes = kDefaultMaxFileBytes);
 // Removes every section of that name; the rest of the file keeps its bytes.
 // False (and the file untouched) when there is none. Throws SaveError.
-bool deleteTemplate(const std::filesystem::path& file, std::string_view name);
+bool deleteTemplate(const std::filesystem::path& file, std::string_view name,
+                    std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 } // namespace sl

@@ -23,10 +23,10 @@ bool isSectionLine(std::string_view line) {
 
 } // namespace
 
-IniEditor::IniEditor(std::filesystem::path path) : path_(std::move(path)) {
+IniEditor::IniEditor(std::filesystem::path path, std::uint64_t maxBytes) : path_(std::move(path)) {
     std::optional<std::string> data;
     try {
-        data = readFileIfPresent(path_);
+        data = readFileIfPresent(path_, maxBytes);
     } catch (const LoadError& e) {
         readError_ = e.message();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FileIO.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@ class IniEditor {
 public:
     // A missing file starts empty. One that cannot be read (not a regular
     // file, too large, ...) is not an error here, but save() then refuses.
-    explicit IniEditor(std::filesystem::path path);
+    explicit IniEditor(std::filesystem::path path, std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
     // An existing key (its first line, comments skipped) is replaced whole in
     // place; a new key goes after the section's last non-empty line; a new

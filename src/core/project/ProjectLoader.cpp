@@ -119,7 +119,7 @@ std::string profileGame(const LoadContext& ctx, const GameEntry& entry) {
     const fs::path path = dataPath(ctx.programDir, entry.CfgIni);
     if (!isRegularFile(path))
         return {};
-    const auto data = readFile(path);
+    const auto data = readFile(path, maxFileBytes(ctx));
     if (!data)
         return {};
     const IniDocument profile = IniDocument::parse(std::move(*data));
@@ -135,7 +135,7 @@ std::string profileGame(const LoadContext& ctx, const GameEntry& entry) {
 std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const fs::path& file, int preferred) {
     if (!ctx.games || !isRegularFile(file))
         return std::nullopt;
-    const auto data = readFile(file);
+    const auto data = readFile(file, maxFileBytes(ctx));
     if (!data)
         return std::nullopt;
     const IniDocument project = IniDocument::parse(std::move(*data));

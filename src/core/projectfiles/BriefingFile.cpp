@@ -185,8 +185,8 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
 }
 
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
-                      Briefing& out) {
-    LoadBriefingFile(IniDocument::load(path), path.string(), limits, missionConvert, out);
+                      Briefing& out, std::uint64_t maxBytes) {
+    LoadBriefingFile(IniDocument::load(path, maxBytes), path.string(), limits, missionConvert, out);
 }
 
 std::string BriefingText(const Briefing& briefing, const Limits& limits) {

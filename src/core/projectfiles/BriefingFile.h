@@ -20,7 +20,7 @@ class LineWriter;
 void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const Limits& limits,
                       bool missionConvert, Briefing& out);
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
-                      Briefing& out);
+                      Briefing& out, std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // The briefing sections of every system and mission within the limits, each
 // line ended by CR LF.

@@ -129,8 +129,8 @@ void LoadCampaignFile(const IniDocument& doc, const std::string& fileName, const
 }
 
 void LoadCampaignFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
-                      Campaign& out) {
-    LoadCampaignFile(IniDocument::load(path), path.string(), limits, missionConvert, out);
+                      Campaign& out, std::uint64_t maxBytes) {
+    LoadCampaignFile(IniDocument::load(path, maxBytes), path.string(), limits, missionConvert, out);
 }
 
 std::string CampaignText(const Campaign& campaign, const Limits& limits) {

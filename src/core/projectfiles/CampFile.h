@@ -19,7 +19,7 @@ class LineWriter;
 void LoadCampaignFile(const IniDocument& doc, const std::string& fileName, const Limits& limits,
                       bool missionConvert, Campaign& out);
 void LoadCampaignFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
-                      Campaign& out);
+                      Campaign& out, std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // The camp sections of systems 1..MaxSystem, CR LF line ends. System 0 is not written.
 std::string CampaignText(const Campaign& campaign, const Limits& limits);

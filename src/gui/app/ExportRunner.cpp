@@ -348,7 +348,7 @@ void ExportRunner::runGame(const QString& commandLine) {
         const std::string& dosBoxConf = gameEntry().DosBoxConf;
         const fs::path dir = sl::dosBoxDir(programDir_);
         if (!dosBoxConf.empty()) {
-            if (auto text = sl::readFile(sl::resolvePath(dir, dosBoxConf)))
+            if (auto text = sl::readFile(sl::resolvePath(dir, dosBoxConf), games_.settings.MaxFileBytes))
                 sl::writeFileAtomic(sl::resolvePath(dir, "test_sl2.conf"),
                                     sl::substituteConfigExe(*text, line));
         }

@@ -431,6 +431,10 @@ void MainWindow::readSettings() {
     form18_->setEncoding(qs(s.Encoding));
     form18_->setGamesIni(QString::fromStdString(sl::gamesIniPath(programDir_).string()));
     campaignTab_->setFacesVisible(s.AnimFaces);
+    // Every file the windows read is held to the same size limit.
+    campaignTab_->setMaxFileBytes(s.MaxFileBytes);
+    templates_->setMaxFileBytes(s.MaxFileBytes);
+    form4_->setMaxFileBytes(s.MaxFileBytes);
 }
 
 sl::LoadContext MainWindow::loadContext() const {

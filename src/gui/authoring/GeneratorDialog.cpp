@@ -232,7 +232,7 @@ void GeneratorDialog::generate() {
     MissionContent content = doc_.captureMission(system, mission, PartModule | PartCampaign);
     try {
         const fs::path file = sl::randomShipTemplateFile(programDir_);
-        const sl::IniDocument templates = sl::IniDocument::load(file);
+        const sl::IniDocument templates = sl::IniDocument::load(file, maxBytes_);
         random_.seed(seed_());
         sl::GeneratedMission g = sl::GenerateMission(*content.mission, *content.campaign, p->profile, c,
                                                      presets_.names, templates, file.string(), random_);

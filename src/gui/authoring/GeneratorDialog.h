@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/authoring/EditorPresets.h"
+#include "core/util/FileIO.h"
 
 #include <QDialog>
 
@@ -33,6 +34,8 @@ public:
     GeneratorDialog(ProjectDocument& doc, Prompts& prompts, std::filesystem::path programDir,
                     sl::Random& random, std::function<uint32_t()> seed, QWidget* parent = nullptr);
     void retranslate();
+    // The random ships' library above this size is refused (MaxFileSizeMB).
+    void setMaxFileBytes(std::uint64_t maxBytes) { maxBytes_ = maxBytes; }
 
     // Fills the lists from the presets and selects the start entries.
     void fill(const sl::EditorPresets& presets);
@@ -54,6 +57,7 @@ private:
     sl::Random& random_;
     std::function<uint32_t()> seed_;
     sl::EditorPresets presets_;
+    std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
 
     QComboBox* ComboBoxTypMisji = nullptr;
     QComboBox* ComboBoxStatekGracza = nullptr;

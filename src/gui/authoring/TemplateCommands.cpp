@@ -179,10 +179,10 @@ void TemplateCommands::Form16BitBtn1Click() {
     const sl::Selection& sel = doc_.selection();
     try {
         const fs::path file = routeFile();
-        if (sl::hasTemplate(file, ss(name)) && !prompts_.question(msg("messagelang42")))
+        if (sl::hasTemplate(file, ss(name), maxBytes_) && !prompts_.question(msg("messagelang42")))
             return;
         sl::saveRouteTemplate(file, ss(name), p.module->mission(sel.system, sel.mission), p.family(),
-                              p.limits(), form16_->CheckBox1->isChecked());
+                              p.limits(), form16_->CheckBox1->isChecked(), maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
@@ -202,7 +202,7 @@ void TemplateCommands::MenuItem169Click() {
     form17_->SpeedButton1->setVisible(true);
     try {
         const QSignalBlocker block(form17_->ListBox1);
-        for (const std::string& name : sl::sortedTemplates(routeFile()))
+        for (const std::string& name : sl::sortedTemplates(routeFile(), maxBytes_))
             addName(form17_->ListBox1, name);
         form17_->ListBox1->setCurrentRow(-1);
     } catch (const std::exception& e) {
@@ -216,7 +216,7 @@ void TemplateCommands::Form17ListBox1Click() {
     if (!item || !doc_.project())
         return;
     try {
-        const sl::RouteTemplateFlags flags = sl::routeTemplateFlags(routeFile(), nameOf(item));
+        const sl::RouteTemplateFlags flags = sl::routeTemplateFlags(routeFile(), nameOf(item), maxBytes_);
         form17_->offerChoices(flags.shipInfo, flags.missionInfo);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
@@ -233,7 +233,7 @@ void TemplateCommands::Form17BitBtn1Click() {
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartModule);
     try {
         sl::loadRouteTemplate(routeFile(), nameOf(item), static_cast<sl::RouteLoadMode>(form17_->loadMode()),
-                              p.family(), p.limits(), labelledForm_, *content.mission);
+                              p.family(), p.limits(), labelledForm_, *content.mission, maxBytes_);
     } catch (const std::exception& e) {
         // Nothing was stored: the template is read whole first.
         prompts_.error(QString::fromUtf8(e.what()));
@@ -248,7 +248,7 @@ void TemplateCommands::Form17SpeedButton8Click() {
     if (!item || !doc_.project() || !prompts_.question(msg("messagelang41")))
         return;
     try {
-        sl::deleteTemplate(routeFile(), nameOf(item));
+        sl::deleteTemplate(routeFile(), nameOf(item), maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
@@ -281,10 +281,12 @@ void TemplateCommands::MenuItem146Click() {
     auto* dialog =
         new GeneratorDialog(doc_, prompts_, programDir_, random_, seed_, PopupMenu2->parentWidget());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setMaxFileBytes(maxBytes_);
     connect(dialog, &GeneratorDialog::generated, this, &TemplateCommands::missionGenerated);
     sl::EditorPresets presets;
     try {
-        presets = sl::loadEditorPresets(sl::editorPresetsFile(programDir_), doc_.project()->profile.Game);
+        presets = sl::loadEditorPresets(sl::editorPresetsFile(programDir_), doc_.project()->profile.Game,
+                                        maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
@@ -316,7 +318,7 @@ void TemplateCommands::Form9BitBtn1Click() {
     try {
         sl::saveShipTemplate(shipFile(), ss(name),
                              p.module->mission(sel.system, sel.mission).Ships[static_cast<size_t>(slot)],
-                             p.family(), random_);
+                             p.family(), random_, maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
@@ -329,7 +331,7 @@ void TemplateCommands::MenuItem9Click() {
         return;
     form8_->ListBox1->clear();
     try {
-        for (const std::string& name : sl::listTemplates(shipFile()))
+        for (const std::string& name : sl::listTemplates(shipFile(), maxBytes_))
             addName(form8_->ListBox1, name);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
@@ -347,7 +349,8 @@ void TemplateCommands::Form8BitBtn1Click() {
     const sl::Selection sel = doc_.selection();
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartModule);
     try {
-        sl::applyShipTemplate(shipFile(), nameOf(item), content.mission->Ships[static_cast<size_t>(slot)]);
+        sl::applyShipTemplate(shipFile(), nameOf(item), content.mission->Ships[static_cast<size_t>(slot)],
+                              maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;

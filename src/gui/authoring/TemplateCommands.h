@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileIO.h"
 #include "core/util/Random.h"
 
 #include <QObject>
@@ -42,6 +43,8 @@ public:
     sl::Random& random() { return random_; }
     // Windows open modally unless tests ask otherwise.
     void setModal(bool modal) { modal_ = modal; }
+    // Template libraries and presets above this size are refused (MaxFileSizeMB).
+    void setMaxFileBytes(std::uint64_t maxBytes) { maxBytes_ = maxBytes; }
     // Where each generation takes its seed from (the clock; tests fix it).
     void setSeedSource(std::function<uint32_t()> seed) { seed_ = std::move(seed); }
 
@@ -87,6 +90,7 @@ private:
     Prompts& prompts_;
     std::filesystem::path programDir_;
     const bool& labelledForm_;
+    std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
     sl::Random random_;
     std::function<uint32_t()> seed_ = &sl::Random::clockSeed;
     bool modal_ = true;

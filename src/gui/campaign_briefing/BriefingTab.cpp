@@ -2,6 +2,7 @@
 
 #include "core/editing/BriefingPreview.h"
 #include "core/editing/ListRules.h"
+#include "core/profile/GamesConfig.h"
 #include "core/project/Project.h"
 #include "core/projectfiles/BriefingFile.h"
 #include "core/util/Text.h"
@@ -730,7 +731,8 @@ void BriefingTab::Button1Click() {
     auto loaded = sl::makeBriefing();
     *loaded = *project_->briefing;
     try {
-        sl::LoadBriefingFile(file.toStdString(), project_->limits(), missionConvert_, *loaded);
+        sl::LoadBriefingFile(file.toStdString(), project_->limits(), missionConvert_, *loaded,
+                             games_ ? games_->settings.MaxFileBytes : sl::kDefaultMaxFileBytes);
     } catch (const std::exception& e) {
         prompts_.error(errorText(e));
         return;

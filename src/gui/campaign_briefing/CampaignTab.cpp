@@ -386,7 +386,7 @@ void CampaignTab::BitBtn2Click() {
         return;
     auto loaded = std::make_unique<sl::Campaign>(*project_->campaign);
     try {
-        sl::LoadCampaignFile(file.toStdString(), project_->limits(), missionConvert_, *loaded);
+        sl::LoadCampaignFile(file.toStdString(), project_->limits(), missionConvert_, *loaded, maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(errorText(e));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/Fields.h"
+#include "core/util/FileIO.h"
 
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     // Asked before a camp file replaces an edited campaign: may it go on?
     void setLoadGuard(std::function<bool()> guard) { loadGuard_ = std::move(guard); }
     void setCampaignLoaded(bool loaded);
+    // A camp file above this size is refused (MaxFileSizeMB).
+    void setMaxFileBytes(std::uint64_t maxBytes) { maxBytes_ = maxBytes; }
 
     QComboBox* systemList() const { return ComboBox5; }
     QComboBox* missionList() const { return ComboBox6; }
@@ -66,6 +69,7 @@ private:
     sl::Project* project_ = nullptr;
     QString programDir_;
     bool missionConvert_ = false;
+    std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
     std::function<bool()> loadGuard_;
     QComboBox* ComboBox5 = nullptr;
     QComboBox* ComboBox6 = nullptr;

@@ -155,7 +155,7 @@ void DialogTextWindow::MenuItem2Click() {
         return;
     std::vector<std::string> lines;
     try {
-        lines = sl::readTextLines(sl::readFileChecked(file));
+        lines = sl::readTextLines(sl::readFileChecked(file, maxBytes_));
     } catch (const sl::LoadError& e) {
         prompts_.error(errorText(e));
         return;

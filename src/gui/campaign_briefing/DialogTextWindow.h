@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FileIO.h"
+
 #include <QDialog>
 
 #include <filesystem>
@@ -27,6 +29,8 @@ public:
 
     // Fills the list with the conversation the briefing tab has selected.
     void prepare();
+    // A text file above this size is refused (MaxFileSizeMB).
+    void setMaxFileBytes(std::uint64_t maxBytes) { maxBytes_ = maxBytes; }
 
     QListWidget* list() const { return ListBox1; }
     std::filesystem::path textFile() const;
@@ -45,6 +49,7 @@ private:
     ProjectDocument& doc_;
     Prompts& prompts_;
     std::filesystem::path programDir_;
+    std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
     int system_ = -1, mission_ = -1, conversation_ = -1;
 
     QListWidget* ListBox1 = nullptr;
