@@ -62,7 +62,9 @@ bool MainWindow::claimFile(const QString& file) {
     case ProjectFileGuard::LockResult::Locked:
         return true;
     case ProjectFileGuard::LockResult::Failed:
-        // A folder where no lock can be made (read-only media): open as before.
+        // A folder where no lock can be made (read-only media): open as before,
+        // and let go of the lock of the project this one replaces.
+        fileGuard_->unlock();
         statusBar()->showMessage(tr("%1 could not be locked against a second editor.").arg(file), 8000);
         return true;
     case ProjectFileGuard::LockResult::HeldElsewhere:
