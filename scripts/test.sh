@@ -20,6 +20,7 @@ ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 # figures are read side by side, never checked against a clock.
 if [ -x "$BUILD/bin/slmed_bench" ]; then
     "$BUILD/bin/slmed_bench" --benchmark_min_time=0.05
+    SLMED_STARTUP_RUNS=3 bash "$ROOT/bench/startup.sh" "$BUILD/bin"
 fi
 
 cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -8,9 +8,35 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
+
+namespace {
+
+// Start-up measurements: with SLMED_QUIT_AFTER_PAINT set the editor leaves
+// once the first frame has been painted.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     slgui::GuardedApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("SLMED_QUIT_AFTER_PAINT"))
+        app.installEventFilter(new QuitAfterFirstPaint(&app));
     QApplication::setApplicationName(QStringLiteral("SL Mission Editor"));
     QApplication::setApplicationVersion(QStringLiteral(SLMED_VERSION));
 
