@@ -1,4 +1,4 @@
-// One generated mission against one ClearMission of the same mission, which
+// One generated mission against one clearing of the same mission, which
 // the generation starts with: the rest is the generation's own cost (template
 // lookups, ship placement, texts).
 #include "core/authoring/EditorPresets.h"

@@ -95,7 +95,7 @@ TEST_F(MissionOps, ClearingAMissionResetsItsPartsWithinTheLimits) {
     m().Info.Carrier = 12;
     campaign->mission(1, 2).Medal = 3;
     limits.MaxFlightPlan = 5;
-    ClearMission(*module, *campaign, limits, 1, 2);
+    clearMissionAt(*module, *campaign, limits, 1, 2);
     EXPECT_EQ(m().Spheres[limits.MaxWeypoint].Name, "");
     EXPECT_EQ(m().Spheres[limits.MaxWeypoint + 1].Name, "Nav 16") << "beyond the limit stays";
     EXPECT_EQ(m().FlightPath[5], MissionFlightPathItem{});

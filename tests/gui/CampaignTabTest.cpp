@@ -1,9 +1,12 @@
 #include "GuiFixture.h"
 
+#include "core/projectfiles/BriefingFile.h"
 #include "core/projectfiles/CampFile.h"
 #include "core/util/FileIO.h"
 #include "gui/app/ProjectDocument.h"
+#include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignMapView.h"
+#include "gui/campaign_briefing/CampaignTab.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -131,4 +134,37 @@ TEST_F(CampaignTab, ASystemChosenFromAnotherTabIsClampedToo) {
     choose("ComboBox16", 4);
     EXPECT_EQ(branch(4).MissionsActive, project().limits().MaxMission + 1);
     EXPECT_FALSE(window->document()->isModified()) << "a shown value is no edit";
+}
+
+// Loading a camp or briefing file marks it loaded inside the undo step: its
+// undo takes the mark back with the content.
+TEST_F(CampaignTab, UndoingALoadedFileTakesBackItsLoadedMark) {
+    const fs::path camp = dir / "camp.ini", briefing = dir / "briefing.ini";
+    sl::SaveCampaignFile(camp, *project().campaign, project().limits(), false);
+    sl::SaveBriefingFile(briefing, *project().briefing, project().limits());
+    project().campaignLoaded = project().briefingLoaded = false;
+    window->campaignTab()->setCampaignLoaded(false);
+    window->briefingTab()->setBriefingLoaded(false);
+    struct Case {
+        const fs::path& file;
+        const char* load;
+        const char* save;
+        bool sl::Project::*loaded;
+    } cases[] = {{camp, "BitBtn2", "BitBtn3", &sl::Project::campaignLoaded},
+                 {briefing, "Button1", "Button2", &sl::Project::briefingLoaded}};
+    QUndoStack* undo = window->document()->undoStack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        ASSERT_FALSE(find<QPushButton>(c.save)->isEnabled());
+        prompts.fileAnswers << QString::fromStdString(c.file.string());
+        find<QPushButton>(c.load)->click();
+        EXPECT_TRUE(project().*c.loaded);
+        EXPECT_TRUE(find<QPushButton>(c.save)->isEnabled());
+        undo->undo();
+        EXPECT_FALSE(project().*c.loaded);
+        EXPECT_FALSE(find<QPushButton>(c.save)->isEnabled());
+        undo->redo();
+        EXPECT_TRUE(project().*c.loaded);
+        EXPECT_TRUE(find<QPushButton>(c.save)->isEnabled());
+    }
 }

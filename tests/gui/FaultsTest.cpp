@@ -156,7 +156,7 @@ TEST_F(Faults, SaveAndExportSayWhatTheyDid) {
 }
 
 // Looking at a mission must not change what is saved: every bundled project,
-// every mission, nav point and ship slot shown, then saved.
+// every tab and page, every mission, nav point and ship slot shown, then saved.
 TEST(BundledProjects, ViewingEverythingSavesTheSameBytes) {
     GuiTestHost host;
     for (int game : host.window().games().offeredGames()) {
@@ -167,14 +167,17 @@ TEST(BundledProjects, ViewingEverythingSavesTheSameBytes) {
         sl::SaveProject(unseen, p);
         slgui::ProjectDocument& doc = *host.window().document();
         const sl::Limits& l = p.limits();
-        for (int s = 0; s <= l.MaxSystem; ++s)
-            for (int m = 0; m <= l.MaxMission; ++m) {
-                doc.selectMission(s, m);
-                for (int n = 0; n <= l.MaxWeypoint; ++n)
-                    doc.selectNavPoint(n);
-                for (int k = 0; k <= l.MaxShipSlot; ++k)
-                    doc.selectShipSlot(k);
-            }
+        const int tabs = p.family() == sl::GameFamily::Sl2 ? 1 : 3; // the second family edits missions only
+        for (int tab = 0; tab < tabs; ++tab)
+            for (int s = 0; s <= l.MaxSystem; ++s)
+                for (int m = 0; m <= l.MaxMission; ++m) {
+                    doc.selectMission(s, m);
+                    doc.selectPage(tab, (s + m) % 3);
+                    for (int n = 0; n <= l.MaxWeypoint; ++n)
+                        doc.selectNavPoint(n);
+                    for (int k = 0; k <= l.MaxShipSlot; ++k)
+                        doc.selectShipSlot(k);
+                }
         sl::SaveProject(seen, p);
         EXPECT_EQ(*sl::readFile(seen), *sl::readFile(unseen));
         EXPECT_TRUE(host.prompts.messages.isEmpty()) << host.prompts.messages.join('\n').toStdString();

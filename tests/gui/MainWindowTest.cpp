@@ -5,6 +5,7 @@
 #include "core/util/FileIO.h"
 #include "gui/app/SettingsDialog.h"
 #include "gui/campaign_briefing/BriefingTab.h"
+#include "gui/campaign_briefing/CampaignTab.h"
 #include "gui/common/Widgets.h"
 
 #include <QTimer>
@@ -265,7 +266,7 @@ TEST_F(GuiTest, EditorSettingsDriveTheFacesAndSaveLang) {
     choose("ComboBox16", 1);
     auto* face = find<QLabel>("Image3");
     EXPECT_TRUE(face->pixmap().isNull());
-    window->FaceTimerTick();
+    window->campaignTab()->animateFace();
     EXPECT_FALSE(face->pixmap().isNull()) << "a face of the selected wingman";
 
     sl::IniEditor ini(dir / "Data" / "games.ini");

@@ -11,6 +11,14 @@ namespace sl {
 
 namespace {
 
+// Ship type numbers the generator writes into nav points.
+constexpr int32_t kCarrierType = 8;
+constexpr int32_t kAsteroidFieldType = 22;
+constexpr int32_t kMineFieldType = 23;
+
+// The mission type list's positions.
+enum MissionKind : int { Patrol = 0, Escort = 1, Attack = 2, Defend = 3, Rendezvous = 4 };
+
 constexpr std::string_view kRandomEntry = "(-1)|Random";
 
 bool isRandomEntry(std::string_view entry) {
@@ -144,8 +152,8 @@ private:
     const std::string& templatesName_;
     Random& random_;
 
-    int N_ = 0, W_ = 0, T_ = 0;
-    int32_t P_ = 0;
+    int navPointCount_ = 0, waveCount_ = 0, type_ = 0;
+    int32_t playerType_ = 0;
     std::string playerName_;
     std::array<std::string, 3> enemy_;
     std::string currentEnemy_ = std::string(kRandomEntry);
@@ -229,7 +237,8 @@ void Generator::addWingman(int formationSlot) {
     const int k = freeSlot();
     if (k < 0)
         return;
-    const int32_t base = (P_ == 1 || P_ == 2 || P_ == 3 || P_ == 10) ? P_ : 0;
+    const int32_t base =
+        (playerType_ == 1 || playerType_ == 2 || playerType_ == 3 || playerType_ == 10) ? playerType_ : 0;
     apply(className(base) + "_Wingman", k);
     MissionShipItem& s = ship(k);
     s.Target = 1;
@@ -274,10 +283,10 @@ void Generator::navPointPosition(int n) {
         x = -x;
         y = -y;
     }
-    const int h = N_ <= 3 ? 6 : N_ <= 5 ? 12 : N_ <= 8 ? 15 : 17;
+    const int h = navPointCount_ <= 3 ? 6 : navPointCount_ <= 5 ? 12 : navPointCount_ <= 8 ? 15 : 17;
     const bool below = draw(10) >= 6;
     int32_t z = (draw(h) + 1) * (below ? -5000 : 5000);
-    if (N_ == 1) {
+    if (navPointCount_ == 1) {
         z = (draw(3) + 1) * 10000;
         if (z == 10000)
             z = 15000;
@@ -301,9 +310,9 @@ void Generator::chooseEnemy(int n, bool last) {
         list = 1;
     else if (draw(12) > 8 && draw(12) < 11)
         list = 2;
-    if (list < 0 && N_ == 1)
+    if (list < 0 && navPointCount_ == 1)
         list = 0;
-    if (last && (T_ == 2 || T_ == 3)) {
+    if (last && (type_ == Attack || type_ == Defend)) {
         draw(10); // compared with 0: always passes
         list = draw(10) < 5 ? 0 : 1;
     }
@@ -316,7 +325,7 @@ void Generator::navPointShips(int n, bool last) {
         return;
     const int g = draw(10) > 5 ? 2 : 3;
     bool ordinary = true;
-    if (T_ == 3 && defenceDue_) {
+    if (type_ == Defend && defenceDue_) {
         defenceDue_ = false;
         std::string entry, text;
         if (c_.friendlyShip.selected > 0 &&
@@ -357,15 +366,15 @@ void Generator::navPointShips(int n, bool last) {
             m_.FlightPath[static_cast<size_t>(n)].Target = defendedSlot_;
         }
         placeGroup(n, currentEnemy_, g, 2, defendedSlot_, false);
-        for (int w = 1; w <= W_; ++w)
+        for (int w = 1; w <= waveCount_; ++w)
             waveNavPoint(n, n + w, w + 1, "Wave " + std::to_string(w), "  ." + text, 2, defendedSlot_, 2,
                          defendedSlot_);
-        const int back = n + W_ + 1;
+        const int back = n + waveCount_ + 1;
         setPlan(back, returnText(), 1, 0);
         if (navOk(back))
             nav(back).Name = ".return";
         ordinary = false;
-    } else if (T_ == 2 && attackDue_) {
+    } else if (type_ == Attack && attackDue_) {
         attackDue_ = false;
         const int size = draw(10) > 5 ? 2 : 4;
         if (typeFree(nav(n))) {
@@ -387,13 +396,13 @@ void Generator::navPointShips(int n, bool last) {
         ship(1).Target = targetSlot_;
         ship(1).MissionType = 2;
         ordinary = false;
-    } else if (T_ == 4) {
+    } else if (type_ == Rendezvous) {
         if (friendlyPlaced_) {
             if (last && nav(n).Ships[0] == -1)
                 nav(n).Ships[0] = friendlySlot_;
             updateTypes(nav(n), friendlyType_);
         }
-    } else if (T_ == 1 && friendlyPlaced_) {
+    } else if (type_ == Escort && friendlyPlaced_) {
         placeGroup(n, currentEnemy_, g, 2, friendlySlot_, false);
         ship(1).Target = friendlySlot_;
         ship(1).MissionType = 1;
@@ -405,7 +414,7 @@ void Generator::navPointShips(int n, bool last) {
 
 void Generator::missionTexts(int n) {
     const std::string carrier = names_.CarrierName;
-    if (T_ == 2) {
+    if (type_ == Attack) {
         // A target that could not be placed counts as standing at the last nav point.
         const int t = targetNav_ >= 0 ? targetNav_ : n;
         const std::string convoy =
@@ -438,25 +447,25 @@ void Generator::missionTexts(int n) {
             target = "Destroy Enemy Ship";
         }
         setPlan(t, "  " + target, 4, targetSlot_);
-        for (int w = 1; w <= W_; ++w) {
+        for (int w = 1; w <= waveCount_; ++w) {
             waveNavPoint(t, t + w, w + 1, "enemy " + std::to_string(w), "  ." + target, 4, targetSlot_, 3,
                          targetSlot_);
             if (navOk(t + w) && planOk(t + w))
                 m_.FlightPath[static_cast<size_t>(t + w)].Text = "  ." + target;
         }
-        setPlan(t + W_ + 1, returnText(), 1, 0);
-    } else if (T_ == 1) {
+        setPlan(t + waveCount_ + 1, returnText(), 1, 0);
+    } else if (type_ == Escort) {
         setPlan(n, "  Defend ship as it prepares for jump", 2, friendlySlot_);
         setPlan(n + 1, returnText(), 1, 0);
-    } else if (T_ == 4) {
+    } else if (type_ == Rendezvous) {
         ship(1).Target = friendlySlot_;
         ship(1).MissionType = 9;
         const std::string meet = "Rendezvous with " + className(friendlyType_) + "-class Transport";
         setPlan(n, "  " + meet, 3, friendlySlot_);
-        for (int w = 1; w <= W_; ++w)
+        for (int w = 1; w <= waveCount_; ++w)
             waveNavPoint(n, n + w, w + 1, "Wave " + std::to_string(w), "  ." + meet, 3, friendlySlot_, 2,
                          friendlySlot_);
-        setPlan(n + W_ + 1, "  Escort Tanker to " + carrier, 1, 0);
+        setPlan(n + waveCount_ + 1, "  Escort Tanker to " + carrier, 1, 0);
     }
 }
 
@@ -474,67 +483,68 @@ void Generator::fields(int n) {
             }
         return -1;
     };
-    if (draw(10) > 5 && c_.asteroids && N_ > 1 && typeFree(point)) {
+    if (draw(10) > 5 && c_.asteroids && navPointCount_ > 1 && typeFree(point)) {
         if (const int slot = firstUnused(asteroids_, asteroidUsed_); slot >= 0)
             reference(slot);
-        (point.ShipIndexes[0] == -1 ? point.ShipIndexes[0] : point.ShipIndexes[1]) = 22;
+        (point.ShipIndexes[0] == -1 ? point.ShipIndexes[0] : point.ShipIndexes[1]) = kAsteroidFieldType;
     }
-    if (draw(10) > 5 && c_.mines && N_ > 1 && point.ShipIndexes[0] == -1) {
+    if (draw(10) > 5 && c_.mines && navPointCount_ > 1 && point.ShipIndexes[0] == -1) {
         if (const int slot = firstUnused(mines_, mineUsed_); slot >= 0)
             reference(slot);
-        point.ShipIndexes[0] = 23;
+        point.ShipIndexes[0] = kMineFieldType;
     }
-    if (N_ == 1 && c_.asteroids && typeFree(point)) {
+    if (navPointCount_ == 1 && c_.asteroids && typeFree(point)) {
         for (int i = 0; i < 2; ++i)
             if (const int slot = firstUnused(asteroids_, asteroidUsed_); slot >= 0)
                 reference(slot);
         for (size_t i = 0; i < 2; ++i)
             if (point.ShipIndexes[i] == -1)
-                point.ShipIndexes[i] = 22;
+                point.ShipIndexes[i] = kAsteroidFieldType;
     }
 }
 
 void Generator::run() {
-    T_ = c_.missionType;
-    N_ = c_.navPoints;
-    W_ = c_.waves;
-    if (T_ < 0 || T_ > 4)
-        throw GeneratorError("The mission type at position " + std::to_string(T_) +
+    type_ = c_.missionType;
+    navPointCount_ = c_.navPoints;
+    waveCount_ = c_.waves;
+    if (type_ < 0 || type_ > 4)
+        throw GeneratorError("The mission type at position " + std::to_string(type_) +
                              " is not one the generator knows (0 to 4).");
     // The carrier, the player and the wingman have fixed slots, the carrier a fixed nav point.
     if (l_.MaxShipSlot < 2 || l_.MaxWeypoint < 0)
         throw GeneratorError("The game's limits leave no room for the carrier, the player and the wingman.");
 
-    // 2. The player's ship.
+    // The player's ship.
     const ShipEntry player = parseEntry(c_.playerShip);
-    P_ = player.type;
+    playerType_ = player.type;
     playerName_ = player.hasName ? player.templateName : className(0);
 
-    // 3. The carrier at nav point 0.
+    // The carrier at nav point 0.
     MissionSphereItem& home = nav(0);
     home.Name = names_.CarrierName;
     home.Wave = 1;
     home.Center = {0, 0, 0};
     home.Radius = 15000;
     apply(names_.CarrierName, 0);
-    home.ShipIndexes[0] = 8;
+    home.ShipIndexes[0] = kCarrierType;
     home.Ships[0] = 0;
     m_.Info.InitialSphere = 0;
     m_.Info.Carrier = 0;
 
-    // 4. The first order.
+    // The first order.
     const std::string toNav1 = "  Proceed to Nav Point 1";
-    if (T_ == 2)
+    if (type_ == Attack)
         setPlan(0, "  Intercept " + names_.EnemyFaction + " Convoy at or near Nav 1", 0, 1);
-    else if (T_ == 3 && N_ == 0)
+    else if (type_ == Defend && navPointCount_ == 0)
         setPlan(0, "    Defend " + names_.CarrierName, 2, 0);
-    else if (T_ == 4 && N_ == 1)
+    else if (type_ == Rendezvous && navPointCount_ == 1)
         setPlan(0, "  Proceed to jump point at Rendezvous", 0, 0);
     else
         setPlan(0, toNav1, 0, 1);
 
-    // 5. The player and the wingman.
-    const int32_t base = (P_ == 1 || P_ == 2 || P_ == 3 || P_ == 10) ? P_ : 0;
+    // The player and the wingman.
+    const int32_t base =
+        (playerType_ == 1 || playerType_ == 2 || playerType_ == 3 || playerType_ == 10) ? playerType_ : 0;
     apply(className(base) + " (" + names_.PlayerName + ")", 1);
     apply(className(base) + "_Wingman", 2);
     m_.Info.YourShip = 1;
@@ -546,21 +556,21 @@ void Generator::run() {
     wingman.FormationSlot = 1;
     static constexpr int32_t kPlayerOrders[] = {0, 1, 2, 3, 9};
     ship(1).Target = 0;
-    ship(1).MissionType = kPlayerOrders[T_];
+    ship(1).MissionType = kPlayerOrders[type_];
 
-    // 6. Extra wingmen.
+    // Extra wingmen.
     for (int k = 0; k < c_.extraWingmen; ++k)
         addWingman(k + 2);
 
-    // 7, 8. The ship to escort or meet.
-    if (T_ == 1 && placeFriendly()) {
-        ship(friendlySlot_).Target = N_;
+    // The ship to escort or meet.
+    if (type_ == Escort && placeFriendly()) {
+        ship(friendlySlot_).Target = navPointCount_;
         ship(friendlySlot_).MissionType = 6;
         friendlyPlaced_ = true;
         if (const int ref = freeReference(nav(0)); ref >= 0)
             nav(0).Ships[static_cast<size_t>(ref)] = friendlySlot_;
     }
-    if (T_ == 4) {
+    if (type_ == Rendezvous) {
         if (placeFriendly()) {
             if (draw(10) > 5) {
                 ship(friendlySlot_).Target = 1;
@@ -571,11 +581,11 @@ void Generator::run() {
             }
             friendlyPlaced_ = true;
         }
-        if (N_ == 1)
+        if (navPointCount_ == 1)
             setPlan(0, "  Proceed to jump point at Rendezvous", 0, 1);
     }
 
-    // 10, 11. Asteroid and mine fields.
+    // Asteroid and mine fields.
     auto makeFields = [this](const char* templateName, std::vector<int>& slots) {
         for (int k = 0; k <= l_.MaxShipSlot && k < kShipSlotCapacity && slots.size() < 3; ++k) {
             if (ship(k).ShipIndex != -1)
@@ -599,7 +609,7 @@ void Generator::run() {
     if (c_.mines)
         makeFields("Mines", mines_);
 
-    // 12. The enemy fighter lists; no selection counts as a random pick.
+    // The enemy fighter lists; no selection counts as a random pick.
     static const char* kLists[] = {"enemy fighters 1", "enemy fighters 2", "enemy fighters 3"};
     for (size_t i = 0; i < 3; ++i) {
         const GeneratorList& list = c_.enemyFighters[i];
@@ -609,23 +619,23 @@ void Generator::run() {
             enemy_[i] = pick(list, kLists[i]);
     }
 
-    // 13. The nav points.
-    for (int n = 1; n <= N_ && navOk(n); ++n) {
-        const bool last = n == N_ || n == l_.MaxWeypoint;
+    // The nav points.
+    for (int n = 1; n <= navPointCount_ && navOk(n); ++n) {
+        const bool last = n == navPointCount_ || n == l_.MaxWeypoint;
         MissionSphereItem& point = nav(n);
-        if ((T_ == 1 || T_ == 4) && friendlyPlaced_)
+        if ((type_ == Escort || type_ == Rendezvous) && friendlyPlaced_)
             point.ShipIndexes[1] = friendlyType_;
         point.Name = "Nav " + std::to_string(n);
         point.Wave = 1;
         navPointPosition(n);
-        if (last && T_ <= 3)
+        if (last && type_ <= 3)
             setPlan(n, returnText(), 1, 0);
         else
             setPlan(n, "  Proceed to Nav Point " + std::to_string(n + 1), 0, n + 1);
         chooseEnemy(n, last);
-        if (last && T_ == 2)
+        if (last && type_ == Attack)
             attackDue_ = true;
-        if (last && T_ == 3)
+        if (last && type_ == Defend)
             defenceDue_ = true;
         navPointShips(n, last);
         if (last)
@@ -633,20 +643,21 @@ void Generator::run() {
         fields(n);
     }
 
-    // 14. Defending the carrier.
-    if (T_ == 3 && N_ == 0) {
+    // Defending the carrier.
+    if (type_ == Defend && navPointCount_ == 0) {
         const std::string entry = randomListsEntry();
         placeGroup(0, entry, 2, 2, 0, true);
-        for (int w = 1; w <= W_; ++w) {
-            const bool lastWave = w == W_;
+        for (int w = 1; w <= waveCount_; ++w) {
+            const bool lastWave = w == waveCount_;
             waveNavPoint(0, w, w + 1, names_.CarrierInitials + " wave " + std::to_string(w),
                          lastWave ? "  Land when carrier defended" : "  Defend " + names_.CarrierName,
                          lastWave ? 1 : 2, 0, 2, 0);
         }
-        if (W_ == 0)
+        if (waveCount_ == 0)
             setPlan(1, "  Land when carrier defended", 1, 0);
-        const std::string fighters =
-            P_ == 10 ? "(10)|" + className(10) + "_Wingman" : "(" + std::to_string(P_) + ")|" + playerName_;
+        const std::string fighters = playerType_ == 10
+                                         ? "(10)|" + className(10) + "_Wingman"
+                                         : "(" + std::to_string(playerType_) + ")|" + playerName_;
         placeGroup(0, fighters, 2, 3, 0, false);
     }
 }

@@ -390,99 +390,6 @@ private:
     std::vector<Problem> out_;
 };
 
-const char* fieldCodeName(Field f) {
-    switch (f) {
-    case Field::NavName:
-        return "Name";
-    case Field::NavWave:
-        return "Wave";
-    case Field::NavCenter:
-        return "Center";
-    case Field::NavRadius:
-        return "Radius";
-    case Field::NavShipType:
-        return "ShipIndexes";
-    case Field::NavShip:
-        return "Ships";
-    case Field::TriggerAction:
-        return "TriggerAction";
-    case Field::TriggerSphere:
-        return "TriggerSphere";
-    case Field::FlightText:
-        return "Text";
-    case Field::FlightObjective:
-        return "Objective";
-    case Field::FlightTarget:
-        return "Target";
-    case Field::InitialSphere:
-        return "InitialSphere";
-    case Field::Carrier:
-        return "Carrier";
-    case Field::InfoUnknown:
-        return "Unknown";
-    case Field::YourShip:
-        return "YourShip";
-    case Field::Convoy:
-        return "Convoy";
-    case Field::TakeoffShip:
-        return "TakeoffShip";
-    case Field::LandingShip:
-        return "LandingShip";
-    case Field::WingName:
-        return "WingName";
-    case Field::ShipIndex:
-        return "ShipIndex";
-    case Field::MissionType:
-        return "MissionType";
-    case Field::Side:
-        return "Side";
-    case Field::PilotLevel:
-        return "PilotLevel";
-    case Field::SpeedSize:
-        return "SpeedSize";
-    case Field::Status:
-        return "Status";
-    case Field::WingLeader:
-        return "WingLeader";
-    case Field::FlightLeader:
-        return "FlightLeader";
-    case Field::Position:
-        return "Position";
-    case Field::Orientation:
-        return "Orientation";
-    case Field::Sphere:
-        return "Sphere";
-    case Field::Formation:
-        return "Formation";
-    case Field::FormationSlot:
-        return "FormationSlot";
-    case Field::Target:
-        return "Target";
-    case Field::MissionsActive:
-        return "MissionsActive";
-    case Field::SuccessSeries:
-        return "SuccessSeries";
-    case Field::FailureSeries:
-        return "FailureSeries";
-    case Field::LineBackground:
-        return "Background";
-    case Field::LineForeground:
-        return "Foreground";
-    case Field::LineCommands:
-        return "Commands";
-    case Field::LineText:
-        return "Text";
-    default:
-        return "";
-    }
-}
-
-// Fields that hold several values are shown with their index.
-bool indexed(Field f) {
-    return f == Field::NavShipType || f == Field::NavShip || f == Field::TriggerAction ||
-           f == Field::TriggerSphere || f == Field::Convoy;
-}
-
 const char* kindName(Scope scope) {
     switch (scope) {
     case Scope::NavPoint:
@@ -593,13 +500,9 @@ std::string problemPlace(const Problem& p) {
     default:
         break;
     }
-    const char* field = fieldCodeName(p.key.field);
-    if (*field) {
-        place += ' ';
-        place += field;
-        if (indexed(p.key.field))
-            place += "[" + std::to_string(p.key.sub) + "]";
-    }
+    const std::string field = fieldCode(p.key);
+    if (!field.empty())
+        place += ' ' + field;
     return place;
 }
 

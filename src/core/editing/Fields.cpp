@@ -9,87 +9,160 @@ namespace sl {
 
 namespace {
 
-struct FieldInfo {
+int32_t& axis(Vec3& v, int i) {
+    return i == 0 ? v.X : i == 1 ? v.Y : v.Z;
+}
+
+template <typename M> struct MemberOf;
+template <typename R, typename V> struct MemberOf<V R::*> { using Record = R; };
+template <auto M> auto& member(void* record) {
+    return static_cast<typename MemberOf<decltype(M)>::Record*>(record)->*M;
+}
+
+// How a row reaches its value inside the record of its scope.
+template <auto M> int32_t* plain(void* r, int) {
+    return &member<M>(r);
+}
+template <auto M> int32_t* element(void* r, int sub) {
+    return &member<M>(r)[static_cast<size_t>(sub)];
+}
+template <auto M> int32_t* axisOf(void* r, int sub) {
+    return &axis(member<M>(r), sub);
+}
+template <auto M> std::string* text(void* r) {
+    return &member<M>(r);
+}
+int32_t* triggerAction(void* r, int sub) {
+    return &static_cast<MissionSphereItem*>(r)->Triggers[static_cast<size_t>(sub)].Action;
+}
+int32_t* triggerSphere(void* r, int sub) {
+    return &static_cast<MissionSphereItem*>(r)->Triggers[static_cast<size_t>(sub)].Sphere;
+}
+
+// The field catalogue: one row per field, in the order of `Field`. A row gives
+// the record it lives in, how many values it holds, its name for people (undo
+// steps, problem reports), its name in the project file as reports show it
+// (empty where none is shown; `indexedCode` adds "[i]"), and its value.
+struct FieldRow {
     Scope scope;
-    bool text;
-    int count; // entries of an array field, 1 otherwise
+    int count;
     const char* name;
+    const char* code;
+    bool indexedCode;
+    int32_t* (*number)(void* record, int sub);
+    std::string* (*words)(void* record);
 };
 
-constexpr std::array<FieldInfo, static_cast<size_t>(Field::Count)> kFields{{
-    {Scope::NavPoint, true, 1, "Nav point name"},
-    {Scope::NavPoint, false, 1, "Wave"},
-    {Scope::NavPoint, false, 3, "Nav point position"},
-    {Scope::NavPoint, false, 1, "Radius"},
-    {Scope::NavPoint, false, 3, "Nav point ship type"},
-    {Scope::NavPoint, false, 10, "Nav point ship"},
-    {Scope::NavPoint, false, 4, "Trigger"},
-    {Scope::NavPoint, false, 4, "Trigger nav point"},
-    {Scope::FlightPlan, true, 1, "Flight plan text"},
-    {Scope::FlightPlan, false, 1, "Objective"},
-    {Scope::FlightPlan, false, 1, "Objective target"},
-    {Scope::MissionInfo, false, 1, "Initial nav point"},
-    {Scope::MissionInfo, false, 1, "Carrier"},
-    {Scope::MissionInfo, false, 1, "Mission unknown"},
-    {Scope::MissionInfo, false, 1, "Player ship"},
-    {Scope::MissionInfo, false, 8, "Convoy ship"},
-    {Scope::MissionInfo, false, 1, "Take-off ship"},
-    {Scope::MissionInfo, false, 1, "Landing ship"},
-    {Scope::MissionInfo, true, 1, "Wing name"},
-    {Scope::ShipSlot, false, 1, "Ship type"},
-    {Scope::ShipSlot, false, 1, "Order"},
-    {Scope::ShipSlot, false, 1, "Side"},
-    {Scope::ShipSlot, false, 1, "Pilot"},
-    {Scope::ShipSlot, false, 1, "Speed"},
-    {Scope::ShipSlot, false, 1, "Status"},
-    {Scope::ShipSlot, false, 1, "Wing leader"},
-    {Scope::ShipSlot, false, 1, "Flight leader"},
-    {Scope::ShipSlot, false, 3, "Ship position"},
-    {Scope::ShipSlot, false, 3, "Ship orientation"},
-    {Scope::ShipSlot, false, 1, "Ship nav point"},
-    {Scope::ShipSlot, false, 1, "Formation"},
-    {Scope::ShipSlot, false, 1, "Formation slot"},
-    {Scope::ShipSlot, false, 1, "Unknown 1"},
-    {Scope::ShipSlot, false, 1, "Unknown 3"},
-    {Scope::ShipSlot, false, 1, "Unknown 4"},
-    {Scope::ShipSlot, false, 1, "Unknown 5"},
-    {Scope::ShipSlot, false, 1, "Ship target"},
-    {Scope::ShipSlot, true, 1, "Ship name"},
-    {Scope::ShipSlot, false, 1, "Alternate ship"},
-    {Scope::ShipSlot, false, 1, "Ship type number"},
-    {Scope::ShipSlot, false, 1, "Character"},
-    {Scope::System, true, 1, "System name"},
-    {Scope::CampaignSystem, false, 1, "Wingman"},
-    {Scope::CampaignSystem, false, 1, "Cutscene"},
-    {Scope::CampaignSystem, false, 1, "Missions active"},
-    {Scope::CampaignSystem, false, 1, "Success score"},
-    {Scope::CampaignSystem, false, 1, "Success system"},
-    {Scope::CampaignSystem, false, 1, "Success ship"},
-    {Scope::CampaignSystem, false, 1, "Failure system"},
-    {Scope::CampaignSystem, false, 1, "Failure ship"},
-    {Scope::CampaignMission, false, 1, "Left seat"},
-    {Scope::CampaignMission, false, 1, "Right seat"},
-    {Scope::CampaignMission, false, 1, "Background image"},
-    {Scope::CampaignMission, false, 3, "Background rotation"},
-    {Scope::CampaignMission, false, 1, "Medal"},
-    {Scope::CampaignMission, false, 1, "Medal score"},
-    {Scope::CampaignMission, false, 16, "Flight path score"},
-    {Scope::DialogLine, false, 1, "Background"},
-    {Scope::DialogLine, false, 1, "Foreground"},
-    {Scope::DialogLine, false, 1, "Text colour"},
-    {Scope::DialogLine, false, 1, "Delay"},
-    {Scope::DialogLine, true, 1, "Commands"},
-    {Scope::DialogLine, true, 1, "Dialog text"},
-    {Scope::DialogLine, true, 1, "Lip sync text"},
-    {Scope::DialogLine, true, 1, "Facial expressions"},
-}};
+using Nav = MissionSphereItem;
+using Plan = MissionFlightPathItem;
+using Info = MissionInfoItem;
+using Ship = MissionShipItem;
 
-const FieldInfo& info(Field f) {
+// clang-format off
+constexpr std::array<FieldRow, static_cast<size_t>(Field::Count)> kFields{{
+    {Scope::NavPoint, 1, "Nav point name", "Name", false, nullptr, text<&Nav::Name>},
+    {Scope::NavPoint, 1, "Wave", "Wave", false, plain<&Nav::Wave>, nullptr},
+    {Scope::NavPoint, 3, "Nav point position", "Center", false, axisOf<&Nav::Center>, nullptr},
+    {Scope::NavPoint, 1, "Radius", "Radius", false, plain<&Nav::Radius>, nullptr},
+    {Scope::NavPoint, 3, "Nav point ship type", "ShipIndexes", true, element<&Nav::ShipIndexes>, nullptr},
+    {Scope::NavPoint, 10, "Nav point ship", "Ships", true, element<&Nav::Ships>, nullptr},
+    {Scope::NavPoint, 4, "Trigger", "TriggerAction", true, triggerAction, nullptr},
+    {Scope::NavPoint, 4, "Trigger nav point", "TriggerSphere", true, triggerSphere, nullptr},
+    {Scope::FlightPlan, 1, "Flight plan text", "Text", false, nullptr, text<&Plan::Text>},
+    {Scope::FlightPlan, 1, "Objective", "Objective", false, plain<&Plan::Objective>, nullptr},
+    {Scope::FlightPlan, 1, "Objective target", "Target", false, plain<&Plan::Target>, nullptr},
+    {Scope::MissionInfo, 1, "Initial nav point", "InitialSphere", false, plain<&Info::InitialSphere>, nullptr},
+    {Scope::MissionInfo, 1, "Carrier", "Carrier", false, plain<&Info::Carrier>, nullptr},
+    {Scope::MissionInfo, 1, "Mission unknown", "Unknown", false, plain<&Info::Unknown>, nullptr},
+    {Scope::MissionInfo, 1, "Player ship", "YourShip", false, plain<&Info::YourShip>, nullptr},
+    {Scope::MissionInfo, 8, "Convoy ship", "Convoy", true, element<&Info::Convoy>, nullptr},
+    {Scope::MissionInfo, 1, "Take-off ship", "TakeoffShip", false, plain<&Info::TakeoffShip>, nullptr},
+    {Scope::MissionInfo, 1, "Landing ship", "LandingShip", false, plain<&Info::LandingShip>, nullptr},
+    {Scope::MissionInfo, 1, "Wing name", "WingName", false, nullptr, text<&Info::WingName>},
+    {Scope::ShipSlot, 1, "Ship type", "ShipIndex", false, plain<&Ship::ShipIndex>, nullptr},
+    {Scope::ShipSlot, 1, "Order", "MissionType", false, plain<&Ship::MissionType>, nullptr},
+    {Scope::ShipSlot, 1, "Side", "Side", false, plain<&Ship::Side>, nullptr},
+    {Scope::ShipSlot, 1, "Pilot", "PilotLevel", false, plain<&Ship::PilotLevel>, nullptr},
+    {Scope::ShipSlot, 1, "Speed", "SpeedSize", false, plain<&Ship::SpeedSize>, nullptr},
+    {Scope::ShipSlot, 1, "Status", "Status", false, plain<&Ship::Status>, nullptr},
+    {Scope::ShipSlot, 1, "Wing leader", "WingLeader", false, plain<&Ship::WingLeader>, nullptr},
+    {Scope::ShipSlot, 1, "Flight leader", "FlightLeader", false, plain<&Ship::FlightLeader>, nullptr},
+    {Scope::ShipSlot, 3, "Ship position", "Position", false, axisOf<&Ship::Position>, nullptr},
+    {Scope::ShipSlot, 3, "Ship orientation", "Orientation", false, axisOf<&Ship::Orientation>, nullptr},
+    {Scope::ShipSlot, 1, "Ship nav point", "Sphere", false, plain<&Ship::Sphere>, nullptr},
+    {Scope::ShipSlot, 1, "Formation", "Formation", false, plain<&Ship::Formation>, nullptr},
+    {Scope::ShipSlot, 1, "Formation slot", "FormationSlot", false, plain<&Ship::FormationSlot>, nullptr},
+    {Scope::ShipSlot, 1, "Unknown 1", "", false, plain<&Ship::Unknown1>, nullptr},
+    {Scope::ShipSlot, 1, "Unknown 3", "", false, plain<&Ship::Unknown3>, nullptr},
+    {Scope::ShipSlot, 1, "Unknown 4", "", false, plain<&Ship::Unknown4>, nullptr},
+    {Scope::ShipSlot, 1, "Unknown 5", "", false, plain<&Ship::Unknown5>, nullptr},
+    {Scope::ShipSlot, 1, "Ship target", "Target", false, plain<&Ship::Target>, nullptr},
+    {Scope::ShipSlot, 1, "Ship name", "", false, nullptr, text<&Ship::Name>},
+    {Scope::ShipSlot, 1, "Alternate ship", "", false, plain<&Ship::AlternateShip>, nullptr},
+    {Scope::ShipSlot, 1, "Ship type number", "", false, plain<&Ship::ShipType>, nullptr},
+    {Scope::ShipSlot, 1, "Character", "", false, plain<&Ship::Character>, nullptr},
+    {Scope::System, 1, "System name", "", false, nullptr, text<&SystemNameItem::Name>},
+    {Scope::CampaignSystem, 1, "Wingman", "", false, plain<&SeriesBranch::Wingman>, nullptr},
+    {Scope::CampaignSystem, 1, "Cutscene", "", false, plain<&SeriesBranch::Cutscene>, nullptr},
+    {Scope::CampaignSystem, 1, "Missions active", "MissionsActive", false, plain<&SeriesBranch::MissionsActive>, nullptr},
+    {Scope::CampaignSystem, 1, "Success score", "", false, plain<&SeriesBranch::SuccessScore>, nullptr},
+    {Scope::CampaignSystem, 1, "Success system", "SuccessSeries", false, plain<&SeriesBranch::SuccessSeries>, nullptr},
+    {Scope::CampaignSystem, 1, "Success ship", "", false, plain<&SeriesBranch::SuccessShip>, nullptr},
+    {Scope::CampaignSystem, 1, "Failure system", "FailureSeries", false, plain<&SeriesBranch::FailureSeries>, nullptr},
+    {Scope::CampaignSystem, 1, "Failure ship", "", false, plain<&SeriesBranch::FailureShip>, nullptr},
+    {Scope::CampaignMission, 1, "Left seat", "", false, plain<&CampaignMission::LeftSeat>, nullptr},
+    {Scope::CampaignMission, 1, "Right seat", "", false, plain<&CampaignMission::RightSeat>, nullptr},
+    {Scope::CampaignMission, 1, "Background image", "", false, plain<&CampaignMission::Image>, nullptr},
+    {Scope::CampaignMission, 3, "Background rotation", "", false, axisOf<&CampaignMission::Rotation>, nullptr},
+    {Scope::CampaignMission, 1, "Medal", "", false, plain<&CampaignMission::Medal>, nullptr},
+    {Scope::CampaignMission, 1, "Medal score", "", false, plain<&CampaignMission::MedalScore>, nullptr},
+    {Scope::CampaignMission, 16, "Flight path score", "", false, element<&CampaignMission::FlightPathScoring>, nullptr},
+    {Scope::DialogLine, 1, "Background", "Background", false, plain<&DialogLine::Background>, nullptr},
+    {Scope::DialogLine, 1, "Foreground", "Foreground", false, plain<&DialogLine::Foreground>, nullptr},
+    {Scope::DialogLine, 1, "Text colour", "", false, plain<&DialogLine::TextColor>, nullptr},
+    {Scope::DialogLine, 1, "Delay", "", false, plain<&DialogLine::Delay>, nullptr},
+    {Scope::DialogLine, 1, "Commands", "Commands", false, nullptr, text<&DialogLine::Commands>},
+    {Scope::DialogLine, 1, "Dialog text", "Text", false, nullptr, text<&DialogLine::Text>},
+    {Scope::DialogLine, 1, "Lip sync text", "", false, nullptr, text<&DialogLine::LipSyncText>},
+    {Scope::DialogLine, 1, "Facial expressions", "", false, nullptr, text<&DialogLine::FacialExpressions>},
+}};
+// clang-format on
+
+const FieldRow& info(Field f) {
     return kFields[static_cast<size_t>(f)];
 }
 
-int32_t& axis(Vec3& v, int i) {
-    return i == 0 ? v.X : i == 1 ? v.Y : v.Z;
+// The record a reference points at, for the scopes of the module; null for the others.
+void* moduleRecord(Module& module, const ItemRef& ref) {
+    const auto i = static_cast<size_t>(ref.item);
+    switch (ref.scope) {
+    case Scope::System:
+        return &module.Systems[static_cast<size_t>(ref.system)].Header;
+    case Scope::NavPoint:
+        return &module.mission(ref.system, ref.mission).Spheres[i];
+    case Scope::FlightPlan:
+        return &module.mission(ref.system, ref.mission).FlightPath[i];
+    case Scope::MissionInfo:
+        return &module.mission(ref.system, ref.mission).Info;
+    case Scope::ShipSlot:
+        return &module.mission(ref.system, ref.mission).Ships[i];
+    default:
+        return nullptr;
+    }
+}
+
+void* projectRecord(Project& p, const ItemRef& ref) {
+    switch (ref.scope) {
+    case Scope::CampaignSystem:
+        return &p.campaign->system(ref.system).Branch;
+    case Scope::CampaignMission:
+        return &p.campaign->mission(ref.system, ref.mission);
+    case Scope::DialogLine:
+        return &p.briefing->conversation(ref.system, ref.mission, ref.item / kDialogLineCapacity)
+                    .Lines[static_cast<size_t>(ref.item % kDialogLineCapacity)];
+    default:
+        return moduleRecord(*p.module, ref);
+    }
 }
 
 } // namespace
@@ -99,13 +172,13 @@ Scope scopeOf(Field field) {
 }
 
 bool isTextField(Field field) {
-    return info(field).text;
+    return info(field).words != nullptr;
 }
 
 std::string fieldName(FieldKey key) {
     if (key.field == Field::Count)
         return {};
-    const FieldInfo& f = info(key.field);
+    const FieldRow& f = info(key.field);
     std::string name = f.name;
     if (key.field == Field::NavCenter || key.field == Field::Position || key.field == Field::Orientation ||
         key.field == Field::Rotation)
@@ -115,6 +188,20 @@ std::string fieldName(FieldKey key) {
     else if (f.count > 1)
         name += " " + std::to_string(key.sub + 1);
     return name;
+}
+
+std::string fieldCode(FieldKey key) {
+    if (key.field == Field::Count)
+        return {};
+    const FieldRow& f = info(key.field);
+    std::string code = f.code;
+    if (f.indexedCode && !code.empty())
+        code += "[" + std::to_string(key.sub) + "]";
+    return code;
+}
+
+const char* fieldCodeName(Field field) {
+    return field == Field::Count ? "" : info(field).code;
 }
 
 bool isValid(const Limits& l, const ItemRef& ref, FieldKey key) {
@@ -149,112 +236,15 @@ bool isValid(const Limits& l, const ItemRef& ref, FieldKey key) {
 int32_t* intField(Module& module, const Limits& l, const ItemRef& ref, FieldKey key) {
     if (!isValid(l, ref, key) || isTextField(key.field))
         return nullptr;
-    const auto i = static_cast<size_t>(ref.item);
-    const auto sub = static_cast<size_t>(key.sub);
-    Mission& m = module.mission(ref.system, ref.mission);
-    MissionSphereItem& n = m.Spheres[i % kNavPointCapacity];
-    MissionFlightPathItem& e = m.FlightPath[i % kFlightPlanCapacity];
-    MissionShipItem& k = m.Ships[i % kShipSlotCapacity];
-    MissionInfoItem& in = m.Info;
-    switch (key.field) {
-    case Field::NavWave:
-        return &n.Wave;
-    case Field::NavCenter:
-        return &axis(n.Center, key.sub);
-    case Field::NavRadius:
-        return &n.Radius;
-    case Field::NavShipType:
-        return &n.ShipIndexes[sub];
-    case Field::NavShip:
-        return &n.Ships[sub];
-    case Field::TriggerAction:
-        return &n.Triggers[sub].Action;
-    case Field::TriggerSphere:
-        return &n.Triggers[sub].Sphere;
-    case Field::FlightObjective:
-        return &e.Objective;
-    case Field::FlightTarget:
-        return &e.Target;
-    case Field::InitialSphere:
-        return &in.InitialSphere;
-    case Field::Carrier:
-        return &in.Carrier;
-    case Field::InfoUnknown:
-        return &in.Unknown;
-    case Field::YourShip:
-        return &in.YourShip;
-    case Field::Convoy:
-        return &in.Convoy[sub];
-    case Field::TakeoffShip:
-        return &in.TakeoffShip;
-    case Field::LandingShip:
-        return &in.LandingShip;
-    case Field::ShipIndex:
-        return &k.ShipIndex;
-    case Field::MissionType:
-        return &k.MissionType;
-    case Field::Side:
-        return &k.Side;
-    case Field::PilotLevel:
-        return &k.PilotLevel;
-    case Field::SpeedSize:
-        return &k.SpeedSize;
-    case Field::Status:
-        return &k.Status;
-    case Field::WingLeader:
-        return &k.WingLeader;
-    case Field::FlightLeader:
-        return &k.FlightLeader;
-    case Field::Position:
-        return &axis(k.Position, key.sub);
-    case Field::Orientation:
-        return &axis(k.Orientation, key.sub);
-    case Field::Sphere:
-        return &k.Sphere;
-    case Field::Formation:
-        return &k.Formation;
-    case Field::FormationSlot:
-        return &k.FormationSlot;
-    case Field::ShipUnknown1:
-        return &k.Unknown1;
-    case Field::ShipUnknown3:
-        return &k.Unknown3;
-    case Field::ShipUnknown4:
-        return &k.Unknown4;
-    case Field::ShipUnknown5:
-        return &k.Unknown5;
-    case Field::Target:
-        return &k.Target;
-    case Field::AlternateShip:
-        return &k.AlternateShip;
-    case Field::ShipTypeNumber:
-        return &k.ShipType;
-    case Field::Character:
-        return &k.Character;
-    default:
-        return nullptr;
-    }
+    void* record = moduleRecord(module, ref);
+    return record ? info(key.field).number(record, key.sub) : nullptr;
 }
 
 std::string* textField(Module& module, const Limits& l, const ItemRef& ref, FieldKey key) {
     if (!isValid(l, ref, key) || !isTextField(key.field))
         return nullptr;
-    if (key.field == Field::SystemName)
-        return &module.Systems[static_cast<size_t>(ref.system)].Header.Name;
-    Mission& m = module.mission(ref.system, ref.mission);
-    const auto i = static_cast<size_t>(ref.item);
-    switch (key.field) {
-    case Field::NavName:
-        return &m.Spheres[i].Name;
-    case Field::FlightText:
-        return &m.FlightPath[i].Text;
-    case Field::WingName:
-        return &m.Info.WingName;
-    case Field::ShipName:
-        return &m.Ships[i].Name;
-    default:
-        return nullptr;
-    }
+    void* record = moduleRecord(module, ref);
+    return record ? info(key.field).words(record) : nullptr;
 }
 
 FieldValue readField(const Module& module, const Limits& l, const ItemRef& ref, FieldKey key) {
@@ -288,84 +278,6 @@ FieldChange changeTo(const Module& module, const Limits& limits, const ItemRef& 
     return FieldChange{ref, key, readField(module, limits, ref, key), std::move(after)};
 }
 
-namespace {
-
-int32_t* campaignField(Campaign& campaign, const Limits& l, const ItemRef& ref, FieldKey key) {
-    if (!isValid(l, ref, key))
-        return nullptr;
-    SeriesBranch& b = campaign.system(ref.system).Branch;
-    switch (key.field) {
-    case Field::Wingman:
-        return &b.Wingman;
-    case Field::Cutscene:
-        return &b.Cutscene;
-    case Field::MissionsActive:
-        return &b.MissionsActive;
-    case Field::SuccessScore:
-        return &b.SuccessScore;
-    case Field::SuccessSeries:
-        return &b.SuccessSeries;
-    case Field::SuccessShip:
-        return &b.SuccessShip;
-    case Field::FailureSeries:
-        return &b.FailureSeries;
-    case Field::FailureShip:
-        return &b.FailureShip;
-    default:
-        break;
-    }
-    CampaignMission& m = campaign.mission(ref.system, ref.mission);
-    switch (key.field) {
-    case Field::LeftSeat:
-        return &m.LeftSeat;
-    case Field::RightSeat:
-        return &m.RightSeat;
-    case Field::BackgroundImage:
-        return &m.Image;
-    case Field::Rotation:
-        return &axis(m.Rotation, key.sub);
-    case Field::Medal:
-        return &m.Medal;
-    case Field::MedalScore:
-        return &m.MedalScore;
-    case Field::FlightPathScore:
-        return &m.FlightPathScoring[static_cast<size_t>(key.sub)];
-    default:
-        return nullptr;
-    }
-}
-
-bool inCampaign(Scope scope) {
-    return scope == Scope::CampaignSystem || scope == Scope::CampaignMission;
-}
-
-DialogLine* lineOf(Briefing& briefing, const Limits& l, const ItemRef& ref, FieldKey key) {
-    if (!isValid(l, ref, key))
-        return nullptr;
-    return &briefing.conversation(ref.system, ref.mission, ref.item / kDialogLineCapacity)
-                .Lines[static_cast<size_t>(ref.item % kDialogLineCapacity)];
-}
-
-int32_t* lineInt(Briefing& briefing, const Limits& l, const ItemRef& ref, FieldKey key) {
-    DialogLine* line = lineOf(briefing, l, ref, key);
-    if (!line)
-        return nullptr;
-    switch (key.field) {
-    case Field::LineBackground:
-        return &line->Background;
-    case Field::LineForeground:
-        return &line->Foreground;
-    case Field::LineTextColor:
-        return &line->TextColor;
-    case Field::LineDelay:
-        return &line->Delay;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
 ItemRef dialogLineRef(int system, int mission, int conversation, int line) {
     if (conversation < 0 || line < 0 || line >= kDialogLineCapacity)
         return {Scope::DialogLine, system, mission, -1};
@@ -373,30 +285,15 @@ ItemRef dialogLineRef(int system, int mission, int conversation, int line) {
 }
 
 std::string* textField(Project& p, const ItemRef& ref, FieldKey key) {
-    if (ref.scope != Scope::DialogLine)
-        return textField(*p.module, p.limits(), ref, key);
-    DialogLine* line = lineOf(*p.briefing, p.limits(), ref, key);
-    if (!line)
+    if (!isValid(p.limits(), ref, key) || !isTextField(key.field))
         return nullptr;
-    switch (key.field) {
-    case Field::LineCommands:
-        return &line->Commands;
-    case Field::LineText:
-        return &line->Text;
-    case Field::LineLipSync:
-        return &line->LipSyncText;
-    case Field::LineFacial:
-        return &line->FacialExpressions;
-    default:
-        return nullptr;
-    }
+    return info(key.field).words(projectRecord(p, ref));
 }
 
 int32_t* intField(Project& p, const ItemRef& ref, FieldKey key) {
-    if (ref.scope == Scope::DialogLine)
-        return lineInt(*p.briefing, p.limits(), ref, key);
-    return inCampaign(ref.scope) ? campaignField(*p.campaign, p.limits(), ref, key)
-                                 : intField(*p.module, p.limits(), ref, key);
+    if (!isValid(p.limits(), ref, key) || isTextField(key.field))
+        return nullptr;
+    return info(key.field).number(projectRecord(p, ref), key.sub);
 }
 
 FieldValue readField(const Project& p, const ItemRef& ref, FieldKey key) {

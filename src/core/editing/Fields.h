@@ -119,8 +119,12 @@ using FieldValue = std::variant<int32_t, std::string>;
 
 Scope scopeOf(Field field);
 bool isTextField(Field field);
-// A short human name for undo texts ("Nav point name", "Convoy ship 3").
+// A short human name for undo texts and reports ("Nav point name", "Convoy ship 3").
 std::string fieldName(FieldKey key);
+// The field's name in the project file as reports show it ("Ships[2]", "WingLeader");
+// empty for fields reports never name.
+std::string fieldCode(FieldKey key);
+const char* fieldCodeName(Field field);
 
 // True when the reference and the key's index lie inside the limits and capacities.
 bool isValid(const Limits& limits, const ItemRef& ref, FieldKey key);

@@ -121,7 +121,7 @@ void clearMission(Mission& m, CampaignMission& entry, const Limits& limits) {
     entry = CampaignMission{};
 }
 
-void ClearMission(Module& module, Campaign& campaign, const Limits& limits, int system, int mission) {
+void clearMissionAt(Module& module, Campaign& campaign, const Limits& limits, int system, int mission) {
     clearMission(module.mission(system, mission), campaign.mission(system, mission), limits);
 }
 

@@ -50,8 +50,9 @@ std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int navP
 
 // Every nav point, flight plan entry and ship slot in use, the mission info and
 // the mission's campaign entry back to their empty values.
-void ClearMission(Module& module, Campaign& campaign, const Limits& limits, int system, int mission);
 void clearMission(Mission& mission, CampaignMission& entry, const Limits& limits);
+// The same for the mission at (system, mission) of a module and campaign.
+void clearMissionAt(Module& module, Campaign& campaign, const Limits& limits, int system, int mission);
 // Every ship slot in use emptied and the mission info reset (the wing name too).
 void clearShipsAndInfo(Mission& m, const Limits& limits);
 // Every conversation of the mission inactive, its lines empty.

@@ -85,18 +85,19 @@ void MissionSnapshotCommand::undo() {
 }
 
 CampaignSnapshotCommand::CampaignSnapshotCommand(ProjectDocument& doc, const sl::Campaign& before,
-                                                 const sl::Campaign& after, const QString& text)
+                                                 bool beforeLoaded, const sl::Campaign& after,
+                                                 const QString& text)
     : DocumentCommand(doc, PartCampaign, text), before_(std::make_unique<sl::Campaign>(before)),
-      after_(std::make_unique<sl::Campaign>(after)) {}
+      after_(std::make_unique<sl::Campaign>(after)), beforeLoaded_(beforeLoaded) {}
 
 void CampaignSnapshotCommand::redo() {
     doc_.restoreSelection(where_);
-    doc_.applyCampaign(*after_);
+    doc_.applyCampaign(*after_, true);
 }
 
 void CampaignSnapshotCommand::undo() {
     doc_.restoreSelection(where_);
-    doc_.applyCampaign(*before_);
+    doc_.applyCampaign(*before_, beforeLoaded_);
 }
 
 BriefingSwapCommand::BriefingSwapCommand(ProjectDocument& doc, std::unique_ptr<sl::Briefing> other,
@@ -105,7 +106,7 @@ BriefingSwapCommand::BriefingSwapCommand(ProjectDocument& doc, std::unique_ptr<s
 
 void BriefingSwapCommand::redo() {
     doc_.restoreSelection(where_);
-    doc_.swapBriefing(other_);
+    doc_.swapBriefing(other_, otherLoaded_);
     doc_.restoreSelection(where_);
 }
 

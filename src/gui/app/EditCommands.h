@@ -63,13 +63,15 @@ private:
 
 class CampaignSnapshotCommand : public DocumentCommand {
 public:
-    CampaignSnapshotCommand(ProjectDocument& doc, const sl::Campaign& before, const sl::Campaign& after,
-                            const QString& text);
+    // A loaded camp file: the campaign is loaded after it, and as it was before.
+    CampaignSnapshotCommand(ProjectDocument& doc, const sl::Campaign& before, bool beforeLoaded,
+                            const sl::Campaign& after, const QString& text);
     void redo() override;
     void undo() override;
 
 private:
     std::unique_ptr<sl::Campaign> before_, after_;
+    bool beforeLoaded_;
 };
 
 // Holds the briefing that is not in the project; each undo or redo swaps it in.
@@ -81,6 +83,8 @@ public:
 
 private:
     std::unique_ptr<sl::Briefing> other_;
+    // Whether the briefing held here counts as loaded: a loaded file does.
+    bool otherLoaded_ = true;
 };
 
 } // namespace slgui

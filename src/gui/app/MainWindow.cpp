@@ -41,7 +41,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -89,10 +88,6 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     PageControl2->setEnabled(false);
     v->addWidget(PageControl2, 1);
     setCentralWidget(central);
-
-    Timer1 = named(new QTimer(this), "Timer1");
-    Timer1->setInterval(600);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::FaceTimerTick);
 
     // The windows, created once and kept.
     form2_ = new NewProjectDialog(this);
@@ -147,10 +142,9 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::SpeedButton46Click);
     connect(MenuItem179, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem179Click);
     connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
-    if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton29")))
-        connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton29Click(b); });
-    if (auto* b = missionTab_->findChild<QToolButton*>(QStringLiteral("SpeedButton30")))
-        connect(b, &QToolButton::clicked, templates_, [this, b] { templates_->SpeedButton30Click(b); });
+    connect(missionTab_, &MissionTab::toolsMenuRequested, templates_, &TemplateCommands::SpeedButton29Click);
+    connect(missionTab_, &MissionTab::templatesMenuRequested, templates_,
+            &TemplateCommands::SpeedButton30Click);
     connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::ComboBox16Change);
     connect(templates_, &TemplateCommands::missionGenerated, this, [this] {
         missionTab_->ReloadMission();
@@ -419,18 +413,13 @@ void MainWindow::readSettings() {
     if (!games_.problem.empty())
         prompts_.error(qs(games_.problem));
     const sl::EditorSettings& s = games_.settings;
-    Timer1->setInterval(600);
-    if (s.AnimFaces)
-        Timer1->start();
-    else
-        Timer1->stop();
     language_ = qs(s.Lang);
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == ToolButton5)
             a->setVisible(s.ConvertLang);
     form18_->setEncoding(qs(s.Encoding));
     form18_->setGamesIni(QString::fromStdString(sl::gamesIniPath(programDir_).string()));
-    campaignTab_->setFacesVisible(s.AnimFaces);
+    campaignTab_->setFacesAnimated(s.AnimFaces);
     // Every file the windows read is held to the same size limit.
     campaignTab_->setMaxFileBytes(s.MaxFileBytes);
     templates_->setMaxFileBytes(s.MaxFileBytes);
@@ -699,24 +688,6 @@ void MainWindow::showRunDialog() {
         form12_->exec();
     else
         form12_->show();
-}
-
-void MainWindow::FaceTimerTick() {
-    QComboBox* wingmen = campaignTab_->wingmanList();
-    const int w = wingmen->currentIndex();
-    if (w < 0 || !project())
-        return;
-    const fs::path characters =
-        sl::resolvePath(sl::resolvePath(programDir_, project()->profile.ImageDir), "Characters");
-    for (int i = 0; i < 5; ++i) {
-        const int k = QRandomGenerator::global()->bounded(5);
-        const QString file = QString::fromStdString(
-            sl::resolvePath(characters, std::to_string(w) + "_" + std::to_string(k) + ".png").string());
-        if (QFileInfo::exists(file))
-            campaignTab_->face()->setPixmap(QPixmap(file).scaled(
-                campaignTab_->face()->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    faceFrame_ = faceFrame_ >= 4 ? 0 : faceFrame_ + 1;
 }
 
 } // namespace slgui

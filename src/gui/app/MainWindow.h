@@ -121,7 +121,6 @@ public:
     void ComboBox17Change();
     void ApplyGameLayout();
     void SetInterfaceLanguage(const QString& code);
-    void FaceTimerTick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -197,8 +196,6 @@ private:
     MissionTab* missionTab_ = nullptr;
     CampaignTab* campaignTab_ = nullptr;
     BriefingTab* briefingTab_ = nullptr;
-    QTimer* Timer1 = nullptr;
-    int faceFrame_ = 0;
 
     NewProjectDialog* form2_ = nullptr;
     OpenProjectDialog* form3_ = nullptr;

@@ -189,21 +189,27 @@ bool ProjectDocument::replaceMissionContent(int system, int mission, const Missi
 }
 
 bool ProjectDocument::replaceCampaign(const sl::Campaign& after, const QString& text) {
-    if (!project_ || *project_->campaign == after)
+    // A loaded camp file marks the campaign loaded, also when its content is the same.
+    if (!project_ || (*project_->campaign == after && project_->campaignLoaded))
         return false;
     if (refuseEdit()) {
         emit campaignReplaced();
         return false;
     }
-    stack_->push(new CampaignSnapshotCommand(*this, *project_->campaign, after, text));
+    stack_->push(
+        new CampaignSnapshotCommand(*this, *project_->campaign, project_->campaignLoaded, after, text));
     return true;
 }
 
-void ProjectDocument::applyCampaign(const sl::Campaign& content) {
+void ProjectDocument::applyCampaign(const sl::Campaign& content, bool loaded) {
     if (!project_)
         return;
     *project_->campaign = content;
+    const bool flagChanged = project_->campaignLoaded != loaded;
+    project_->campaignLoaded = loaded;
     emit campaignReplaced();
+    if (flagChanged)
+        emit loadedChanged();
 }
 
 void ProjectDocument::replaceBriefing(std::unique_ptr<sl::Briefing> after, const QString& text) {
@@ -215,11 +221,15 @@ void ProjectDocument::replaceBriefing(std::unique_ptr<sl::Briefing> after, const
         stack_->push(new BriefingSwapCommand(*this, std::move(after), text));
 }
 
-void ProjectDocument::swapBriefing(std::unique_ptr<sl::Briefing>& other) {
+void ProjectDocument::swapBriefing(std::unique_ptr<sl::Briefing>& other, bool& otherLoaded) {
     if (!project_)
         return;
     std::swap(project_->briefing, other);
+    const bool flagChanged = project_->briefingLoaded != otherLoaded;
+    std::swap(project_->briefingLoaded, otherLoaded);
     emit briefingReplaced();
+    if (flagChanged)
+        emit loadedChanged();
 }
 
 void ProjectDocument::normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value) {

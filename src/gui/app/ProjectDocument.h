@@ -73,13 +73,12 @@ public:
     // Replaces the parts present in `after` as one step; false when outside the
     // limits or nothing changes.
     bool replaceMissionContent(int system, int mission, const MissionContent& after, const QString& text);
-    // The whole campaign replaced as one step (a camp file loaded).
+    // The whole campaign replaced as one step (a camp file loaded): the
+    // campaign counts as loaded from then on, and again not after its undo.
     bool replaceCampaign(const sl::Campaign& after, const QString& text);
-    void applyCampaign(const sl::Campaign& content);
-    // A whole briefing replaced as one step (a briefing file loaded). The
-    // document takes it; undo swaps it with the one it replaced.
+    // A whole briefing replaced as one step (a briefing file loaded), loaded
+    // likewise. The document takes it; undo swaps it with the one it replaced.
     void replaceBriefing(std::unique_ptr<sl::Briefing> after, const QString& text);
-    void swapBriefing(std::unique_ptr<sl::Briefing>& other);
     // A value a view corrects when it shows it (clamped to the control's
     // range); it is no edit of the designer's and takes no undo step.
     void normalize(const sl::ItemRef& ref, sl::FieldKey key, const sl::FieldValue& value);
@@ -106,6 +105,8 @@ public:
     void applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward);
     void applyMission(int system, int mission, const MissionContent& content);
     void restoreSelection(const sl::Selection& selection);
+    void applyCampaign(const sl::Campaign& content, bool loaded);
+    void swapBriefing(std::unique_ptr<sl::Briefing>& other, bool& otherLoaded);
     int nextSerial() { return ++serial_; }
 
 signals:
@@ -116,6 +117,8 @@ signals:
     void missionReplaced(int system, int mission);
     void campaignReplaced();
     void briefingReplaced();
+    // Whether a camp or briefing file is loaded changed (a file loaded, or its undo).
+    void loadedChanged();
     void modifiedChanged();
     void editRefused();
     // Everything was replaced at once (a reload and its undo).

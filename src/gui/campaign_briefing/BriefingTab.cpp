@@ -157,12 +157,16 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     connect(&doc_, &ProjectDocument::selectionChanged, this, &BriefingTab::followSelection);
     connect(&doc_, &ProjectDocument::changed, this, &BriefingTab::fieldChanged);
     connect(&doc_, &ProjectDocument::missionReplaced, this, [this](int s, int m) {
-        if (project_ && s == ComboBox3->currentIndex() && m == ComboBox2->currentIndex()) {
+        if (project_ && s == doc_.selection().system && m == doc_.selection().mission) {
             renamePreviewEntries();
             ComboBox2Change();
         }
     });
     connect(&doc_, &ProjectDocument::briefingReplaced, this, &BriefingTab::ComboBox2Change);
+    connect(&doc_, &ProjectDocument::loadedChanged, this, [this] {
+        if (project_)
+            setBriefingLoaded(project_->briefingLoaded);
+    });
 }
 
 QGroupBox* BriefingTab::buildEditGroup() {
@@ -384,6 +388,7 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
         systems << qs(project->module->Systems[static_cast<size_t>(s)].Header.Name);
     refillList(ComboBox3, systems);
     refillList(ComboBox2, sourceMissionNames(1, l.MaxMission));
+    shownSystem_ = shownMission_ = -1;
     refillList(ComboBox4, {});
     refillList(ComboBox1, {});
     QStringList previews;
@@ -453,12 +458,13 @@ void BriefingTab::followSelection() {
     // A copy: showing the lists below moves the document's selection on.
     const sl::Selection sel = doc_.selection();
     BitBtn6->setEnabled(project_->briefingLoaded && sel.system != 0);
-    if (ComboBox3->currentIndex() != sel.system) {
+    // The hidden lists show the selection; what the tab last showed decides what to rebuild.
+    if (shownSystem_ != sel.system) {
         selectEntry(ComboBox3, sel.system);
         ComboBox3Change();
         return;
     }
-    if (ComboBox2->currentIndex() != sel.mission) {
+    if (shownMission_ != sel.mission) {
         selectEntry(ComboBox2, sel.mission);
         renamePreviewEntries();
         ComboBox2Change();
@@ -491,7 +497,8 @@ void BriefingTab::ComboBox3Change() {
     if (!project_)
         return;
     const sl::Limits& l = project_->limits();
-    const int s = ComboBox3->currentIndex();
+    const int s = doc_.selection().system;
+    shownSystem_ = s;
     refillList(ComboBox2, sourceMissionNames(s, l.MaxMission));
     if (s > l.MaxSystem || s < 0) {
         setEditing(false, false);
@@ -517,7 +524,8 @@ void BriefingTab::ComboBox2Change() {
     if (!project_)
         return;
     const sl::Limits& l = project_->limits();
-    const int s = ComboBox3->currentIndex(), m = ComboBox2->currentIndex();
+    const int s = doc_.selection().system, m = doc_.selection().mission;
+    shownMission_ = m;
     // The conversation and line the document points at stay chosen when the
     // list is rebuilt (an undo, a content change); otherwise the first.
     const int wantedConversation = doc_.selection().conversation, wantedLine = doc_.selection().line;
@@ -560,7 +568,7 @@ void BriefingTab::showConversation(int wantedLine) {
     if (!project_)
         return;
     const sl::Limits& l = project_->limits();
-    const int s = ComboBox3->currentIndex(), m = ComboBox2->currentIndex(), c = conversation();
+    const int s = doc_.selection().system, m = doc_.selection().mission, c = conversation();
     {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->clear();
@@ -601,7 +609,7 @@ void BriefingTab::ComboBox1Change() {
     table_->showAll();
     DrawBriefingPreview();
     SpeedButton13->setEnabled(ComboBox4->count() > 0);
-    if (ComboBox3->currentIndex() == 0) {
+    if (doc_.selection().system == 0) {
         SpeedButton9->setEnabled(false);
         SpeedButton13->setEnabled(false);
     }
@@ -654,9 +662,9 @@ void BriefingTab::DrawBriefingPreview() {
     BriefBackground->show();
     if (!project_)
         return;
-    const int s = ComboBox3->currentIndex();
+    const int s = doc_.selection().system;
     // System 0's scenes are told apart by the block the top bar shows.
-    const int c = s == 0 ? ComboBox2->currentIndex() : conversation();
+    const int c = s == 0 ? doc_.selection().mission : conversation();
     const int wingman =
         s >= 0 && s <= project_->limits().MaxSystem ? project_->campaign->system(s).Branch.Wingman : 0;
     const sl::PreviewScene scene =
@@ -738,8 +746,8 @@ void BriefingTab::Button1Click() {
         return;
     }
     doc_.replaceBriefing(std::move(loaded), tr("Open briefing ini"));
-    project_->briefingLoaded = true;
-    setBriefingLoaded(true);
+    if (!project_->briefingLoaded)
+        return; // refused (a read-only project)
     doc_.selectMission(0, 0);
     ComboBox3Change();
 }

@@ -147,6 +147,8 @@ private:
     ScenePreview* preview_ = nullptr;
     // The preview waits while the tab is not shown.
     bool previewStale_ = false;
+    // The system and mission the lists were last built for.
+    int shownSystem_ = -1, shownMission_ = -1;
 };
 
 } // namespace slgui

@@ -19,10 +19,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace slgui {
@@ -111,6 +113,9 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     Image3 = named(new QLabel, "Image3");
     Image3->setFixedSize(72, 72);
     Label104 = makeLabel("Label104", tr("Wingman"));
+    faceTimer_ = named(new QTimer(this), "Timer1");
+    faceTimer_->setInterval(600);
+    connect(faceTimer_, &QTimer::timeout, this, &CampaignTab::animateFace);
     auto* faces = new QHBoxLayout;
     faces->addWidget(Image2);
     faces->addWidget(Image3);
@@ -164,6 +169,10 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
     connect(&doc_, &ProjectDocument::changed, this, &CampaignTab::fieldChanged);
     connect(&doc_, &ProjectDocument::campaignReplaced, this, &CampaignTab::ComboBox5Change);
+    connect(&doc_, &ProjectDocument::loadedChanged, this, [this] {
+        if (project_)
+            setCampaignLoaded(project_->campaignLoaded);
+    });
     connect(&doc_, &ProjectDocument::missionReplaced, this, &CampaignTab::ComboBox5Change);
     help(cutsceneHelp, "messagelang2");
     help(activeHelp, "messagelang9");
@@ -250,6 +259,7 @@ void CampaignTab::help(QToolButton* button, const char* message) {
 void CampaignTab::setProject(sl::Project* project, const QString& programDir, bool missionConvert) {
     project_ = project;
     shownSystem_ = shownMission_ = -1;
+    faces_.clear();
     missionConvert_ = missionConvert;
     programDir_ = programDir;
     const sl::GameProfile& p = project->profile;
@@ -290,10 +300,38 @@ void CampaignTab::setCampaignLoaded(bool loaded) {
     ComboBox5Change();
 }
 
-void CampaignTab::setFacesVisible(bool visible) {
-    Image2->setVisible(visible);
-    Image3->setVisible(visible);
-    Label104->setVisible(visible);
+void CampaignTab::setFacesAnimated(bool animated) {
+    Image2->setVisible(animated);
+    Image3->setVisible(animated);
+    Label104->setVisible(animated);
+    if (animated)
+        faceTimer_->start();
+    else
+        faceTimer_->stop();
+}
+
+void CampaignTab::animateFace() {
+    const int w = ComboBox9->currentIndex();
+    if (w < 0 || !project_)
+        return;
+    const auto characters =
+        sl::resolvePath(sl::resolvePath(programDir_.toStdString(), project_->profile.ImageDir), "Characters");
+    // Five draws, of which the last picture that exists is the one shown.
+    QString shown;
+    for (int i = 0; i < 5; ++i) {
+        const int k = QRandomGenerator::global()->bounded(5);
+        const QString file = QString::fromStdString(
+            sl::resolvePath(characters, std::to_string(w) + "_" + std::to_string(k) + ".png").string());
+        if (QFileInfo::exists(file))
+            shown = file;
+    }
+    if (shown.isEmpty())
+        return;
+    auto cached = faces_.find(shown);
+    if (cached == faces_.end())
+        cached = faces_.insert(
+            shown, QPixmap(shown).scaled(Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image3->setPixmap(*cached);
 }
 
 void CampaignTab::showEvent(QShowEvent* event) {
@@ -391,9 +429,8 @@ void CampaignTab::BitBtn2Click() {
         prompts_.error(errorText(e));
         return;
     }
-    doc_.replaceCampaign(*loaded, tr("Load camp ini"));
-    project_->campaignLoaded = true;
-    setCampaignLoaded(true);
+    if (!doc_.replaceCampaign(*loaded, tr("Load camp ini")))
+        return;
     doc_.selectMission(1, 0);
 }
 

@@ -3,6 +3,8 @@
 #include "core/editing/Fields.h"
 #include "core/util/FileIO.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -13,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 class QToolButton;
 
 namespace sl {
@@ -43,9 +46,10 @@ public:
 
     QComboBox* systemList() const { return ComboBox5; }
     QComboBox* missionList() const { return ComboBox6; }
-    QComboBox* wingmanList() const { return ComboBox9; }
-    QLabel* face() const { return Image3; }
-    void setFacesVisible(bool visible);
+    // The wingman's face changes every 600 ms while animated; off, the faces are hidden.
+    void setFacesAnimated(bool animated);
+    // One step of the face animation (the timer's tick).
+    void animateFace();
 
     void ComboBox5Change();
     void ComboBox6Change();
@@ -95,6 +99,9 @@ private:
     bool stale_ = false;
     int shownSystem_ = -1, shownMission_ = -1;
     QString face_;
+    QTimer* faceTimer_ = nullptr;
+    // The wingman pictures as drawn, by file: a tick shows one without reading it again.
+    QHash<QString, QPixmap> faces_;
 };
 
 } // namespace slgui

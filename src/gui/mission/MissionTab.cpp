@@ -64,6 +64,8 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     connect(navPage_, &NavPointPage::importRequested, this, [this] { emit missionImportRequested(false); });
     connect(shipPage_, &ShipPage::importRequested, this, [this] { emit missionImportRequested(true); });
     connect(navPage_, &NavPointPage::paintViewRequested, this, &MissionTab::paintViewRequested);
+    connect(navPage_, &NavPointPage::toolsMenuRequested, this, &MissionTab::toolsMenuRequested);
+    connect(shipPage_, &ShipPage::templatesMenuRequested, this, &MissionTab::templatesMenuRequested);
     connect(SystemComboBox, &QComboBox::activated, this, &MissionTab::SystemComboBoxChange);
     connect(MissionComboBox, &QComboBox::activated, this, &MissionTab::MissionComboBoxChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &MissionTab::ReloadMission);

@@ -50,6 +50,9 @@ signals:
     // The import buttons of the nav point page (whole mission) and the ship page (ships).
     void missionImportRequested(bool shipsOnly);
     void paintViewRequested();
+    // The route tools and ship template menus, to be shown at the button that asked.
+    void toolsMenuRequested(QWidget* button);
+    void templatesMenuRequested(QWidget* button);
 
 private:
     void selectionChanged();

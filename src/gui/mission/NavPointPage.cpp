@@ -47,7 +47,7 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
     auto* paintButton = makeItemButton("SpeedButton46", tr("Paint"), tr("Paint"));
     paintButton->hide();
-    // The tools menu (route templates) is the main window's; it finds the button by name.
+    // The tools menu (route templates) is the main window's: the page asks for it at the button.
     auto* toolsButton = makeItemButton("SpeedButton29", tr("Narzędzia"), tr("Narzędzia"));
     split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton,
                                                     downButton, importButton, toolsButton, paintButton}));
@@ -58,6 +58,8 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     connect(downButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton49Click);
     connect(importButton, &QToolButton::clicked, this, &NavPointPage::importRequested);
     connect(paintButton, &QToolButton::clicked, this, &NavPointPage::paintViewRequested);
+    connect(toolsButton, &QToolButton::clicked, this,
+            [this, toolsButton] { emit toolsMenuRequested(toolsButton); });
 
     auto* content = new QWidget;
     auto* v = new QVBoxLayout(content);

@@ -34,6 +34,8 @@ signals:
     void importRequested();
     // The hidden paint view button.
     void paintViewRequested();
+    // The route tools menu, to be shown at the button.
+    void toolsMenuRequested(QWidget* button);
 
 private:
     void moveNavPoint(bool up);

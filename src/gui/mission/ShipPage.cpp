@@ -75,13 +75,15 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     auto* pasteButton = makeItemButton("SpeedButton4", tr("Paste"), tr("Paste"));
     auto* deleteButton = makeItemButton("SpeedButton5", tr("Delete"), tr("Delete"));
     auto* importButton = makeItemButton("SpeedButton11", tr("Import"), tr("Import"));
-    // The templates menu is the main window's; it finds the button by name.
+    // The templates menu is the main window's: the page asks for it at the button.
     auto* templatesButton = makeItemButton("SpeedButton30", tr("Szablony"), tr("Szablony"));
     split->addWidget(withButtons(MissionShipListBox,
                                  {copyButton, pasteButton, deleteButton, importButton, templatesButton}));
     connect(copyButton, &QToolButton::clicked, this, &ShipPage::SpeedButton3Click);
     connect(pasteButton, &QToolButton::clicked, this, &ShipPage::SpeedButton4Click);
     connect(deleteButton, &QToolButton::clicked, this, &ShipPage::SpeedButton5Click);
+    connect(templatesButton, &QToolButton::clicked, this,
+            [this, templatesButton] { emit templatesMenuRequested(templatesButton); });
     connect(importButton, &QToolButton::clicked, this, &ShipPage::importRequested);
 
     auto* content = new QWidget;

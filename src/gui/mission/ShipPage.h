@@ -26,6 +26,8 @@ public:
 
 signals:
     void importRequested();
+    // The ship templates menu, to be shown at the button.
+    void templatesMenuRequested(QWidget* button);
 
 private:
     int selectedSlot() const;
