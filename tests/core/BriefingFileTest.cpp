@@ -252,3 +252,27 @@ TEST(BriefingFileTest, FailedLoadNamesThePlaceAndKeepsTheBriefing) {
         EXPECT_TRUE(*open == *before) << tc.text;
     }
 }
+
+// A key names a line as a lookup of "Setting" or "Dialog" and the index would
+// find it: any letter case, the index as written, nothing else.
+TEST(BriefingFileTest, KeysNameTheirLineExactly) {
+    struct Case {
+        const char* key;
+        int line; // -1: no line
+    } cases[] = {
+        {"Setting7", 7},   {"SETTING7", 7},     {"setting0", 0},   {"Setting05", -1}, {"Setting 5", -1},
+        {"Setting+5", -1}, {"Setting", -1},     {"Setting12", 12}, {"Setting13", -1}, {"Settings5", -1},
+        {"Setting5x", -1}, {"Setting1000", -1}, {"Dialog3", -1},
+    };
+    const sl::Limits l = limits(0, 0, 0, 12);
+    auto b = sl::makeBriefing();
+    for (const Case& c : cases) {
+        load(crlf({"[S0M0 CONVERSATION 0]", std::string(c.key) + "= 4|5|6|7", "dialog7= a|b"}), l, false, *b);
+        const sl::ConversionBlock& block = b->conversation(0, 0, 0);
+        for (int k = 0; k <= 12; ++k)
+            EXPECT_EQ(block.Lines[size_t(k)].Active, k == c.line) << c.key << " line " << k;
+        if (c.line >= 0) {
+            EXPECT_EQ(block.Lines[size_t(c.line)].Text, c.line == 7 ? "b" : "") << c.key;
+        }
+    }
+}

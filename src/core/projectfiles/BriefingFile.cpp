@@ -29,32 +29,58 @@ LastIndexes lastIndexes(const Limits& limits) {
             std::min(limits.MaxBriefingConversation, kDialogLineCapacity - 1)};
 }
 
-// "Setting0".."Setting100" and "Dialog0".."Dialog100", built once.
+// "Setting0".."Setting100", built once, for the place of an error.
 struct LineKeys {
     std::array<std::string, kDialogLineCapacity> setting;
-    std::array<std::string, kDialogLineCapacity> dialog;
 };
 
 const LineKeys& lineKeys() {
     static const LineKeys keys = [] {
         LineKeys k;
-        for (size_t i = 0; i < k.setting.size(); ++i) {
+        for (size_t i = 0; i < k.setting.size(); ++i)
             k.setting[i] = "Setting" + std::to_string(i);
-            k.dialog[i] = "Dialog" + std::to_string(i);
-        }
         return k;
     }();
     return keys;
+}
+
+// The line a key names: the word in any letter case, then the index as a
+// lookup of word + index would match it (no sign, blank or leading zero),
+// within the last line; -1 for any other key.
+int lineIndexOf(std::string_view key, std::string_view word, int lastLine) {
+    if (key.size() <= word.size() || key.size() > word.size() + 3 ||
+        !equalsIgnoreCase(key.substr(0, word.size()), word))
+        return -1;
+    const std::string_view digits = key.substr(word.size());
+    if (digits.size() > 1 && digits.front() == '0')
+        return -1;
+    int index = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        index = index * 10 + (c - '0');
+    }
+    return index <= lastLine ? index : -1;
 }
 
 std::string sectionName(int s, int m, int c) {
     return "S" + std::to_string(s) + "M" + std::to_string(m) + " CONVERSATION " + std::to_string(c);
 }
 
+// Whether the placeholder is in a piece; looked for by its first letter, as most pieces hold none.
+bool hasEmptyField(std::string_view piece) {
+    for (size_t i = 0; i + kEmptyField.size() <= piece.size(); ++i)
+        if (piece[i] == kEmptyField.front() && piece.substr(i, kEmptyField.size()) == kEmptyField)
+            return true;
+    return false;
+}
+
 // A dialog field as stored: trimmed, the empty-field placeholder removed, trimmed again.
 void assignDialogField(std::string_view raw, std::string& out) {
     const std::string_view piece = trimView(raw);
-    if (piece.find(kEmptyField) == std::string_view::npos)
+    if (piece == kEmptyField)
+        out.clear(); // most fields: the placeholder alone
+    else if (!hasEmptyField(piece))
         out.assign(piece); // reuses the buffer of the reset line
     else
         out = trim(removeAll(piece, kEmptyField));
@@ -117,7 +143,6 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                       bool missionConvert, Briefing& out) {
     const LastIndexes last = lastIndexes(limits);
     const auto& settingKeys = lineKeys().setting;
-    const auto& dialogKeys = lineKeys().dialog;
 
     // Only a "Setting" value can fail, so they are all read before the open
     // briefing is touched; the texts are taken straight from the document
@@ -139,9 +164,17 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                     continue;
                 ConversionBlock& block = out.conversation(s, m, c);
                 blocks.push_back(&block);
+                // The section's keys once, in place of two lookups per line.
+                std::array<const std::string_view*, kDialogLineCapacity> settings{}, dialogs{};
+                for (const IniDocument::Entry& entry : section->entries) {
+                    if (const int k = lineIndexOf(entry.key, "Setting", last.line); k >= 0)
+                        settings[static_cast<size_t>(k)] = &entry.value;
+                    else if (const int d = lineIndexOf(entry.key, "Dialog", last.line); d >= 0)
+                        dialogs[static_cast<size_t>(d)] = &entry.value;
+                }
                 for (int line = 0; line <= last.line; ++line) {
                     const auto k = static_cast<size_t>(line);
-                    const std::string_view* setting = section->find(settingKeys[k]);
+                    const std::string_view* setting = settings[k];
                     if (!setting)
                         continue;
                     FoundLine found{&block.Lines[k], {}, nullptr};
@@ -151,8 +184,7 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                         e.at(fileName, name, settingKeys[k], section->lineOf(settingKeys[k]));
                         throw;
                     }
-                    if (const std::string_view* dialog = section->find(dialogKeys[k]))
-                        found.dialog = dialog;
+                    found.dialog = dialogs[k];
                     lines.push_back(found);
                 }
             }

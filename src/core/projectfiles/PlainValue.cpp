@@ -9,8 +9,10 @@ namespace {
 
 // Most values are already in the short form and are split as they stand.
 bool needsRewriting(std::string_view value, bool labelled) {
-    return value.find_first_of("[]") != std::string_view::npos ||
-           (labelled && value.find_first_of(":;") != std::string_view::npos);
+    for (char c : value)
+        if (c == '[' || c == ']' || (labelled && (c == ':' || c == ';')))
+            return true;
+    return false;
 }
 
 std::string rewritten(std::string_view value, bool labelled, std::span<const std::string_view> labels) {

@@ -166,10 +166,11 @@ enum class FieldKind : uint8_t { Number, Numbers, Text, Flag };
 template <typename Item> struct FieldLayout {
     std::string_view name;
     FieldKind kind = FieldKind::Number;
-    uint8_t count = 1;             // numbers read and written
-    std::string_view before = "|"; // written in front of the field
-    std::string_view after;        // written after it
-    std::string_view comma = ",";  // between numbers
+    uint8_t count = 1;                // numbers read and written
+    std::string_view before = "|";    // written in front of the field
+    std::string_view after = "";      // written after it; never a null view, as it is copied
+    std::string_view comma = ",";     // between numbers
+    int32_t Item::*integer = nullptr; // a Number: most fields, reached without a call
     void (*get)(const Item&, std::span<int32_t>) = nullptr;
     void (*set)(Item&, std::span<const int32_t>) = nullptr;
     std::string Item::*text = nullptr;
@@ -183,12 +184,10 @@ template <auto M> using ItemOf = typename MemberOf<decltype(M)>::Item;
 
 template <auto M>
 constexpr FieldLayout<ItemOf<M>> number(std::string_view name, std::string_view before = "|") {
-    using Item = ItemOf<M>;
-    FieldLayout<Item> f;
+    FieldLayout<ItemOf<M>> f;
     f.name = name;
     f.before = before;
-    f.get = [](const Item& item, std::span<int32_t> out) { out[0] = item.*M; };
-    f.set = [](Item& item, std::span<const int32_t> in) { item.*M = in[0]; };
+    f.integer = M;
     return f;
 }
 
@@ -488,7 +487,10 @@ void readRecord(std::string_view value, bool labelled, std::span<const std::stri
             item.*f.text = std::move(text);
             continue;
         }
-        f.set(item, std::span<const int32_t>(numbers).subspan(used, f.count));
+        if (f.integer)
+            item.*f.integer = numbers[used];
+        else
+            f.set(item, std::span<const int32_t>(numbers).subspan(used, f.count));
         used += f.count;
     }
 }
@@ -498,6 +500,10 @@ void addRecord(LineWriter& out, const FieldLayout<Item> (&layout)[N], const Item
     std::array<int32_t, kMaxFieldNumbers> numbers{};
     for (const FieldLayout<Item>& f : layout) {
         out.add(f.before);
+        if (f.integer) {
+            out.add(item.*f.integer);
+            continue;
+        }
         if (f.kind == FieldKind::Text) {
             addRecordText(out, item.*f.text, f.at);
             continue;

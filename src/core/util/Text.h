@@ -38,12 +38,14 @@ std::vector<std::string> splitPlain(std::string_view s, char sep);
 class PlainPieces {
 public:
     PlainPieces(std::string_view text, char sep) : text_(text), sep_(sep) {}
+    // A plain loop: pieces are a few bytes long, shorter than a library search pays off.
     bool next(std::string_view& piece) {
-        while (pos_ < text_.size()) {
+        const size_t n = text_.size();
+        while (pos_ < n) {
             const size_t start = pos_;
-            size_t end = text_.find(sep_, start);
-            if (end == std::string_view::npos)
-                end = text_.size();
+            size_t end = start;
+            while (end < n && text_[end] != sep_)
+                ++end;
             pos_ = end + 1;
             if (end > start) {
                 piece = text_.substr(start, end - start);
