@@ -617,6 +617,21 @@
         </message>
     </context>
     <context>
+        <name>slgui::CheckedTranslator</name>
+        <message>
+            <source>The language catalogue %1 is too large.</source>
+            <translation>The language catalogue %1 is too large.</translation>
+        </message>
+        <message>
+            <source>The language catalogue %1 is damaged at byte %2 (%3).</source>
+            <translation>The language catalogue %1 is damaged at byte %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The language catalogue %1 cannot be loaded.</source>
+            <translation>The language catalogue %1 cannot be loaded.</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::CommandEditor</name>
         <message>
             <source>Editor</source>
@@ -796,6 +811,38 @@ Test anyway?</numerusform>
         <message>
             <source>%1 dialogue text files written into %2.</source>
             <translation>%1 dialogue text files written into %2.</translation>
+        </message>
+        <message>
+            <source>the packing tool %1 is missing</source>
+            <translation>the packing tool %1 is missing</translation>
+        </message>
+        <message>
+            <source>the packing tool %1 could not be started</source>
+            <translation>the packing tool %1 could not be started</translation>
+        </message>
+        <message>
+            <source>Packing started for each.</source>
+            <translation>Packing started for each.</translation>
+        </message>
+        <message>
+            <source>Nothing was packed: %1.</source>
+            <translation>Nothing was packed: %1.</translation>
+        </message>
+        <message>
+            <source>Packing started for %1 only: %2.</source>
+            <translation>Packing started for %1 only: %2.</translation>
+        </message>
+        <message>
+            <source>Choose a mission of a system (not the front entry of the system list) to test it.</source>
+            <translation>Choose a mission of a system (not the front entry of the system list) to test it.</translation>
+        </message>
+        <message>
+            <source>Waiting for the packing tool...</source>
+            <translation>Waiting for the packing tool...</translation>
+        </message>
+        <message>
+            <source>Test run dropped: another project was opened.</source>
+            <translation>Test run dropped: another project was opened.</translation>
         </message>
     </context>
     <context>
@@ -1143,20 +1190,119 @@ This project is for %2; open it with that game?</translation>
             <translation>No game of the game table can open %1.</translation>
         </message>
         <message>
-            <source>A recovery copy could not be read and was ignored: %1</source>
-            <translation>A recovery copy could not be read and was ignored: %1</translation>
-        </message>
-        <message>
             <source>a project that was never saved</source>
             <translation>a project that was never saved</translation>
         </message>
         <message>
-            <source>The editor stopped before %1 was saved. Open the recovered copy?</source>
-            <translation>The editor stopped before %1 was saved. Open the recovered copy?</translation>
-        </message>
-        <message>
             <source>Captions written to %1</source>
             <translation>Captions written to %1</translation>
+        </message>
+        <message>
+            <source> [read-only]</source>
+            <translation> [read-only]</translation>
+        </message>
+        <message>
+            <source>The project file was changed by another program. Your unsaved edits are kept; saving will ask before it overwrites the file.</source>
+            <translation>The project file was changed by another program. Your unsaved edits are kept; saving will ask before it overwrites the file.</translation>
+        </message>
+        <message>
+            <source>Reload from disk</source>
+            <translation>Reload from disk</translation>
+        </message>
+        <message>
+            <source>Read-only: another editor has %1 open. Nothing was changed; Save as keeps your work in another file.</source>
+            <translation>Read-only: another editor has %1 open. Nothing was changed; Save as keeps your work in another file.</translation>
+        </message>
+        <message>
+            <source>%1 could not be locked against a second editor.</source>
+            <translation>%1 could not be locked against a second editor.</translation>
+        </message>
+        <message>
+            <source>Project in use</source>
+            <translation>Project in use</translation>
+        </message>
+        <message>
+            <source>%1 is open in another editor</source>
+            <translation>%1 is open in another editor</translation>
+        </message>
+        <message>
+            <source>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</source>
+            <translation>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</translation>
+        </message>
+        <message>
+            <source>an unknown host</source>
+            <translation>an unknown host</translation>
+        </message>
+        <message>
+            <source>Open read-only</source>
+            <translation>Open read-only</translation>
+        </message>
+        <message>
+            <source>Not saved: another editor has %1 open. Use Save as to keep your work in another file.</source>
+            <translation>Not saved: another editor has %1 open. Use Save as to keep your work in another file.</translation>
+        </message>
+        <message>
+            <source>%1 is open in another editor (process %2 on %3); it was not overwritten.</source>
+            <translation>%1 is open in another editor (process %2 on %3); it was not overwritten.</translation>
+        </message>
+        <message>
+            <source>File changed</source>
+            <translation>File changed</translation>
+        </message>
+        <message>
+            <source>%1 was changed by another program</source>
+            <translation>%1 was changed by another program</translation>
+        </message>
+        <message>
+            <source>%1 changed on disk since it was opened or saved here. Overwrite it with this editor's project, save this project under another name, or cancel.</source>
+            <translation>%1 changed on disk since it was opened or saved here. Overwrite it with this editor's project, save this project under another name, or cancel.</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Overwrite</translation>
+        </message>
+        <message>
+            <source>%1 was changed by another program. Load it again? (Undo brings back what the editor shows now.)</source>
+            <translation>%1 was changed by another program. Load it again? (Undo brings back what the editor shows now.)</translation>
+        </message>
+        <message>
+            <source>Reloaded %1</source>
+            <translation>Reloaded %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</source>
+            <translation>
+                <numerusform>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</numerusform>
+                <numerusform>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not moved: %1</source>
+            <translation>Not moved: %1</translation>
+        </message>
+        <message>
+            <source>%1: its recovery copy %2 is missing.</source>
+            <translation>%1: its recovery copy %2 is missing.</translation>
+        </message>
+        <message>
+            <source>%1: game %2 is not in the game table; the copy was moved to %3.</source>
+            <translation>%1: game %2 is not in the game table; the copy was moved to %3.</translation>
+        </message>
+        <message>
+            <source>These recovery copies cannot be opened:</source>
+            <translation>These recovery copies cannot be opened:</translation>
+        </message>
+        <message>
+            <source>%1 (%2, %3)</source>
+            <translation>%1 (%2, %3)</translation>
+        </message>
+        <message>
+            <source>The editor stopped before these projects were saved. Open a recovered copy, or discard the copies you do not need; the others are offered again at the next start.</source>
+            <translation>The editor stopped before these projects were saved. Open a recovered copy, or discard the copies you do not need; the others are offered again at the next start.</translation>
+        </message>
+        <message>
+            <source>The recovery copy was moved to %1</source>
+            <translation>The recovery copy was moved to %1</translation>
         </message>
     </context>
     <context>
@@ -1465,6 +1611,37 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
             <source>%1 error(s), %2 warning(s). Double-click one to go to its field.</source>
             <translation>%1 error(s), %2 warning(s). Double-click one to go to its field.</translation>
         </message>
+        <message>
+            <source>System %1</source>
+            <translation>System %1</translation>
+        </message>
+        <message>
+            <source>nav point %1</source>
+            <translation>nav point %1</translation>
+        </message>
+        <message>
+            <source>nav point %1 (%2)</source>
+            <translation>nav point %1 (%2)</translation>
+        </message>
+        <message>
+            <source>flight plan %1</source>
+            <translation>flight plan %1</translation>
+        </message>
+        <message>
+            <source>Slot %1</source>
+            <translation>Slot %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::Prompts</name>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
     </context>
     <context>
         <name>slgui::RouteNameDialog</name>
@@ -1740,6 +1917,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Apply ship template</source>
             <translation>Apply ship template</translation>
+        </message>
+        <message>
+            <source>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</source>
+            <translation>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</translation>
         </message>
     </context>
 </TS>
