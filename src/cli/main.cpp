@@ -3,6 +3,7 @@
 
 #include "core/util/ExecutableDir.h"
 #include "core/util/LoadError.h"
+#include "core/util/ProgramDir.h"
 #include "core/util/Text.h"
 
 #include <cerrno>
@@ -37,7 +38,11 @@ std::string usageText() {
             "Commands that save a project refuse a file an editor has open; --force\n"
             "writes it all the same.\n"
             "Exit status: 0 success, 1 load, format or write error, 2 usage error,\n"
-            "3 check found problems.\n";
+            "3 check found problems.\n"
+            "The program directory is the executable's directory when that holds\n"
+            "Data/games.ini; an installed slmed-cli uses $XDG_DATA_HOME/slmed (default\n"
+            "~/.local/share/slmed), filled from the installed data on first use;\n"
+            "--program-dir DIR chooses another.\n";
     return text;
 }
 
@@ -58,6 +63,7 @@ bool isFlag(const std::string& name) {
 int run(int argc, char** argv) {
     Args a;
     a.programDir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
+    bool programDirGiven = false;
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         for (size_t i = 0; i < args.size(); ++i) {
@@ -75,6 +81,7 @@ int run(int argc, char** argv) {
                 return 0;
             } else if (arg == "--program-dir") {
                 a.programDir = value(arg);
+                programDirGiven = true;
             } else if (arg == "--game") {
                 a.game = value(arg);
             } else if (arg == "--out") {
@@ -98,8 +105,11 @@ int run(int argc, char** argv) {
             }
         }
         for (const Command& c : registry())
-            if (c.name == a.command)
+            if (c.name == a.command) {
+                if (!programDirGiven)
+                    a.programDir = sl::defaultProgramDir(a.programDir);
                 return c.run(a);
+            }
         return usageError(a.command.empty() ? "no command given" : "unknown command " + a.command);
     } catch (const UsageError& e) {
         return usageError(e.what());
