@@ -6,10 +6,10 @@
 #include "core/editing/BriefingPreview.h"
 #include "core/ini/IniEditor.h"
 #include "gui/app/MainWindow.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/ScenePreview.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Prompts.h"
+#include "gui/document/ProjectDocument.h"
 #include "gui/mission/NavMapView.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "core/profile/GamesConfig.h"
 #include "core/project/ProjectLoader.h"
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QCoreApplication>
 #include <QUndoStack>

@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 
 #include "core/util/Paths.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/ScenePreview.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 
 #include "core/export/DialogueText.h"
 #include "core/util/FileIO.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/DialogTextWindow.h"
 #include "gui/common/Messages.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "core/projectfiles/BriefingFile.h"
 #include "core/projectfiles/CampFile.h"
 #include "core/util/FileIO.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignMapView.h"
 #include "gui/campaign_briefing/CampaignTab.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QGroupBox>
 #include <QPushButton>

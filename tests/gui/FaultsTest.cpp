@@ -2,7 +2,7 @@
 
 #include "core/project/ProjectLoader.h"
 #include "core/util/FileIO.h"
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QApplication>
 #include <QClipboard>

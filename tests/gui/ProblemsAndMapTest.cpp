@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
 #include "gui/app/ExportRunner.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/check/ProblemsPanel.h"
+#include "gui/document/ProjectDocument.h"
 #include "gui/mission/NavMapView.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "core/project/ProjectLoader.h"
 #include "core/util/FileIO.h"
 #include "core/util/FileIdentity.h"
-#include "gui/app/ProjectDocument.h"
-#include "gui/app/ProjectFileGuard.h"
+#include "gui/document/ProjectDocument.h"
+#include "gui/document/ProjectFileGuard.h"
 
 #include <QAction>
 #include <QCoreApplication>

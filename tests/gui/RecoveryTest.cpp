@@ -5,7 +5,7 @@
 #include "core/project/Recovery.h"
 #include "core/util/FileIO.h"
 #include "gui/app/Autosave.h"
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 namespace fs = std::filesystem;
 

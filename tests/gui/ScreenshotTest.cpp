@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QTabWidget>
 
-#include "gui/app/ProjectDocument.h"
 #include "gui/authoring/TemplateCommands.h"
 #include "gui/check/ProblemsPanel.h"
+#include "gui/document/ProjectDocument.h"
 
 // Not a check: with SLMED_SCREENSHOTS=DIR it saves pictures of the pages of a
 // sample project, for looking at the window without a display.

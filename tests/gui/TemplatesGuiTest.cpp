@@ -7,9 +7,9 @@
 #include "core/ini/IniDocument.h"
 #include "core/util/FileIO.h"
 #include "core/util/Random.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/authoring/TemplateCommands.h"
 #include "gui/authoring/TemplateDialogs.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QCheckBox>
 #include <QMenu>

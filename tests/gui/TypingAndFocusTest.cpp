@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "core/project/Recovery.h"
 #include "core/util/FileIO.h"
 #include "gui/app/Autosave.h"
-#include "gui/app/ProjectDocument.h"
-#include "gui/app/ProjectFileGuard.h"
+#include "gui/document/ProjectDocument.h"
+#include "gui/document/ProjectFileGuard.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #include "gui/app/Autosave.h"
 
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/ErrorText.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QCoreApplication>
 #include <QTimer>

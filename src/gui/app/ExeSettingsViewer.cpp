@@ -1,8 +1,8 @@
 #include "gui/app/ExeSettingsViewer.h"
 
 #include "core/editing/ExeViewerLines.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

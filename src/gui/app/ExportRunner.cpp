@@ -8,13 +8,13 @@
 #include "core/util/FileIO.h"
 #include "core/util/LoadError.h"
 #include "core/util/Paths.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -10,7 +10,6 @@
 #include "gui/app/ExportRunner.h"
 #include "gui/app/GameDialogs.h"
 #include "gui/app/PaintView.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/app/RunGameDialog.h"
 #include "gui/app/SettingsDialog.h"
 #include "gui/authoring/TemplateCommands.h"
@@ -25,6 +24,7 @@
 #include "gui/common/Retranslator.h"
 #include "gui/common/UndoKeys.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 #include "gui/mission/MissionImportDialog.h"
 #include "gui/mission/MissionTab.h"
 

@@ -4,10 +4,10 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/project/ProjectLoader.h"
-#include "gui/app/ProjectDocument.h"
-#include "gui/app/ProjectFileGuard.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
+#include "gui/document/ProjectDocument.h"
+#include "gui/document/ProjectFileGuard.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

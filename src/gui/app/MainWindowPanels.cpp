@@ -4,7 +4,6 @@
 
 #include "core/util/Paths.h"
 #include "gui/app/InterfaceDump.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/app/SettingsDialog.h"
 #include "gui/authoring/GeneratorDialog.h"
 #include "gui/authoring/TemplateCommands.h"
@@ -16,6 +15,7 @@
 #include "gui/common/CheckedTranslator.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
+#include "gui/document/ProjectDocument.h"
 #include "gui/mission/MissionTab.h"
 #include "gui/mission/NavMapView.h"
 

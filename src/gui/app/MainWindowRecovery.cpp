@@ -4,10 +4,10 @@
 
 #include "core/project/Recovery.h"
 #include "gui/app/Autosave.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QDateTime>
 #include <QStatusBar>

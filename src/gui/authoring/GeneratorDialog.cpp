@@ -5,10 +5,10 @@
 #include "core/ini/IniDocument.h"
 #include "core/project/Project.h"
 #include "core/util/Random.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -6,12 +6,12 @@
 #include "core/authoring/TemplateFiles.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/authoring/GeneratorDialog.h"
 #include "gui/authoring/TemplateDialogs.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -6,7 +6,6 @@
 #include "core/project/Project.h"
 #include "core/projectfiles/BriefingFile.h"
 #include "core/util/Text.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/ScenePreview.h"
 #include "gui/common/Bindings.h"
@@ -15,6 +14,7 @@
 #include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QApplication>
 #include <QClipboard>

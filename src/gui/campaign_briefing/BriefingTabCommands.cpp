@@ -7,11 +7,11 @@
 #include "core/util/FileIO.h"
 #include "core/util/LoadError.h"
 #include "core/util/Paths.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/CommandEditor.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "gui/campaign_briefing/CampaignMapView.h"
 
 #include "core/project/Project.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QMouseEvent>
 #include <QPainter>

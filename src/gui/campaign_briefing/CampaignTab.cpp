@@ -3,13 +3,13 @@
 #include "core/project/Project.h"
 #include "core/projectfiles/CampFile.h"
 #include "core/util/Paths.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/campaign_briefing/CampaignMapView.h"
 #include "gui/common/Bindings.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -6,11 +6,11 @@
 #include "core/util/LoadError.h"
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "gui/check/ProblemsPanel.h"
 
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "core/editing/ListRules.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QComboBox>
 #include <QLabel>

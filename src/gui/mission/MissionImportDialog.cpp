@@ -3,8 +3,8 @@
 #include "core/editing/ListRules.h"
 #include "core/editing/MissionOps.h"
 #include "core/project/Project.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

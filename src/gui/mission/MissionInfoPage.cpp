@@ -2,10 +2,10 @@
 
 #include "core/project/Project.h"
 #include "core/util/Text.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Bindings.h"
 #include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

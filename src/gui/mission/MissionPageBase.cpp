@@ -2,11 +2,11 @@
 
 #include "core/editing/ListRules.h"
 #include "core/project/Project.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Bindings.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 
 #include "core/editing/ListRules.h"
 #include "core/project/Project.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 #include "gui/mission/MissionInfoPage.h"
 #include "gui/mission/NavPointPage.h"
 #include "gui/mission/ShipPage.h"

@@ -4,7 +4,7 @@
 #include "core/editing/ListRules.h"
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,11 +5,11 @@
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
-#include "gui/app/ProjectDocument.h"
 #include "gui/common/Bindings.h"
 #include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
 #include "gui/mission/ObjectiveDelegate.h"
 
 #include <QGridLayout>

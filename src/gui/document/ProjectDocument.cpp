@@ -1,7 +1,7 @@
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
-#include "gui/app/EditCommands.h"
-#include "gui/app/ReloadCommand.h"
+#include "gui/document/EditCommands.h"
+#include "gui/document/ReloadCommand.h"
 
 #include <QUndoStack>
 

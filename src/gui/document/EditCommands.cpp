@@ -1,6 +1,6 @@
-#include "gui/app/EditCommands.h"
+#include "gui/document/EditCommands.h"
 
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 namespace slgui {
 

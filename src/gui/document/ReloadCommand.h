@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/project/Project.h"
-#include "gui/app/EditCommands.h"
+#include "gui/document/EditCommands.h"
 
 #include <memory>
 

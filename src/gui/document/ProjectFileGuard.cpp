@@ -1,4 +1,4 @@
-#include "gui/app/ProjectFileGuard.h"
+#include "gui/document/ProjectFileGuard.h"
 
 #include "core/util/FileIO.h"
 

@@ -1,4 +1,4 @@
-#include "gui/app/ReloadCommand.h"
+#include "gui/document/ReloadCommand.h"
 
 namespace slgui {
 

@@ -3,7 +3,7 @@
 #include "core/editing/Fields.h"
 #include "core/editing/Selection.h"
 #include "core/model/Module.h"
-#include "gui/app/ProjectDocument.h"
+#include "gui/document/ProjectDocument.h"
 
 #include <QUndoCommand>
 
