@@ -1,5 +1,6 @@
 // slmed: the mission editor.
 #include "core/util/ExecutableDir.h"
+#include "core/util/ProgramDir.h"
 #include "gui/app/MainWindow.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Prompts.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     QCommandLineOption programDir(
         QStringLiteral("program-dir"),
-        QStringLiteral("Use DIR as the program directory (Data, Games, Tools, Export)."),
+        QStringLiteral("Use DIR as the program directory (Data, Games, Tools, Export). Default: the "
+                       "executable's directory when it holds Data/games.ini, else (installed) "
+                       "$XDG_DATA_HOME/slmed or ~/.local/share/slmed, filled on first start."),
         QStringLiteral("DIR"));
     parser.addOption(programDir);
     QCommandLineOption game(QStringLiteral("game"),
@@ -58,8 +62,16 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     std::filesystem::path dir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
-    if (parser.isSet(programDir))
+    if (parser.isSet(programDir)) {
         dir = std::filesystem::absolute(parser.value(programDir).toStdString());
+    } else {
+        try {
+            dir = sl::defaultProgramDir(dir);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromStdString(e.what()));
+            return 1;
+        }
+    }
 
     slgui::WidgetPrompts prompts;
     slgui::ProcessLauncher launcher;
