@@ -16,6 +16,10 @@ bash "$ROOT/scripts/build.sh" -DSLMED_CHECKED=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 
+# The Debian package, unpacked into a scratch root: the CLI runs from it with a fresh HOME,
+# the menu entry and the AppStream data are validated.
+bash "$ROOT/scripts/check-package.sh"
+
 # The benchmarks run once, briefly, so they stay built and working; their
 # figures are read side by side, never checked against a clock.
 if [ -x "$BUILD/bin/slmed_bench" ]; then
