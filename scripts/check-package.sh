@@ -6,7 +6,14 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${SLMED_PKG_BUILD_DIR:-$ROOT/build-pkg}"
 
-bash "$ROOT/scripts/package.sh" >/dev/null
+log="$(mktemp)"
+if ! bash "$ROOT/scripts/package.sh" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "package: the package build failed" >&2
+    exit 1
+fi
+rm -f "$log"
 deb="$(ls "$BUILD"/slmed_*.deb)"
 scratch="$(mktemp -d)"
 trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -39,6 +46,6 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 desktop-file-validate "$usr/share/applications/io.github.slmed.Slmed.desktop"
-appstreamcli validate --no-net "$usr/share/metainfo/io.github.slmed.Slmed.metainfo.xml" >/dev/null
+appstreamcli validate --no-net "$usr/share/metainfo/io.github.slmed.Slmed.metainfo.xml"
 bash -n "$usr/share/bash-completion/completions/slmed-cli"
 echo "package check passed: $(basename "$deb")"
