@@ -222,19 +222,27 @@ bool ExportRunner::readyForTestRun(const fs::path& tool, const sl::Selection& se
     return true;
 }
 
-void ExportRunner::afterPacking(std::function<void()> then) {
+void ExportRunner::runAfterPacking(const std::string& sl1Line, const std::string& sl2Line,
+                                   const fs::path& tool) {
     // The packing tool runs on its own; the copy takes what it has written
     // after its fixed time. The window stays usable meanwhile.
     pending_ = true;
     emit status(tr("Waiting for the packing tool..."));
     const int serial = projectSerial_;
-    launcher_.after(2000, this, [this, serial, then = std::move(then)] {
+    launcher_.after(2000, this, [this, serial, sl1Line, sl2Line, tool] {
         pending_ = false;
         if (serial != projectSerial_ || !doc_.project()) {
             emit status(tr("Test run dropped: another project was opened."));
             return;
         }
-        then();
+        try {
+            writeTestConfs(sl1Line, sl2Line);
+        } catch (const sl::SaveError& e) {
+            prompts_.error(errorText(e));
+            return;
+        }
+        if (copyPacked(tool, true, true))
+            startEmulator(false);
     });
 }
 
@@ -370,16 +378,7 @@ void ExportRunner::testMission() {
     if (!exportAll())
         return;
     const std::string line = sl::missionTestCommand(project->profile, sel.system, sel.mission);
-    afterPacking([this, line, tool] {
-        try {
-            writeTestConfs(line, line);
-        } catch (const sl::SaveError& e) {
-            prompts_.error(errorText(e));
-            return;
-        }
-        if (copyPacked(tool, true, true))
-            startEmulator(false);
-    });
+    runAfterPacking(line, line, tool);
 }
 
 void ExportRunner::MenuItem170Click(const QString& itemName) {
@@ -402,16 +401,7 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
     const sl::Selection& sel = doc_.selection();
     const std::string first = sl::sceneTestCommand(project->profile, sel.system, sel.mission, scene);
     const std::string second = sl::sceneTestCommand(project->profile, sel.system, sel.mission, 2);
-    afterPacking([this, first, second] {
-        try {
-            writeTestConfs(first, second);
-        } catch (const sl::SaveError& e) {
-            prompts_.error(errorText(e));
-            return;
-        }
-        if (copyPacked(toolPath_, true, true))
-            startEmulator(false);
-    });
+    runAfterPacking(first, second, toolPath_);
 }
 
 void ExportRunner::MenuItem179Click() {

@@ -71,8 +71,10 @@ private:
     bool runPacking(const sl::LaunchPlan& plan, const QString& document);
     // The game, the emulator and what the copy needs, checked before anything is exported.
     bool readyForTestRun(const std::filesystem::path& tool, const sl::Selection& selection);
-    // Runs `then` once the packing tool had its time, unless the project changed meanwhile.
-    void afterPacking(std::function<void()> then);
+    // Once the packing tool had its time (and the project is still the same):
+    // writes the emulator configurations, copies the packed files, starts the game.
+    void runAfterPacking(const std::string& sl1Line, const std::string& sl2Line,
+                         const std::filesystem::path& tool);
     // Copies the packed files into the game; false, after saying which path
     // is missing, when the copy cannot happen.
     bool copyPacked(const std::filesystem::path& tool, bool briefing, bool campaign);
