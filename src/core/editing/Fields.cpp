@@ -2,6 +2,7 @@
 
 #include "core/model/Module.h"
 #include "core/project/Project.h"
+#include "core/util/MemberOf.h"
 
 #include <array>
 
@@ -13,10 +14,8 @@ int32_t& axis(Vec3& v, int i) {
     return i == 0 ? v.X : i == 1 ? v.Y : v.Z;
 }
 
-template <typename M> struct MemberOf;
-template <typename R, typename V> struct MemberOf<V R::*> { using Record = R; };
 template <auto M> auto& member(void* record) {
-    return static_cast<typename MemberOf<decltype(M)>::Record*>(record)->*M;
+    return static_cast<RecordOf<M>*>(record)->*M;
 }
 
 // How a row reaches its value inside the record of its scope.

@@ -2,6 +2,7 @@
 
 #include "core/ini/LineWriter.h"
 #include "core/util/LoadError.h"
+#include "core/util/MemberOf.h"
 #include "core/util/Text.h"
 
 #include <algorithm>
@@ -178,9 +179,7 @@ template <typename Item> struct FieldLayout {
     std::string_view emptyAs; // what the placeholder "empty" reads as
 };
 
-template <typename T> struct MemberOf;
-template <typename C, typename V> struct MemberOf<V C::*> { using Item = C; };
-template <auto M> using ItemOf = typename MemberOf<decltype(M)>::Item;
+template <auto M> using ItemOf = RecordOf<M>;
 
 template <auto M>
 constexpr FieldLayout<ItemOf<M>> number(std::string_view name, std::string_view before = "|") {
