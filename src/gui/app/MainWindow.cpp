@@ -123,7 +123,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         showDialog(form5_);
     });
     connect(briefingTab_, &BriefingTab::conversationImportRequested, this, [this] {
-        briefingTab_->ComboBox1Change();
+        briefingTab_->onLineChosen();
         form6_->prepare();
         showDialog(form6_);
     });
@@ -137,7 +137,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
         showDialog(form4_);
     });
     // Closing "Edit text" shows the conversation's texts as they are now.
-    connect(form4_, &QDialog::finished, briefingTab_, &BriefingTab::ComboBox4Change);
+    connect(form4_, &QDialog::finished, briefingTab_, &BriefingTab::onConversationChosen);
     connect(ToolButton8, &QToolButton::clicked, this, &MainWindow::ToolButton8Click);
     connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::SpeedButton46Click);
     connect(MenuItem179, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem179Click);

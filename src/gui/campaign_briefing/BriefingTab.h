@@ -47,29 +47,32 @@ public:
     // Runs a modal window and returns its result (tests drive it instead).
     void setDialogRunner(std::function<int(QDialog&)> run) { runDialog_ = std::move(run); }
 
-    QComboBox* systemList() const { return ComboBox3; }
-    QComboBox* missionList() const { return ComboBox2; }
-    QComboBox* conversationList() const { return ComboBox4; }
-    QComboBox* lineList() const { return ComboBox1; }
-    QPushButton* testButton() const { return BitBtn6; }
-    QMenu* testMenu() const { return PopupMenu11; }
-    QComboBox* previewList() const { return ComboBox15; }
+    QComboBox* systemList() const { return systemList_; }
+    QComboBox* missionList() const { return missionList_; }
+    QComboBox* conversationList() const { return conversationList_; }
+    QComboBox* lineList() const { return lineList_; }
+    QPushButton* testButton() const { return testButton_; }
+    QMenu* testMenu() const { return testMenu_; }
+    // The nav points that stand in for the background box on the navigation map scene.
+    QComboBox* previewList() const { return previewList_; }
     ScenePreview* preview() const { return preview_; }
 
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void ComboBox4Change();
-    void SpeedButton9Click();
-    void SpeedButton2Click();
-    void ComboBox15Change();
-    void Button1Click();
-    void Button2Click();
-    void DrawBriefingPreview();
+    // List handlers.
+    void onSystemChosen();
+    void onMissionChosen();
+    void onConversationChosen();
+    void onLineChosen();
+    void onPreviewEntryChosen();
+    // Button actions.
+    void addConversations();
+    void addLine();
+    void openBriefingFile();
+    void saveBriefingFile();
+    void drawPreview();
     // The command editor for the selected line.
-    void SpeedButton24Click();
+    void runCommandWizard();
     // "mission_dialog_text.txt" for the top bar's mission.
-    void BitBtn7Click();
+    void exportMissionDialogText();
 
 signals:
     void editTextRequested();
@@ -107,43 +110,43 @@ private:
     const sl::GamesConfig* games_ = nullptr;
     std::function<int(QDialog&)> runDialog_;
 
-    QComboBox* ComboBox3 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-    QToolButton* SpeedButton24 = nullptr;
-    QPushButton* BitBtn7 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton13 = nullptr;
-    QToolButton* SpeedButton31 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QSpinBox* BriefBackground = nullptr;
-    QSpinBox* BriefForeground = nullptr;
-    QSpinBox* BriefTextColor = nullptr;
-    QSpinBox* BriefDelay = nullptr;
-    QComboBox* ComboBox15 = nullptr;
-    QToolButton* SpeedButton26 = nullptr;
-    QToolButton* SpeedButton27 = nullptr;
-    QToolButton* SpeedButton52 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* LabeledEdit4 = nullptr;
-    QLineEdit* LabeledEdit5 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* BriefingRoomMenu = nullptr;
-    QMenu* DebriefingMenu = nullptr;
-    QMenu* TalktoTumblerMenu = nullptr;
-    QMenu* FuneralConversationMenu = nullptr;
-    QMenu* OfficeConversationMenu = nullptr;
-    QMenu* CeremonyConversationMenu = nullptr;
-    QMenu* TextColorMenu = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn6 = nullptr;
-    QMenu* PopupMenu11 = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QComboBox* missionList_ = nullptr;
+    QComboBox* conversationList_ = nullptr;
+    QComboBox* lineList_ = nullptr;
+    QToolButton* addConversationsButton_ = nullptr;
+    QToolButton* editTextButton_ = nullptr;
+    QToolButton* commandWizardButton_ = nullptr;
+    QPushButton* exportDialogTextButton_ = nullptr;
+    QToolButton* addLineButton_ = nullptr;
+    QToolButton* importConversationButton_ = nullptr;
+    QToolButton* importBriefingButton_ = nullptr;
+    QGroupBox* editGroup_ = nullptr;
+    QSpinBox* backgroundSpin_ = nullptr;
+    QSpinBox* foregroundSpin_ = nullptr;
+    QSpinBox* textColorSpin_ = nullptr;
+    QSpinBox* delaySpin_ = nullptr;
+    QComboBox* previewList_ = nullptr;
+    QToolButton* sceneButton_ = nullptr;
+    QToolButton* textColorButton_ = nullptr;
+    QToolButton* dialogHelpButton_ = nullptr;
+    QLineEdit* textEdit_ = nullptr;
+    QLineEdit* commandsEdit_ = nullptr;
+    QLineEdit* facialEdit_ = nullptr;
+    QLineEdit* lipSyncEdit_ = nullptr;
+    QMenu* sceneMenu_ = nullptr;
+    QMenu* briefingRoomMenu_ = nullptr;
+    QMenu* debriefingMenu_ = nullptr;
+    QMenu* talkMenu_ = nullptr;
+    QMenu* funeralMenu_ = nullptr;
+    QMenu* officeMenu_ = nullptr;
+    QMenu* ceremonyMenu_ = nullptr;
+    QMenu* textColorMenu_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exportXmlButton_ = nullptr;
+    QPushButton* testButton_ = nullptr;
+    QMenu* testMenu_ = nullptr;
     ScenePreview* preview_ = nullptr;
     // The preview waits while the tab is not shown.
     bool previewStale_ = false;

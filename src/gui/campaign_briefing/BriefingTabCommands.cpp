@@ -18,14 +18,15 @@
 
 namespace slgui {
 
-void BriefingTab::SpeedButton24Click() {
+void BriefingTab::runCommandWizard() {
     if (!project_)
         return;
     const sl::Limits& l = project_->limits();
     const sl::Selection& sel = doc_.selection();
-    const int s = ComboBox3->currentIndex(), m = ComboBox2->currentIndex(), c = conversation(), k = line();
+    const int s = systemList_->currentIndex(), m = missionList_->currentIndex(), c = conversation(),
+              k = line();
     CommandEditor::Setup setup;
-    setup.commands = ss(Edit2->text());
+    setup.commands = ss(commandsEdit_->text());
     if (games_) {
         try {
             setup.catalogue = sl::loadCommandCatalogue(programDir_, *games_);
@@ -39,9 +40,9 @@ void BriefingTab::SpeedButton24Click() {
     if (conversationShown)
         setup.jumps = sl::jumpList(project_->briefing->conversation(s, m, c), l);
     // "$TEXT" and the caption name the tab's text entry by its position.
-    const bool entry = ComboBox1->currentIndex() >= 0 && ComboBox1->count() > 0;
-    setup.textPosition = entry ? ComboBox1->currentIndex() : 0;
-    setup.textCaption = entry ? ComboBox1->currentText() : QStringLiteral("TEXT0");
+    const bool entry = lineList_->currentIndex() >= 0 && lineList_->count() > 0;
+    setup.textPosition = entry ? lineList_->currentIndex() : 0;
+    setup.textCaption = entry ? lineList_->currentText() : QStringLiteral("TEXT0");
     if (conversationShown && k >= 0 && k <= l.MaxBriefingConversation) {
         setup.lineSelected = true;
         setup.lineText = project_->briefing->conversation(s, m, c).Lines[static_cast<size_t>(k)].Text;
@@ -52,14 +53,14 @@ void BriefingTab::SpeedButton24Click() {
     if (result != QDialog::Accepted)
         return;
     const std::string commands = editor.commandString();
-    Edit2->setText(qs(commands));
+    commandsEdit_->setText(qs(commands));
     if (conversationShown && k >= 0 && k <= l.MaxBriefingConversation && sel.hasMission(l))
         doc_.applyChanges(
             {sl::changeTo(*project_, sl::dialogLineRef(s, m, c, k), {sl::Field::LineCommands}, commands)},
             tr("Command wizard"));
 }
 
-void BriefingTab::BitBtn7Click() {
+void BriefingTab::exportMissionDialogText() {
     const sl::Selection& sel = doc_.selection();
     if (!project_ || !sel.hasMission(project_->limits()))
         return;
