@@ -58,21 +58,21 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     auto* v = new QVBoxLayout(content);
 
     auto* top = new QHBoxLayout;
-    ComboBox5 = makeList("ComboBox5");
-    BitBtn2 = named(new QPushButton(tr("Load camp ini")), "BitBtn2");
-    BitBtn3 = named(new QPushButton(tr("Save camp ini")), "BitBtn3");
-    BitBtn4 = named(new QPushButton(tr("Eksport camp xml")), "BitBtn4");
-    BitBtn4->hide();
+    systemList_ = makeList("ComboBox5");
+    loadButton_ = named(new QPushButton(tr("Load camp ini")), "BitBtn2");
+    saveButton_ = named(new QPushButton(tr("Save camp ini")), "BitBtn3");
+    exportXmlButton_ = named(new QPushButton(tr("Eksport camp xml")), "BitBtn4");
+    exportXmlButton_->hide();
     top->addWidget(makeLabel("Label63", tr("System")));
-    top->addWidget(ComboBox5, 1);
-    top->addWidget(BitBtn2);
-    top->addWidget(BitBtn3);
-    top->addWidget(BitBtn4);
+    top->addWidget(systemList_, 1);
+    top->addWidget(loadButton_);
+    top->addWidget(saveButton_);
+    top->addWidget(exportXmlButton_);
     v->addLayout(top);
 
     // The series branch of the system.
-    GroupBox4 = named(new QGroupBox(tr("Setting")), "GroupBox4");
-    auto* g4 = new QGridLayout(GroupBox4);
+    systemGroup_ = named(new QGroupBox(tr("Setting")), "GroupBox4");
+    auto* g4 = new QGridLayout(systemGroup_);
     int row = 0;
     auto addRow = [&](QLabel* label, QWidget* field, QToolButton* helpButton = nullptr) {
         g4->addWidget(label, row, 0);
@@ -81,49 +81,49 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
             g4->addWidget(helpButton, row, 2);
         ++row;
     };
-    ComboBox9 = makeList("ComboBox9");
+    wingmanList_ = makeList("ComboBox9");
     QLabel* wingmanLabel = makeLabel("Label65", tr("Wingman"));
-    addRow(wingmanLabel, ComboBox9);
-    QSpinBox* SpinEdit5 = makeSpin("SpinEdit5", -1, 255);
+    addRow(wingmanLabel, wingmanList_);
+    QSpinBox* cutsceneSpin = makeSpin("SpinEdit5", -1, 255);
     auto* cutsceneHelp = makeHelpButton("SpeedButton14");
-    addRow(makeLabel("Label66", tr("Cutscene")), SpinEdit5, cutsceneHelp);
-    SpinEdit14 = makeSpin("SpinEdit14", 1, 4);
+    addRow(makeLabel("Label66", tr("Cutscene")), cutsceneSpin, cutsceneHelp);
+    missionsActiveSpin_ = makeSpin("SpinEdit14", 1, 4);
     auto* activeHelp = makeHelpButton("SpeedButton17");
-    addRow(makeLabel("Label67", tr("Missions Active")), SpinEdit14, activeHelp);
+    addRow(makeLabel("Label67", tr("Missions Active")), missionsActiveSpin_, activeHelp);
     QSpinBox* successScore = makeSpin("SuccessScore", -kWide, kWide);
     addRow(makeLabel("Label68", tr("Success Score")), successScore);
-    ComboBox11 = makeList("ComboBox11");
+    successSeriesList_ = makeList("ComboBox11");
     QLabel* successLabel = makeLabel("Label69", tr("Success go to :"));
     auto* successHelp = makeHelpButton("SpeedButton18");
-    addRow(successLabel, ComboBox11, successHelp);
-    ComboBox13 = makeList("ComboBox13");
+    addRow(successLabel, successSeriesList_, successHelp);
+    successShipList_ = makeList("ComboBox13");
     QLabel* successShipLabel = makeLabel("Label74", tr("Success Ship"));
     auto* successShipHelp = makeHelpButton("SpeedButton19");
-    addRow(successShipLabel, ComboBox13, successShipHelp);
-    ComboBox10 = makeList("ComboBox10");
+    addRow(successShipLabel, successShipList_, successShipHelp);
+    failureSeriesList_ = makeList("ComboBox10");
     QLabel* failureLabel = makeLabel("Label75", tr("Failure go to :"));
     auto* failureHelp = makeHelpButton("SpeedButton15");
-    addRow(failureLabel, ComboBox10, failureHelp);
-    ComboBox12 = makeList("ComboBox12");
+    addRow(failureLabel, failureSeriesList_, failureHelp);
+    failureShipList_ = makeList("ComboBox12");
     QLabel* failureShipLabel = makeLabel("Label76", tr("Failure Ship"));
     auto* failureShipHelp = makeHelpButton("SpeedButton16");
-    addRow(failureShipLabel, ComboBox12, failureShipHelp);
-    Image2 = named(new QLabel, "Image2");
-    Image2->setFixedSize(72, 72);
-    Image3 = named(new QLabel, "Image3");
-    Image3->setFixedSize(72, 72);
-    Label104 = makeLabel("Label104", tr("Wingman"));
+    addRow(failureShipLabel, failureShipList_, failureShipHelp);
+    stillFace_ = named(new QLabel, "Image2");
+    stillFace_->setFixedSize(72, 72);
+    animatedFace_ = named(new QLabel, "Image3");
+    animatedFace_->setFixedSize(72, 72);
+    faceLabel_ = makeLabel("Label104", tr("Wingman"));
     faceTimer_ = named(new QTimer(this), "Timer1");
     faceTimer_->setInterval(600);
     connect(faceTimer_, &QTimer::timeout, this, &CampaignTab::animateFace);
     auto* faces = new QHBoxLayout;
-    faces->addWidget(Image2);
-    faces->addWidget(Image3);
-    faces->addWidget(Label104);
+    faces->addWidget(stillFace_);
+    faces->addWidget(animatedFace_);
+    faces->addWidget(faceLabel_);
     faces->addStretch(1);
     g4->addLayout(faces, row, 0, 1, 3);
     g4->setColumnStretch(1, 1);
-    v->addWidget(GroupBox4);
+    v->addWidget(systemGroup_);
     v->addWidget(buildMissionGroup());
     v->addStretch(1);
 
@@ -143,37 +143,38 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     split->setStretchFactor(1, 1);
 
     using sl::Field;
-    systemTable_->addList(ComboBox9, wingmanLabel, {Field::Wingman}, BindingTable::kPosition, true,
-                          [this] { ComboBox9Change(); });
-    systemTable_->addSpin(SpinEdit5, {Field::Cutscene});
-    systemTable_->addSpin(SpinEdit14, {Field::MissionsActive});
+    systemTable_->addList(wingmanList_, wingmanLabel, {Field::Wingman}, BindingTable::kPosition, true,
+                          [this] { showStillFace(); });
+    systemTable_->addSpin(cutsceneSpin, {Field::Cutscene});
+    systemTable_->addSpin(missionsActiveSpin_, {Field::MissionsActive});
     systemTable_->addSpin(successScore, {Field::SuccessScore});
-    systemTable_->addList(ComboBox11, successLabel, {Field::SuccessSeries});
-    systemTable_->addList(ComboBox13, successShipLabel, {Field::SuccessShip});
-    systemTable_->addList(ComboBox10, failureLabel, {Field::FailureSeries});
-    systemTable_->addList(ComboBox12, failureShipLabel, {Field::FailureShip});
+    systemTable_->addList(successSeriesList_, successLabel, {Field::SuccessSeries});
+    systemTable_->addList(successShipList_, successShipLabel, {Field::SuccessShip});
+    systemTable_->addList(failureSeriesList_, failureLabel, {Field::FailureSeries});
+    systemTable_->addList(failureShipList_, failureShipLabel, {Field::FailureShip});
 
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{saveButton_, exportXmlButton_, systemGroup_,
+                                                      systemList_, missionGroup_})
         w->setEnabled(false);
     // The tab's lists choose what the whole window shows: the document's selection.
-    connect(ComboBox5, &QComboBox::activated, this, [this](int system) {
+    connect(systemList_, &QComboBox::activated, this, [this](int system) {
         if (!doc_.selectMission(system, doc_.selection().mission))
-            ComboBox5Change();
+            showSelection();
     });
-    connect(ComboBox6, &QComboBox::activated, this, [this](int mission) {
+    connect(missionList_, &QComboBox::activated, this, [this](int mission) {
         if (!doc_.selectMission(doc_.selection().system, mission))
-            ComboBox6Change();
+            onMissionChosen();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &CampaignTab::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &CampaignTab::BitBtn3Click);
+    connect(loadButton_, &QPushButton::clicked, this, &CampaignTab::loadCampFile);
+    connect(saveButton_, &QPushButton::clicked, this, &CampaignTab::saveCampFile);
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
     connect(&doc_, &ProjectDocument::changed, this, &CampaignTab::fieldChanged);
-    connect(&doc_, &ProjectDocument::campaignReplaced, this, &CampaignTab::ComboBox5Change);
+    connect(&doc_, &ProjectDocument::campaignReplaced, this, &CampaignTab::showSelection);
     connect(&doc_, &ProjectDocument::loadedChanged, this, [this] {
         if (project_)
             setCampaignLoaded(project_->campaignLoaded);
     });
-    connect(&doc_, &ProjectDocument::missionReplaced, this, &CampaignTab::ComboBox5Change);
+    connect(&doc_, &ProjectDocument::missionReplaced, this, &CampaignTab::showSelection);
     help(cutsceneHelp, "messagelang2");
     help(activeHelp, "messagelang9");
     help(successHelp, "messagelang10");
@@ -183,19 +184,19 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
 }
 
 QGroupBox* CampaignTab::buildMissionGroup() {
-    GroupBox1 = named(new QGroupBox(tr("Mission")), "GroupBox1");
-    auto* g = new QGridLayout(GroupBox1);
-    ComboBox6 = makeList("ComboBox6");
+    missionGroup_ = named(new QGroupBox(tr("Mission")), "GroupBox1");
+    auto* g = new QGridLayout(missionGroup_);
+    missionList_ = makeList("ComboBox6");
     g->addWidget(makeLabel("Label64", tr("Mission")), 0, 0);
-    g->addWidget(ComboBox6, 0, 1, 1, 3);
-    ComboBox7 = makeList("ComboBox7");
+    g->addWidget(missionList_, 0, 1, 1, 3);
+    leftSeatList_ = makeList("ComboBox7");
     QLabel* left = makeLabel("Label77", tr("Left seat"));
-    ComboBox8 = makeList("ComboBox8");
+    rightSeatList_ = makeList("ComboBox8");
     QLabel* right = makeLabel("Label78", tr("Right seat"));
     g->addWidget(left, 1, 0);
-    g->addWidget(ComboBox7, 1, 1);
+    g->addWidget(leftSeatList_, 1, 1);
     g->addWidget(right, 1, 2);
-    g->addWidget(ComboBox8, 1, 3);
+    g->addWidget(rightSeatList_, 1, 3);
     QSpinBox* image = makeSpin("SpinEdit18", -1, 500);
     auto* imageHelp = makeHelpButton("SpeedButton39");
     g->addWidget(makeLabel("Label79", tr("Image")), 2, 0);
@@ -203,10 +204,10 @@ QGroupBox* CampaignTab::buildMissionGroup() {
     imageRow->addWidget(image, 1);
     imageRow->addWidget(imageHelp);
     g->addLayout(imageRow, 2, 1);
-    ComboBox14 = makeList("ComboBox14");
+    medalList_ = makeList("ComboBox14");
     QLabel* medal = makeLabel("Label83", tr("Medal"));
     g->addWidget(medal, 2, 2);
-    g->addWidget(ComboBox14, 2, 3);
+    g->addWidget(medalList_, 2, 3);
     static const char* rotations[3] = {"SpinEdit15", "SpinEdit16", "SpinEdit17"};
     static const char* rotationLabels[3] = {"Label80", "Label81", "Label82"};
     static const char* rotationCaptions[3] = {"RotationX", "RotationY", "RotationZ"};
@@ -239,17 +240,17 @@ QGroupBox* CampaignTab::buildMissionGroup() {
     g->setColumnStretch(3, 1);
 
     using sl::Field;
-    missionTable_->addList(ComboBox7, left, {Field::LeftSeat});
-    missionTable_->addList(ComboBox8, right, {Field::RightSeat});
+    missionTable_->addList(leftSeatList_, left, {Field::LeftSeat});
+    missionTable_->addList(rightSeatList_, right, {Field::RightSeat});
     missionTable_->addSpin(image, {Field::BackgroundImage});
     for (int i = 0; i < 3; ++i)
         missionTable_->addSpin(rotation[static_cast<size_t>(i)], {Field::Rotation, i});
-    missionTable_->addList(ComboBox14, medal, {Field::Medal}, BindingTable::kPosition);
+    missionTable_->addList(medalList_, medal, {Field::Medal}, BindingTable::kPosition);
     missionTable_->addSpin(score, {Field::MedalScore});
     for (int k = 0; k < 16; ++k)
         missionTable_->addSpin(scores[static_cast<size_t>(k)], {Field::FlightPathScore, k});
     help(imageHelp, "messagelang22");
-    return GroupBox1;
+    return missionGroup_;
 }
 
 void CampaignTab::help(QToolButton* button, const char* message) {
@@ -271,39 +272,41 @@ void CampaignTab::setProject(sl::Project* project, const QString& programDir, bo
     };
     // Position P names system P; the entry in front stands for system 0 (or none).
     const QStringList systems = list(p.lists.System).mid(1);
-    refillList(ComboBox5, QStringList{QStringLiteral("Not used!")} + systems);
+    refillList(systemList_, QStringList{QStringLiteral("Not used!")} + systems);
     QStringList missions;
     for (int m = 0; m <= p.limits.MaxMission; ++m)
         missions << QStringLiteral("Mission %1").arg(m + 1);
-    refillList(ComboBox6, missions);
-    refillList(ComboBox9, list(p.lists.Wingman));
-    refillList(ComboBox11, QStringList{QStringLiteral("None")} + systems);
-    refillList(ComboBox10, QStringList{QStringLiteral("None")} + systems);
-    refillList(ComboBox13, list(p.lists.ShipAlliance) << QStringLiteral("None"));
-    refillList(ComboBox12, list(p.lists.ShipAlliance) << QStringLiteral("None"));
-    refillList(ComboBox7, list(p.lists.Bar) << QStringLiteral("None"));
-    refillList(ComboBox8, list(p.lists.Bar) << QStringLiteral("None"));
-    refillList(ComboBox14, list(p.lists.Medal));
+    refillList(missionList_, missions);
+    refillList(wingmanList_, list(p.lists.Wingman));
+    refillList(successSeriesList_, QStringList{QStringLiteral("None")} + systems);
+    refillList(failureSeriesList_, QStringList{QStringLiteral("None")} + systems);
+    refillList(successShipList_, list(p.lists.ShipAlliance) << QStringLiteral("None"));
+    refillList(failureShipList_, list(p.lists.ShipAlliance) << QStringLiteral("None"));
+    refillList(leftSeatList_, list(p.lists.Bar) << QStringLiteral("None"));
+    refillList(rightSeatList_, list(p.lists.Bar) << QStringLiteral("None"));
+    refillList(medalList_, list(p.lists.Medal));
     // One more than the highest mission index can be active.
     {
-        const QSignalBlocker block(SpinEdit14);
-        SpinEdit14->setMaximum(p.limits.MaxMission + 1);
+        const QSignalBlocker block(missionsActiveSpin_);
+        missionsActiveSpin_->setMaximum(p.limits.MaxMission + 1);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, GroupBox4, ComboBox5, GroupBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{saveButton_, exportXmlButton_, systemGroup_,
+                                                      systemList_, missionGroup_})
         w->setEnabled(false);
     map_->projectReplaced();
 }
 
 void CampaignTab::setCampaignLoaded(bool loaded) {
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, ComboBox5, GroupBox1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{saveButton_, exportXmlButton_, systemList_, missionGroup_})
         w->setEnabled(loaded);
-    ComboBox5Change();
+    showSelection();
 }
 
 void CampaignTab::setFacesAnimated(bool animated) {
-    Image2->setVisible(animated);
-    Image3->setVisible(animated);
-    Label104->setVisible(animated);
+    stillFace_->setVisible(animated);
+    animatedFace_->setVisible(animated);
+    faceLabel_->setVisible(animated);
     if (animated)
         faceTimer_->start();
     else
@@ -311,7 +314,7 @@ void CampaignTab::setFacesAnimated(bool animated) {
 }
 
 void CampaignTab::animateFace() {
-    const int w = ComboBox9->currentIndex();
+    const int w = wingmanList_->currentIndex();
     if (w < 0 || !project_)
         return;
     const auto characters =
@@ -329,31 +332,30 @@ void CampaignTab::animateFace() {
         return;
     auto cached = faces_.find(shown);
     if (cached == faces_.end())
-        cached = faces_.insert(
-            shown, QPixmap(shown).scaled(Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    Image3->setPixmap(*cached);
+        cached = faces_.insert(shown, QPixmap(shown).scaled(animatedFace_->size(), Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation));
+    animatedFace_->setPixmap(*cached);
 }
 
 void CampaignTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_)
-        ComboBox5Change();
+        showSelection();
 }
 
 void CampaignTab::followSelection() {
     if (!project_)
         return;
     const sl::Selection& sel = doc_.selection();
-    selectEntry(ComboBox5, sel.system);
-    selectEntry(ComboBox6, sel.mission);
+    selectEntry(systemList_, sel.system);
+    selectEntry(missionList_, sel.mission);
     // Compared with what was shown, not with the lists: a user's choice has
     // already moved the list before the selection follows it.
     if (sel.system != shownSystem_ || sel.mission != shownMission_)
-        ComboBox5Change();
+        showSelection();
 }
 
-// Shows the selected system and mission.
-void CampaignTab::ComboBox5Change() {
+void CampaignTab::showSelection() {
     if (!project_)
         return;
     const sl::Limits& l = project_->limits();
@@ -374,16 +376,16 @@ void CampaignTab::ComboBox5Change() {
     stale_ = false;
     if (s >= 0 && s <= l.MaxSystem) {
         systemTable_->showAll();
-        ComboBox9Change();
+        showStillFace();
         if (m >= 0 && m <= l.MaxMission)
             missionTable_->showAll();
     }
-    GroupBox4->setEnabled(project_->campaignLoaded && s > 0 && s <= l.MaxSystem);
+    systemGroup_->setEnabled(project_->campaignLoaded && s > 0 && s <= l.MaxSystem);
     map_->setCurrentSystem(s);
 }
 
-void CampaignTab::ComboBox6Change() {
-    ComboBox5Change();
+void CampaignTab::onMissionChosen() {
+    showSelection();
 }
 
 void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
@@ -399,7 +401,7 @@ void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
         missionTable_->show(key);
 }
 
-void CampaignTab::ComboBox9Change() {
+void CampaignTab::showStillFace() {
     if (!project_)
         return;
     const auto dir = sl::resolvePath(programDir_.toStdString(), project_->profile.ImageDir);
@@ -409,13 +411,13 @@ void CampaignTab::ComboBox9Change() {
     if (stamp == face_ && !stamp.isEmpty())
         return;
     face_ = stamp;
-    Image2->clear();
+    stillFace_->clear();
     if (!stamp.isEmpty())
-        Image2->setPixmap(
-            QPixmap(file).scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        stillFace_->setPixmap(
+            QPixmap(file).scaled(stillFace_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void CampaignTab::BitBtn2Click() {
+void CampaignTab::loadCampFile() {
     if (!project_ || (loadGuard_ && !loadGuard_()))
         return;
     const QString file =
@@ -434,7 +436,7 @@ void CampaignTab::BitBtn2Click() {
     doc_.selectMission(1, 0);
 }
 
-void CampaignTab::BitBtn3Click() {
+void CampaignTab::saveCampFile() {
     if (!project_)
         return;
     const QString file = prompts_.saveFileName(tr("Save camp ini"), programDir_,

@@ -44,18 +44,20 @@ public:
     // A camp file above this size is refused (MaxFileSizeMB).
     void setMaxFileBytes(std::uint64_t maxBytes) { maxBytes_ = maxBytes; }
 
-    QComboBox* systemList() const { return ComboBox5; }
-    QComboBox* missionList() const { return ComboBox6; }
+    QComboBox* systemList() const { return systemList_; }
+    QComboBox* missionList() const { return missionList_; }
     // The wingman's face changes every 600 ms while animated; off, the faces are hidden.
     void setFacesAnimated(bool animated);
     // One step of the face animation (the timer's tick).
     void animateFace();
 
-    void ComboBox5Change();
-    void ComboBox6Change();
-    void ComboBox9Change();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    // Shows the selected system and mission.
+    void showSelection();
+    void onMissionChosen();
+    // Characters/0.png, drawn again when the wingman changes.
+    void showStillFace();
+    void loadCampFile();
+    void saveCampFile();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,25 +77,26 @@ private:
     bool missionConvert_ = false;
     std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
     std::function<bool()> loadGuard_;
-    QComboBox* ComboBox5 = nullptr;
-    QComboBox* ComboBox6 = nullptr;
-    QComboBox* ComboBox9 = nullptr;
-    QComboBox* ComboBox10 = nullptr;
-    QComboBox* ComboBox11 = nullptr;
-    QComboBox* ComboBox12 = nullptr;
-    QComboBox* ComboBox13 = nullptr;
-    QComboBox* ComboBox7 = nullptr;
-    QComboBox* ComboBox8 = nullptr;
-    QComboBox* ComboBox14 = nullptr;
-    QSpinBox* SpinEdit14 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Label104 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QComboBox* missionList_ = nullptr;
+    QComboBox* wingmanList_ = nullptr;
+    QComboBox* failureSeriesList_ = nullptr;
+    QComboBox* successSeriesList_ = nullptr;
+    QComboBox* failureShipList_ = nullptr;
+    QComboBox* successShipList_ = nullptr;
+    QComboBox* leftSeatList_ = nullptr;
+    QComboBox* rightSeatList_ = nullptr;
+    QComboBox* medalList_ = nullptr;
+    QSpinBox* missionsActiveSpin_ = nullptr;
+    QLabel* stillFace_ = nullptr;
+    // The selected wingman's face, changed by the timer.
+    QLabel* animatedFace_ = nullptr;
+    QLabel* faceLabel_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exportXmlButton_ = nullptr;
+    QGroupBox* systemGroup_ = nullptr;
+    QGroupBox* missionGroup_ = nullptr;
     CampaignMapView* map_ = nullptr;
     // A page behind another shows its system when it comes to the front.
     bool stale_ = false;
