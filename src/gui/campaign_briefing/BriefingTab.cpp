@@ -183,11 +183,11 @@ QGroupBox* BriefingTab::buildEditGroup() {
     previewList_->hide();
     sceneButton_ = smallButton("SpeedButton26", tr("Scene"), tr("Scene settings for this conversation"));
     textColorButton_ = smallButton("SpeedButton27", tr("Colour"), tr("Text colour"));
-    QLabel* background = makeLabel("Label85", tr("Background"));
+    backgroundLabel_ = makeLabel("Label85", tr("Background"));
     auto* backgroundRow = new QHBoxLayout;
     backgroundRow->addWidget(backgroundSpin_, 1);
     backgroundRow->addWidget(previewList_, 1);
-    g->addWidget(background, 0, 0);
+    g->addWidget(backgroundLabel_, 0, 0);
     g->addLayout(backgroundRow, 0, 1);
     g->addWidget(makeLabel("Label86", tr("Foreground")), 0, 2);
     g->addWidget(foregroundSpin_, 0, 3);
@@ -682,7 +682,7 @@ void BriefingTab::drawPreview() {
         const sl::ItemRef ref = doc_.currentRef(sl::Scope::DialogLine);
         showListValue(previewList_,
                       std::get<int32_t>(sl::readField(*project_, ref, {sl::Field::LineBackground})),
-                      findChild<QLabel*>(QStringLiteral("Label85")), &prompts_);
+                      backgroundLabel_, &prompts_);
     }
 }
 

@@ -11,6 +11,7 @@
 class QComboBox;
 class QDialog;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -122,6 +123,7 @@ private:
     QToolButton* importConversationButton_ = nullptr;
     QToolButton* importBriefingButton_ = nullptr;
     QGroupBox* editGroup_ = nullptr;
+    QLabel* backgroundLabel_ = nullptr;
     QSpinBox* backgroundSpin_ = nullptr;
     QSpinBox* foregroundSpin_ = nullptr;
     QSpinBox* textColorSpin_ = nullptr;
