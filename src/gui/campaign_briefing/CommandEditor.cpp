@@ -26,54 +26,54 @@ int entryOrNone(const QComboBox* box, int index) {
 CommandEditor::CommandEditor(Prompts& prompts, const Setup& setup, QWidget* parent)
     : QDialog(parent), prompts_(prompts), textCaption_(setup.textCaption) {
     setObjectName(QStringLiteral("TForm7"));
-    Label1 = makeLabel("Label1", QString());
-    Label2 = makeLabel("Label2", QString());
-    Label3 = makeLabel("Label3", QString());
-    Label4 = makeLabel("Label4", QString());
-    Label5 = makeLabel("Label5", QString());
-    Label6 = makeLabel("Label6", QString());
-    ComboBox4 = makeList("ComboBox4");
-    SpeedButton10 = named(new QToolButton, "SpeedButton10");
-    SpeedButton9 = named(new QToolButton, "SpeedButton9");
-    SpeedButton1 = named(new QToolButton, "SpeedButton1");
-    SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    Edit1 = named(new QLineEdit, "Edit1");
-    Edit1->setReadOnly(true);
-    CommandsBox = makeList("CommandsBox");
-    JumpTextBox = makeList("JumpTextBox");
-    WingManBox = makeList("WingManBox");
-    WingManBox->setEnabled(false);
-    SpinEdit1 = makeSpin("SpinEdit1", -255, 255);
-    BitBtn1 = named(new QPushButton, "BitBtn1");
-    BitBtn2 = named(new QPushButton, "BitBtn2");
-    BitBtn1->setDefault(true);
-    for (QComboBox* box : {ComboBox4, CommandsBox, JumpTextBox, WingManBox})
+    entriesLabel_ = makeLabel("Label1", QString());
+    commandLabel_ = makeLabel("Label2", QString());
+    jumpLabel_ = makeLabel("Label3", QString());
+    lineTextLabel_ = makeLabel("Label4", QString());
+    wingmanLabel_ = makeLabel("Label5", QString());
+    valueLabel_ = makeLabel("Label6", QString());
+    entryList_ = makeList("ComboBox4");
+    updateButton_ = named(new QToolButton, "SpeedButton10");
+    addButton_ = named(new QToolButton, "SpeedButton9");
+    deleteButton_ = named(new QToolButton, "SpeedButton1");
+    updateButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    addButton_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    deleteButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    lineTextEdit_ = named(new QLineEdit, "Edit1");
+    lineTextEdit_->setReadOnly(true);
+    commandList_ = makeList("CommandsBox");
+    jumpList_ = makeList("JumpTextBox");
+    wingmanList_ = makeList("WingManBox");
+    wingmanList_->setEnabled(false);
+    valueSpin_ = makeSpin("SpinEdit1", -255, 255);
+    okButton_ = named(new QPushButton, "BitBtn1");
+    cancelButton_ = named(new QPushButton, "BitBtn2");
+    okButton_->setDefault(true);
+    for (QComboBox* box : {entryList_, commandList_, jumpList_, wingmanList_})
         box->setMinimumContentsLength(40);
 
     auto* grid = new QGridLayout;
     auto* entries = new QHBoxLayout;
-    entries->addWidget(ComboBox4, 1);
-    entries->addWidget(SpeedButton10);
-    entries->addWidget(SpeedButton9);
-    entries->addWidget(SpeedButton1);
-    grid->addWidget(Label1, 0, 0);
+    entries->addWidget(entryList_, 1);
+    entries->addWidget(updateButton_);
+    entries->addWidget(addButton_);
+    entries->addWidget(deleteButton_);
+    grid->addWidget(entriesLabel_, 0, 0);
     grid->addLayout(entries, 0, 1);
-    grid->addWidget(Label4, 1, 0);
-    grid->addWidget(Edit1, 1, 1);
-    grid->addWidget(Label2, 2, 0);
-    grid->addWidget(CommandsBox, 2, 1);
-    grid->addWidget(Label3, 3, 0);
-    grid->addWidget(JumpTextBox, 3, 1);
-    grid->addWidget(Label5, 4, 0);
-    grid->addWidget(WingManBox, 4, 1);
-    grid->addWidget(Label6, 5, 0);
-    grid->addWidget(SpinEdit1, 5, 1, Qt::AlignLeft);
+    grid->addWidget(lineTextLabel_, 1, 0);
+    grid->addWidget(lineTextEdit_, 1, 1);
+    grid->addWidget(commandLabel_, 2, 0);
+    grid->addWidget(commandList_, 2, 1);
+    grid->addWidget(jumpLabel_, 3, 0);
+    grid->addWidget(jumpList_, 3, 1);
+    grid->addWidget(wingmanLabel_, 4, 0);
+    grid->addWidget(wingmanList_, 4, 1);
+    grid->addWidget(valueLabel_, 5, 0);
+    grid->addWidget(valueSpin_, 5, 1, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addLayout(buttons);
@@ -81,79 +81,79 @@ CommandEditor::CommandEditor(Prompts& prompts, const Setup& setup, QWidget* pare
     retranslate();
 
     for (const std::string& entry : sl::splitCommandString(setup.commands))
-        ComboBox4->addItem(qs(entry));
+        entryList_->addItem(qs(entry));
     for (const sl::CatalogueEntry& c : setup.catalogue.commands)
-        CommandsBox->addItem(qs(sl::catalogueText(c, setup.textPosition)), c.number);
+        commandList_->addItem(qs(sl::catalogueText(c, setup.textPosition)), c.number);
     for (const std::string& w : setup.catalogue.wingmen)
-        WingManBox->addItem(qs(w));
+        wingmanList_->addItem(qs(w));
     for (const std::string& j : setup.jumps)
-        JumpTextBox->addItem(qs(j));
-    for (QComboBox* box : {ComboBox4, CommandsBox, JumpTextBox, WingManBox})
+        jumpList_->addItem(qs(j));
+    for (QComboBox* box : {entryList_, commandList_, jumpList_, wingmanList_})
         selectEntry(box, -1);
     if (setup.lineSelected)
-        Edit1->setText(qs(setup.lineText));
+        lineTextEdit_->setText(qs(setup.lineText));
 
     // A malformed entry is reported once; the list keeps it so it can be
     // replaced or deleted.
     int firstBad = -1;
-    for (int i = 0; i < ComboBox4->count() && firstBad < 0; ++i) {
+    for (int i = 0; i < entryList_->count() && firstBad < 0; ++i) {
         try {
-            sl::parseCommandEntry(ss(ComboBox4->itemText(i)));
+            sl::parseCommandEntry(ss(entryList_->itemText(i)));
         } catch (const sl::LoadError&) {
             firstBad = i;
         }
     }
     if (firstBad > 0) // the first entry's own error comes from showing it
         readEntry(firstBad);
-    if (ComboBox4->count() > 0) {
-        selectEntry(ComboBox4, 0);
-        ComboBox4Change();
+    if (entryList_->count() > 0) {
+        selectEntry(entryList_, 0);
+        onEntryChosen();
     }
 
-    connect(CommandsBox, &QComboBox::activated, this, &CommandEditor::CommandsBoxChange);
-    connect(ComboBox4, &QComboBox::activated, this, &CommandEditor::ComboBox4Change);
-    connect(SpeedButton9, &QToolButton::clicked, this, &CommandEditor::SpeedButton9Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &CommandEditor::SpeedButton10Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &CommandEditor::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(commandList_, &QComboBox::activated, this, &CommandEditor::onCommandChosen);
+    connect(entryList_, &QComboBox::activated, this, &CommandEditor::onEntryChosen);
+    connect(addButton_, &QToolButton::clicked, this, &CommandEditor::addEntry);
+    connect(updateButton_, &QToolButton::clicked, this, &CommandEditor::updateEntry);
+    connect(deleteButton_, &QToolButton::clicked, this, &CommandEditor::deleteEntry);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CommandEditor::retranslate() {
     setWindowTitle(tr("Editor"));
-    Label1->setText(tr("Commands list"));
-    Label2->setText(tr("Commands"));
-    Label3->setText(tr("Jump to text"));
-    Label5->setText(tr("Wingman"));
-    Label6->setText(tr("Value"));
+    entriesLabel_->setText(tr("Commands list"));
+    commandLabel_->setText(tr("Commands"));
+    jumpLabel_->setText(tr("Jump to text"));
+    wingmanLabel_->setText(tr("Wingman"));
+    valueLabel_->setText(tr("Value"));
     // The line's caption as the briefing tab shows it.
-    Label4->setText(textCaption_.isEmpty() ? QStringLiteral("TEXT0") : textCaption_);
-    SpeedButton10->setToolTip(tr("Update record"));
-    SpeedButton9->setToolTip(tr("Add"));
-    SpeedButton1->setToolTip(tr("Delete"));
-    BitBtn1->setText(tr("OK"));
-    BitBtn2->setText(tr("Cancel"));
+    lineTextLabel_->setText(textCaption_.isEmpty() ? QStringLiteral("TEXT0") : textCaption_);
+    updateButton_->setToolTip(tr("Update record"));
+    addButton_->setToolTip(tr("Add"));
+    deleteButton_->setToolTip(tr("Delete"));
+    okButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Cancel"));
 }
 
 std::string CommandEditor::commandString() const {
     std::vector<std::string> entries;
-    for (int i = 0; i < ComboBox4->count(); ++i)
-        entries.push_back(ss(ComboBox4->itemText(i)));
+    for (int i = 0; i < entryList_->count(); ++i)
+        entries.push_back(ss(entryList_->itemText(i)));
     return sl::joinCommandEntries(entries);
 }
 
-void CommandEditor::CommandsBoxChange() {
-    if (CommandsBox->currentIndex() < 0)
+void CommandEditor::onCommandChosen() {
+    if (commandList_->currentIndex() < 0)
         return;
-    const sl::ParameterBoxes boxes = sl::parameterBoxesFor(CommandsBox->currentData().toInt());
-    WingManBox->setEnabled(boxes.wingman);
+    const sl::ParameterBoxes boxes = sl::parameterBoxesFor(commandList_->currentData().toInt());
+    wingmanList_->setEnabled(boxes.wingman);
     if (boxes.wingman)
-        selectEntry(WingManBox, WingManBox->count() ? 0 : -1);
-    SpinEdit1->setEnabled(boxes.value);
+        selectEntry(wingmanList_, wingmanList_->count() ? 0 : -1);
+    valueSpin_->setEnabled(boxes.value);
 }
 
 std::optional<sl::ParsedEntry> CommandEditor::readEntry(int index) {
-    const QString text = ComboBox4->itemText(index);
+    const QString text = entryList_->itemText(index);
     try {
         return sl::parseCommandEntry(ss(text));
     } catch (const sl::LoadError& e) {
@@ -162,64 +162,64 @@ std::optional<sl::ParsedEntry> CommandEditor::readEntry(int index) {
     }
 }
 
-void CommandEditor::ComboBox4Change() {
-    if (ComboBox4->currentIndex() < 0)
+void CommandEditor::onEntryChosen() {
+    if (entryList_->currentIndex() < 0)
         return;
     // A bad entry stops here with the error; the window stays open.
-    const std::optional<sl::ParsedEntry> read = readEntry(ComboBox4->currentIndex());
+    const std::optional<sl::ParsedEntry> read = readEntry(entryList_->currentIndex());
     if (!read)
         return;
     const sl::ParsedEntry& entry = *read;
     int found = -1;
-    for (int i = CommandsBox->count() - 1; i >= 0 && found < 0; --i)
-        if (CommandsBox->itemData(i).toInt() == entry.command)
+    for (int i = commandList_->count() - 1; i >= 0 && found < 0; --i)
+        if (commandList_->itemData(i).toInt() == entry.command)
             found = i;
-    selectEntry(CommandsBox, found);
+    selectEntry(commandList_, found);
     if (found < 0)
         return;
     const std::optional<sl::EntryView> view = sl::viewOfEntry(entry);
     if (!view)
         return;
-    WingManBox->setEnabled(view->wingmanEnabled);
-    selectEntry(WingManBox, view->wingmanEnabled ? entryOrNone(WingManBox, view->wingman) : -1);
-    SpinEdit1->setValue(std::clamp(view->value, SpinEdit1->minimum(), SpinEdit1->maximum()));
-    SpinEdit1->setEnabled(view->valueEnabled);
-    selectEntry(JumpTextBox, entryOrNone(JumpTextBox, view->jump));
+    wingmanList_->setEnabled(view->wingmanEnabled);
+    selectEntry(wingmanList_, view->wingmanEnabled ? entryOrNone(wingmanList_, view->wingman) : -1);
+    valueSpin_->setValue(std::clamp(view->value, valueSpin_->minimum(), valueSpin_->maximum()));
+    valueSpin_->setEnabled(view->valueEnabled);
+    selectEntry(jumpList_, entryOrNone(jumpList_, view->jump));
 }
 
 QString CommandEditor::builtEntry() const {
-    if (CommandsBox->currentIndex() < 0 || JumpTextBox->currentIndex() < 0)
+    if (commandList_->currentIndex() < 0 || jumpList_->currentIndex() < 0)
         return {};
-    return qs(sl::buildCommandEntry({CommandsBox->currentData().toInt(), WingManBox->isEnabled(),
-                                     WingManBox->currentIndex(), SpinEdit1->isEnabled(), SpinEdit1->value(),
-                                     JumpTextBox->currentIndex()}));
+    return qs(sl::buildCommandEntry({commandList_->currentData().toInt(), wingmanList_->isEnabled(),
+                                     wingmanList_->currentIndex(), valueSpin_->isEnabled(),
+                                     valueSpin_->value(), jumpList_->currentIndex()}));
 }
 
-void CommandEditor::SpeedButton9Click() {
+void CommandEditor::addEntry() {
     const QString entry = builtEntry();
     if (entry.isEmpty())
         return;
-    const QSignalBlocker block(ComboBox4);
-    ComboBox4->addItem(entry);
+    const QSignalBlocker block(entryList_);
+    entryList_->addItem(entry);
 }
 
-void CommandEditor::SpeedButton10Click() {
+void CommandEditor::updateEntry() {
     const QString entry = builtEntry();
-    if (!entry.isEmpty() && ComboBox4->currentIndex() >= 0)
-        ComboBox4->setItemText(ComboBox4->currentIndex(), entry);
+    if (!entry.isEmpty() && entryList_->currentIndex() >= 0)
+        entryList_->setItemText(entryList_->currentIndex(), entry);
 }
 
-void CommandEditor::SpeedButton1Click() {
-    if (ComboBox4->currentIndex() >= 0) {
-        const QSignalBlocker block(ComboBox4);
-        ComboBox4->removeItem(ComboBox4->currentIndex());
-        ComboBox4->setCurrentIndex(-1);
+void CommandEditor::deleteEntry() {
+    if (entryList_->currentIndex() >= 0) {
+        const QSignalBlocker block(entryList_);
+        entryList_->removeItem(entryList_->currentIndex());
+        entryList_->setCurrentIndex(-1);
     }
-    for (QComboBox* box : {CommandsBox, JumpTextBox, WingManBox})
+    for (QComboBox* box : {commandList_, jumpList_, wingmanList_})
         selectEntry(box, -1);
-    SpinEdit1->setValue(0);
-    SpinEdit1->setEnabled(false);
-    WingManBox->setEnabled(false);
+    valueSpin_->setValue(0);
+    valueSpin_->setEnabled(false);
+    wingmanList_->setEnabled(false);
 }
 
 } // namespace slgui

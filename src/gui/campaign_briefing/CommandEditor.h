@@ -30,7 +30,7 @@ public:
         sl::CommandCatalogue catalogue;
         std::vector<std::string> jumps;
         int textPosition = 0; // the tab's selected text entry, for "$TEXT"
-        QString textCaption;  // its caption, for Label4
+        QString textCaption;  // its caption, the line text's label
         bool lineSelected = false;
         std::string lineText;
     };
@@ -40,11 +40,13 @@ public:
     // The entries of the list, each followed by ";".
     std::string commandString() const;
 
-    void CommandsBoxChange();
-    void ComboBox4Change();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void SpeedButton1Click();
+    // List handlers.
+    void onCommandChosen();
+    void onEntryChosen();
+    // Button actions.
+    void addEntry();
+    void updateEntry();
+    void deleteEntry();
 
 private:
     void retranslate();
@@ -56,23 +58,23 @@ private:
     Prompts& prompts_;
     QString textCaption_;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QComboBox* CommandsBox = nullptr;
-    QComboBox* JumpTextBox = nullptr;
-    QComboBox* WingManBox = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QLabel* entriesLabel_ = nullptr;
+    QLabel* commandLabel_ = nullptr;
+    QLabel* jumpLabel_ = nullptr;
+    QLabel* lineTextLabel_ = nullptr;
+    QLabel* wingmanLabel_ = nullptr;
+    QLabel* valueLabel_ = nullptr;
+    QComboBox* entryList_ = nullptr;
+    QToolButton* updateButton_ = nullptr;
+    QToolButton* addButton_ = nullptr;
+    QToolButton* deleteButton_ = nullptr;
+    QLineEdit* lineTextEdit_ = nullptr;
+    QComboBox* commandList_ = nullptr;
+    QComboBox* jumpList_ = nullptr;
+    QComboBox* wingmanList_ = nullptr;
+    QSpinBox* valueSpin_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace slgui
