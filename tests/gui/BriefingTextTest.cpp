@@ -190,11 +190,11 @@ TEST_F(BriefingText, CommandEditorCancelEmptyListAndBadEntries) {
 TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     lines({{0, "A"}, {2, "B"}, {5, "C"}});
     find<QToolButton>("SpeedButton10")->click();
-    QDialog* form4 = window->findChild<QDialog*>("TForm4");
-    ASSERT_TRUE(form4 && form4->isVisible());
-    EXPECT_EQ(form4->windowTitle(), "Edit text");
-    auto* list = in<QListWidget>(*form4, "ListBox1");
-    auto* edit = in<QLineEdit>(*form4, "Edit1");
+    QDialog* textWindow = window->findChild<QDialog*>("TForm4");
+    ASSERT_TRUE(textWindow && textWindow->isVisible());
+    EXPECT_EQ(textWindow->windowTitle(), "Edit text");
+    auto* list = in<QListWidget>(*textWindow, "ListBox1");
+    auto* edit = in<QLineEdit>(*textWindow, "Edit1");
     auto listed = [&] {
         QStringList out;
         for (int i = 0; i < list->count(); ++i)
@@ -214,7 +214,7 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     // A pasted bar is kept and stored like typing.
     QApplication::clipboard()->setText("|p");
     edit->setCursorPosition(edit->text().size());
-    in<QAction>(*form4, "MenuItem128")->trigger();
+    in<QAction>(*textWindow, "MenuItem128")->trigger();
     EXPECT_EQ(conversation(2, 0, 0).Lines[2].Text, "Bxy|p");
     undo()->undo();
     EXPECT_EQ(conversation(2, 0, 0).Lines[2].Text, "B") << "typing and pasting merged into one step";
@@ -223,7 +223,7 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     list->setCurrentRow(1);
 
     const fs::path file = dir / "dialog_text.txt";
-    in<QAction>(*form4, "MenuItem1")->trigger();
+    in<QAction>(*textWindow, "MenuItem1")->trigger();
     EXPECT_EQ(prompts.messages.value(0), QString::fromStdString(file.string()));
     EXPECT_EQ(sl::readFile(file), "A\r\nBxy|p\r\nC\r\n");
 
@@ -239,7 +239,7 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     };
     const QStringList before = texts();
     prompts.taskAnswers = {100};
-    in<QAction>(*form4, "MenuItem2")->trigger();
+    in<QAction>(*textWindow, "MenuItem2")->trigger();
     ASSERT_EQ(prompts.taskTexts.size(), 1);
     EXPECT_EQ(prompts.taskTexts[0], "Resetuj|Importuj|" + slgui::msg("messagelang48") +
                                         "|100=Importuj wszystko,101=Importuj i utnij");
@@ -251,35 +251,35 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     EXPECT_EQ(texts(), before);
 
     prompts.taskAnswers = {101};
-    in<QAction>(*form4, "MenuItem2")->trigger();
+    in<QAction>(*textWindow, "MenuItem2")->trigger();
     EXPECT_EQ(texts(), (QStringList{"+L0", "-", "+L1", "-", "-", "+L2", "-"}));
 
     // Shorter: the other lines keep their texts.
     sl::writeFileAtomic(file, "S\r\n");
     prompts.taskAnswers = {100};
-    in<QAction>(*form4, "MenuItem2")->trigger();
+    in<QAction>(*textWindow, "MenuItem2")->trigger();
     EXPECT_EQ(texts(), (QStringList{"+S", "-", "+L1", "-", "-", "+L2", "-"}));
 
     // Cancel and a missing file change nothing.
-    in<QAction>(*form4, "MenuItem2")->trigger();
+    in<QAction>(*textWindow, "MenuItem2")->trigger();
     EXPECT_EQ(texts(), (QStringList{"+S", "-", "+L1", "-", "-", "+L2", "-"}));
     fs::remove(file);
     const int tasks = prompts.taskTexts.size();
-    in<QAction>(*form4, "MenuItem2")->trigger();
+    in<QAction>(*textWindow, "MenuItem2")->trigger();
     EXPECT_EQ(prompts.messages.last(), "Brak pliku: dialog_text.txt");
     EXPECT_EQ(prompts.taskTexts.size(), tasks);
 
     // An unreadable file: a message naming it, nothing changed.
     fs::create_directory(file);
     prompts.taskAnswers = {100};
-    in<QAction>(*form4, "MenuItem2")->trigger();
+    in<QAction>(*textWindow, "MenuItem2")->trigger();
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains("dialog_text.txt")) << prompts.errors[0].toStdString();
     EXPECT_EQ(texts(), (QStringList{"+S", "-", "+L1", "-", "-", "+L2", "-"}));
 
     // Closing shows the conversation's lines on the tab.
-    in<QPushButton>(*form4, "BitBtn1")->click();
-    EXPECT_FALSE(form4->isVisible());
+    in<QPushButton>(*textWindow, "BitBtn1")->click();
+    EXPECT_FALSE(textWindow->isVisible());
     EXPECT_EQ(items("ComboBox1"), (QStringList{"TEXT 0", "TEXT 1", "TEXT 2"}));
 }
 

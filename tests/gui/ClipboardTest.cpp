@@ -111,22 +111,22 @@ TEST_F(Clipboard, ImportWindows) {
     choose("ComboBox16", 3);
     // Ships only, from system 1 mission 1.
     click("SpeedButton11");
-    QDialog* form5 = dialog("TForm5");
-    ASSERT_TRUE(form5->isVisible());
-    EXPECT_TRUE(form5->findChild<QCheckBox*>("CheckBox1")->isHidden());
-    form5->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
-    form5->findChild<QListWidget*>("ListBox1")->setCurrentRow(0);
+    QDialog* missionImport = dialog("TForm5");
+    ASSERT_TRUE(missionImport->isVisible());
+    EXPECT_TRUE(missionImport->findChild<QCheckBox*>("CheckBox1")->isHidden());
+    missionImport->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+    missionImport->findChild<QListWidget*>("ListBox1")->setCurrentRow(0);
     const auto navPoints = mission(3, 0).Spheres;
-    form5->findChild<QPushButton*>("BitBtn1")->click();
+    missionImport->findChild<QPushButton*>("BitBtn1")->click();
     EXPECT_EQ(mission(3, 0).Ships[0].Status, mission(1, 0).Ships[0].Status);
     EXPECT_EQ(mission(3, 0).Ships[2].Name, mission(1, 0).Ships[2].Name);
     EXPECT_EQ(mission(3, 0).Spheres, navPoints);
 
     // A whole mission; the boxes show in this mode.
     click("SpeedButton12");
-    EXPECT_FALSE(form5->findChild<QCheckBox*>("CheckBox1")->isHidden());
-    form5->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
-    form5->findChild<QPushButton*>("BitBtn1")->click();
+    EXPECT_FALSE(missionImport->findChild<QCheckBox*>("CheckBox1")->isHidden());
+    missionImport->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+    missionImport->findChild<QPushButton*>("BitBtn1")->click();
     EXPECT_EQ(mission(3, 0).Spheres[1].Name, mission(1, 0).Spheres[1].Name);
 
     // A conversation: the entry keeps the conversation it stands for.
@@ -143,21 +143,21 @@ TEST_F(Clipboard, ImportWindows) {
     choose("ComboBox4", tabConversations->findData(2));
     ASSERT_EQ(window->document()->selection().conversation, 2);
     find<QToolButton>("SpeedButton13")->click();
-    QDialog* form6 = dialog("TForm6");
-    form6->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
-    emit form6->findChild<QComboBox*>("ComboBox1")->activated(1);
-    auto* conversations = form6->findChild<QListWidget*>("ListBox1");
+    QDialog* conversationImport = dialog("TForm6");
+    conversationImport->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+    emit conversationImport->findChild<QComboBox*>("ComboBox1")->activated(1);
+    auto* conversations = conversationImport->findChild<QListWidget*>("ListBox1");
     ASSERT_GE(conversations->count(), 1);
     EXPECT_EQ(conversations->item(0)->text(), "Mission debriefing");
     conversations->setCurrentRow(0);
-    form6->findChild<QPushButton*>("BitBtn1")->click();
+    conversationImport->findChild<QPushButton*>("BitBtn1")->click();
     EXPECT_EQ(project().briefing->conversation(3, 0, 2).Lines[0].Text, "From one");
 
     // A whole briefing: not from system 0.
     find<QToolButton>("SpeedButton31")->click();
-    QDialog* form10 = dialog("TForm10");
-    EXPECT_FALSE(form10->findChild<QPushButton*>("BitBtn1")->isEnabled());
-    EXPECT_EQ(form10->findChild<QListWidget*>("ListBox1")->item(0)->text(), "Funeral Conversation ");
+    QDialog* briefingImport = dialog("TForm10");
+    EXPECT_FALSE(briefingImport->findChild<QPushButton*>("BitBtn1")->isEnabled());
+    EXPECT_EQ(briefingImport->findChild<QListWidget*>("ListBox1")->item(0)->text(), "Funeral Conversation ");
 
     undoAll();
     project().briefing->Conversations[1][0] = keptSource;

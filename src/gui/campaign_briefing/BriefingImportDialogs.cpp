@@ -49,43 +49,43 @@ ConversationImportDialog::ConversationImportDialog(ProjectDocument& doc, QWidget
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(tr("Import"));
     auto* v = new QVBoxLayout(this);
-    ComboBox1 = makeList("ComboBox1");
-    ComboBox2 = makeList("ComboBox2");
-    ListBox1 = named(new QListWidget, "ListBox1");
-    v->addWidget(ComboBox1);
-    v->addWidget(ComboBox2);
-    v->addWidget(ListBox1);
-    BitBtn1 = addButtons(this, v, BitBtn2);
-    connect(ComboBox1, &QComboBox::activated, this, &ConversationImportDialog::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &ConversationImportDialog::ComboBox2Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &ConversationImportDialog::BitBtn1Click);
+    systemList_ = makeList("ComboBox1");
+    missionList_ = makeList("ComboBox2");
+    conversationList_ = named(new QListWidget, "ListBox1");
+    v->addWidget(systemList_);
+    v->addWidget(missionList_);
+    v->addWidget(conversationList_);
+    importButton_ = addButtons(this, v, closeButton_);
+    connect(systemList_, &QComboBox::activated, this, &ConversationImportDialog::onSystemChosen);
+    connect(missionList_, &QComboBox::activated, this, &ConversationImportDialog::onMissionChosen);
+    connect(importButton_, &QPushButton::clicked, this, &ConversationImportDialog::importChosen);
 }
 
 void ConversationImportDialog::projectLoaded() {
-    refillList(ComboBox1, systemNames(*doc_.project()));
+    refillList(systemList_, systemNames(*doc_.project()));
 }
 
 void ConversationImportDialog::prepare() {
-    selectEntry(ComboBox1, ComboBox1->count() ? 0 : -1);
-    ComboBox1Change();
-    ListBox1->setCurrentRow(ListBox1->count() ? 0 : -1);
+    selectEntry(systemList_, systemList_->count() ? 0 : -1);
+    onSystemChosen();
+    conversationList_->setCurrentRow(conversationList_->count() ? 0 : -1);
 }
 
-void ConversationImportDialog::ComboBox1Change() {
+void ConversationImportDialog::onSystemChosen() {
     const sl::Project* p = doc_.project();
     if (!p)
         return;
-    refillList(ComboBox2, ComboBox1->currentIndex() < 0
-                              ? QStringList{}
-                              : sourceMissionNames(ComboBox1->currentIndex(), p->limits().MaxMission));
-    selectEntry(ComboBox2, ComboBox2->count() ? 0 : -1);
-    ComboBox2Change();
+    refillList(missionList_, systemList_->currentIndex() < 0
+                                 ? QStringList{}
+                                 : sourceMissionNames(systemList_->currentIndex(), p->limits().MaxMission));
+    selectEntry(missionList_, missionList_->count() ? 0 : -1);
+    onMissionChosen();
 }
 
-void ConversationImportDialog::ComboBox2Change() {
-    ListBox1->clear();
+void ConversationImportDialog::onMissionChosen() {
+    conversationList_->clear();
     const sl::Project* p = doc_.project();
-    const int s = ComboBox1->currentIndex(), m = ComboBox2->currentIndex();
+    const int s = systemList_->currentIndex(), m = missionList_->currentIndex();
     if (!p || s < 0 || m < 0 || s > p->limits().MaxSystem || m > p->limits().MaxMission)
         return;
     int n = 1;
@@ -100,22 +100,22 @@ void ConversationImportDialog::ComboBox2Change() {
             name = qs(sl::conversationLabel(s, c));
         if (!name.isEmpty()) {
             // The entry keeps the conversation it stands for.
-            auto* item = new QListWidgetItem(name, ListBox1);
+            auto* item = new QListWidgetItem(name, conversationList_);
             item->setData(Qt::UserRole, c);
         }
         ++n;
     }
 }
 
-void ConversationImportDialog::BitBtn1Click() {
+void ConversationImportDialog::importChosen() {
     accept();
     const sl::Project* p = doc_.project();
     const sl::Selection& to = doc_.selection();
     if (!p || !to.hasMission(p->limits()) || to.conversation < 0 ||
-        to.conversation > p->limits().MaxBriefing || !ListBox1->currentItem())
+        to.conversation > p->limits().MaxBriefing || !conversationList_->currentItem())
         return;
-    const int s = ComboBox1->currentIndex(), m = ComboBox2->currentIndex();
-    const int c = ListBox1->currentItem()->data(Qt::UserRole).toInt();
+    const int s = systemList_->currentIndex(), m = missionList_->currentIndex();
+    const int c = conversationList_->currentItem()->data(Qt::UserRole).toInt();
     MissionContent content = doc_.captureMission(to.system, to.mission, PartBriefing);
     sl::importConversation(p->briefing->conversation(s, m, c),
                            (*content.briefing)[static_cast<size_t>(to.conversation)], p->limits());
@@ -127,42 +127,42 @@ BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(tr("Import"));
     auto* v = new QVBoxLayout(this);
-    ComboBox1 = makeList("ComboBox1");
-    ListBox1 = named(new QListWidget, "ListBox1");
-    v->addWidget(ComboBox1);
-    v->addWidget(ListBox1);
-    BitBtn1 = addButtons(this, v, BitBtn2);
-    BitBtn1->setEnabled(false);
-    connect(ComboBox1, &QComboBox::activated, this, &BriefingImportDialog::ComboBox1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &BriefingImportDialog::BitBtn1Click);
+    systemList_ = makeList("ComboBox1");
+    missionList_ = named(new QListWidget, "ListBox1");
+    v->addWidget(systemList_);
+    v->addWidget(missionList_);
+    importButton_ = addButtons(this, v, closeButton_);
+    importButton_->setEnabled(false);
+    connect(systemList_, &QComboBox::activated, this, &BriefingImportDialog::onSystemChosen);
+    connect(importButton_, &QPushButton::clicked, this, &BriefingImportDialog::importChosen);
 }
 
 void BriefingImportDialog::projectLoaded() {
-    refillList(ComboBox1, systemNames(*doc_.project()));
+    refillList(systemList_, systemNames(*doc_.project()));
 }
 
 void BriefingImportDialog::prepare() {
-    selectEntry(ComboBox1, ComboBox1->count() ? 0 : -1);
-    ComboBox1Change();
-    ListBox1->setCurrentRow(ListBox1->count() ? 0 : -1);
-    BitBtn1->setEnabled(false);
+    selectEntry(systemList_, systemList_->count() ? 0 : -1);
+    onSystemChosen();
+    missionList_->setCurrentRow(missionList_->count() ? 0 : -1);
+    importButton_->setEnabled(false);
 }
 
-void BriefingImportDialog::ComboBox1Change() {
-    ListBox1->clear();
+void BriefingImportDialog::onSystemChosen() {
+    missionList_->clear();
     const sl::Project* p = doc_.project();
-    const int s = ComboBox1->currentIndex();
+    const int s = systemList_->currentIndex();
     if (!p || s < 0)
         return;
-    ListBox1->addItems(sourceMissionNames(s, p->limits().MaxMission));
-    BitBtn1->setEnabled(s != 0);
+    missionList_->addItems(sourceMissionNames(s, p->limits().MaxMission));
+    importButton_->setEnabled(s != 0);
 }
 
-void BriefingImportDialog::BitBtn1Click() {
+void BriefingImportDialog::importChosen() {
     accept();
     const sl::Project* p = doc_.project();
     const sl::Selection& to = doc_.selection();
-    const int s = ComboBox1->currentIndex(), m = ListBox1->currentRow();
+    const int s = systemList_->currentIndex(), m = missionList_->currentRow();
     if (!p || !to.hasMission(p->limits()) || s < 0 || m < 0 || s > p->limits().MaxSystem ||
         m > p->limits().MaxMission)
         return;

@@ -18,17 +18,17 @@ public:
     ConversationImportDialog(ProjectDocument& doc, QWidget* parent = nullptr);
     void projectLoaded();
     void prepare();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void BitBtn1Click();
+    void onSystemChosen();
+    void onMissionChosen();
+    void importChosen();
 
 private:
     ProjectDocument& doc_;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QComboBox* missionList_ = nullptr;
+    QListWidget* conversationList_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 // TForm10: copies a whole mission briefing into the selected mission.
@@ -38,15 +38,15 @@ public:
     BriefingImportDialog(ProjectDocument& doc, QWidget* parent = nullptr);
     void projectLoaded();
     void prepare();
-    void ComboBox1Change();
-    void BitBtn1Click();
+    void onSystemChosen();
+    void importChosen();
 
 private:
     ProjectDocument& doc_;
-    QComboBox* ComboBox1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QListWidget* missionList_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 // The source missions of a system: "Mission n", or for system 0 its four

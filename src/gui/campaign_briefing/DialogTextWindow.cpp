@@ -29,47 +29,47 @@ DialogTextWindow::DialogTextWindow(ProjectDocument& doc, Prompts& prompts, fs::p
                                    QWidget* parent)
     : QDialog(parent), doc_(doc), prompts_(prompts), programDir_(std::move(programDir)) {
     setObjectName(QStringLiteral("TForm4"));
-    ListBox1 = named(new QListWidget, "ListBox1");
-    Edit1 = named(new QLineEdit, "Edit1");
-    guardBarOnly(Edit1);
-    installEditMenu(Edit1, "PopupMenu4", {"MenuItem127", "MenuItem128", "MenuItem129"}, false);
-    SpeedButton52 = makeHelpButton("SpeedButton52");
-    BitBtn1 = named(new QPushButton, "BitBtn1");
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    MenuItem1 = PopupMenu1->addAction(QString());
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    MenuItem2 = PopupMenu1->addAction(QString());
-    MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
-    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox1, &QListWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at)); });
+    textList_ = named(new QListWidget, "ListBox1");
+    textEdit_ = named(new QLineEdit, "Edit1");
+    guardBarOnly(textEdit_);
+    installEditMenu(textEdit_, "PopupMenu4", {"MenuItem127", "MenuItem128", "MenuItem129"}, false);
+    helpButton_ = makeHelpButton("SpeedButton52");
+    closeButton_ = named(new QPushButton, "BitBtn1");
+    listMenu_ = named(new QMenu(this), "PopupMenu1");
+    exportAction_ = listMenu_->addAction(QString());
+    exportAction_->setObjectName(QStringLiteral("MenuItem1"));
+    importAction_ = listMenu_->addAction(QString());
+    importAction_->setObjectName(QStringLiteral("MenuItem2"));
+    textList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(textList_, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { listMenu_->popup(textList_->viewport()->mapToGlobal(at)); });
 
     auto* edit = new QHBoxLayout;
-    edit->addWidget(Edit1, 1);
-    edit->addWidget(SpeedButton52);
+    edit->addWidget(textEdit_, 1);
+    edit->addWidget(helpButton_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(closeButton_);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(ListBox1, 1);
+    outer->addWidget(textList_, 1);
     outer->addLayout(edit);
     outer->addLayout(buttons);
     resize(720, 480);
     retranslate();
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &DialogTextWindow::ListBox1Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &DialogTextWindow::Edit1KeyUp);
-    connect(MenuItem1, &QAction::triggered, this, &DialogTextWindow::MenuItem1Click);
-    connect(MenuItem2, &QAction::triggered, this, &DialogTextWindow::MenuItem2Click);
-    connect(SpeedButton52, &QToolButton::clicked, this, [this] { prompts_.message(msg("messagelang51")); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(textList_, &QListWidget::currentRowChanged, this, &DialogTextWindow::onTextChosen);
+    connect(textEdit_, &QLineEdit::textEdited, this, &DialogTextWindow::onTextEdited);
+    connect(exportAction_, &QAction::triggered, this, &DialogTextWindow::exportTexts);
+    connect(importAction_, &QAction::triggered, this, &DialogTextWindow::importTexts);
+    connect(helpButton_, &QToolButton::clicked, this, [this] { prompts_.message(msg("messagelang51")); });
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void DialogTextWindow::retranslate() {
     setWindowTitle(tr("Edit text"));
-    BitBtn1->setText(tr("Close"));
-    MenuItem1->setText(tr("Eksportuj wszystkie dialogi (dialog_text.txt)"));
-    MenuItem2->setText(tr("Importuj dialogi (dialog_text.txt)"));
+    closeButton_->setText(tr("Close"));
+    exportAction_->setText(tr("Eksportuj wszystkie dialogi (dialog_text.txt)"));
+    importAction_->setText(tr("Importuj dialogi (dialog_text.txt)"));
 }
 
 fs::path DialogTextWindow::textFile() const {
@@ -93,9 +93,9 @@ void DialogTextWindow::prepare() {
 }
 
 void DialogTextWindow::fill() {
-    const QSignalBlocker block(ListBox1);
-    ListBox1->clear();
-    Edit1->clear();
+    const QSignalBlocker block(textList_);
+    textList_->clear();
+    textEdit_->clear();
     const sl::Project* p = doc_.project();
     if (!p || !sl::Selection{system_, mission_}.hasMission(p->limits()) || conversation_ < 0 ||
         conversation_ > p->limits().MaxBriefing)
@@ -104,36 +104,36 @@ void DialogTextWindow::fill() {
     for (int k : sl::activeLines(c, p->limits())) {
         auto* item = new QListWidgetItem(qs(c.Lines[static_cast<size_t>(k)].Text));
         item->setData(Qt::UserRole, k);
-        ListBox1->addItem(item);
+        textList_->addItem(item);
     }
 }
 
-void DialogTextWindow::ListBox1Click() {
-    if (QListWidgetItem* item = ListBox1->currentItem())
-        Edit1->setText(item->text());
+void DialogTextWindow::onTextChosen() {
+    if (QListWidgetItem* item = textList_->currentItem())
+        textEdit_->setText(item->text());
 }
 
-void DialogTextWindow::Edit1KeyUp() {
-    QListWidgetItem* item = ListBox1->currentItem();
+void DialogTextWindow::onTextEdited() {
+    QListWidgetItem* item = textList_->currentItem();
     if (!item || !lineSelected())
         return;
-    const std::string text = sl::lineBreaksToBlanks(ss(Edit1->text()));
+    const std::string text = sl::lineBreaksToBlanks(ss(textEdit_->text()));
     item->setText(qs(text));
     doc_.setField(sl::dialogLineRef(system_, mission_, conversation_, item->data(Qt::UserRole).toInt()),
                   {sl::Field::LineText}, text, true);
 }
 
-void DialogTextWindow::MenuItem1Click() {
+void DialogTextWindow::exportTexts() {
     const fs::path file = textFile();
     prompts_.message(QString::fromStdString(file.string()));
     const sl::Project* p = doc_.project();
-    if (!p || ListBox1->count() == 0)
+    if (!p || textList_->count() == 0)
         return;
     // The texts as held, not as the list shows them.
     std::vector<std::string> texts;
-    for (int i = 0; i < ListBox1->count(); ++i)
+    for (int i = 0; i < textList_->count(); ++i)
         texts.push_back(p->briefing->conversation(system_, mission_, conversation_)
-                            .Lines[static_cast<size_t>(ListBox1->item(i)->data(Qt::UserRole).toInt())]
+                            .Lines[static_cast<size_t>(textList_->item(i)->data(Qt::UserRole).toInt())]
                             .Text);
     try {
         sl::writeFileAtomic(file, sl::textLinesFile(texts));
@@ -142,7 +142,7 @@ void DialogTextWindow::MenuItem1Click() {
     }
 }
 
-void DialogTextWindow::MenuItem2Click() {
+void DialogTextWindow::importTexts() {
     const fs::path file = textFile();
     std::error_code ec;
     if (!fs::exists(file, ec)) {
@@ -172,12 +172,12 @@ void DialogTextWindow::MenuItem2Click() {
     const sl::Selection keep = doc_.selection();
     doc_.replaceMissionContent(system_, mission_, content, tr("Import texts"));
     doc_.setSelection(keep);
-    const int row = ListBox1->currentRow();
+    const int row = textList_->currentRow();
     fill();
-    if (row >= 0 && row < ListBox1->count()) {
-        const QSignalBlocker block(ListBox1);
-        ListBox1->setCurrentRow(row);
-        Edit1->setText(ListBox1->currentItem()->text());
+    if (row >= 0 && row < textList_->count()) {
+        const QSignalBlocker block(textList_);
+        textList_->setCurrentRow(row);
+        textEdit_->setText(textList_->currentItem()->text());
     }
 }
 

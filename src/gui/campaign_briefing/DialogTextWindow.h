@@ -32,13 +32,14 @@ public:
     // A text file above this size is refused (MaxFileSizeMB).
     void setMaxFileBytes(std::uint64_t maxBytes) { maxBytes_ = maxBytes; }
 
-    QListWidget* list() const { return ListBox1; }
+    QListWidget* list() const { return textList_; }
     std::filesystem::path textFile() const;
 
-    void ListBox1Click();
-    void Edit1KeyUp();
-    void MenuItem1Click();
-    void MenuItem2Click();
+    void onTextChosen();
+    void onTextEdited();
+    // The list menu: all texts of the conversation to "dialog_text.txt", and back.
+    void exportTexts();
+    void importTexts();
 
 private:
     void retranslate();
@@ -52,13 +53,13 @@ private:
     std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
     int system_ = -1, mission_ = -1, conversation_ = -1;
 
-    QListWidget* ListBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* SpeedButton52 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* MenuItem1 = nullptr;
-    QAction* MenuItem2 = nullptr;
+    QListWidget* textList_ = nullptr;
+    QLineEdit* textEdit_ = nullptr;
+    QToolButton* helpButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QMenu* listMenu_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QAction* importAction_ = nullptr;
 };
 
 } // namespace slgui
