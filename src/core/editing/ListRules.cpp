@@ -61,6 +61,14 @@ std::string shipTypeLabel(const GameProfile& profile, int shipIndex) {
     return {};
 }
 
+std::vector<std::string> shipTypeEntries(const GameProfile& profile) {
+    std::vector<std::string> entries;
+    for (const std::string& name : profile.ShipTypeNames)
+        if (name != "None")
+            entries.push_back(name);
+    return entries;
+}
+
 std::string missionLabel(int mission) {
     return "Mission " + std::to_string(mission + 1);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sl {
 
@@ -37,6 +38,8 @@ int storedValue(int entry, bool entryReadsNone, int noneValue = -1);
 std::string slotLabel(int slot, std::string_view typeName);
 // The type name a slot label shows: "None" for -1, the profile's name, or empty.
 std::string shipTypeLabel(const GameProfile& profile, int shipIndex);
+// The ship type lists' entries: the profile's type names without the unnamed ones.
+std::vector<std::string> shipTypeEntries(const GameProfile& profile);
 std::string missionLabel(int mission);
 // Briefing conversations: named for a mission's first five, numbered for the
 // rest and for system 0.

@@ -1,6 +1,7 @@
 #include "core/editing/MissionRules.h"
 
 #include "core/model/Module.h"
+#include "core/profile/GameProfile.h"
 
 #include <limits>
 
@@ -57,6 +58,11 @@ int32_t speedStored(int shown) {
 
 int speedMaximum(int limit) {
     return limit > 0 ? limit : std::numeric_limits<int>::max();
+}
+
+int speedMaximumForTypeEntry(const GameProfile& profile, int typeEntry) {
+    const bool inTable = typeEntry >= 0 && typeEntry < kSpeedLimitCount;
+    return speedMaximum(inTable ? profile.ShipSpeedLimits[static_cast<size_t>(typeEntry)] : 0);
 }
 
 std::vector<FieldChange> orderChosen(const Module& module, const Limits& limits, const ItemRef& slot, int t,

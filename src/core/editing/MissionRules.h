@@ -7,6 +7,7 @@
 
 namespace sl {
 
+struct GameProfile;
 struct Module;
 struct Limits;
 
@@ -27,6 +28,8 @@ ObjectiveTarget objectiveTarget(int objectiveEntry, bool entryReadsNone);
 int64_t speedShown(int32_t stored);
 int32_t speedStored(int shown);
 int speedMaximum(int limit);
+// The speed box's maximum for the ship type list's entry (open outside the limits table).
+int speedMaximumForTypeEntry(const GameProfile& profile, int typeEntry);
 
 // The changes behind the editing actions that touch more than one field.
 // Choosing an order: an order of the table (or "None") stores it and resets

@@ -20,21 +20,21 @@ MissionImportDialog::MissionImportDialog(ProjectDocument& doc, QWidget* parent) 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
-    ComboBox1 = makeList("ComboBox1");
-    ListBox1 = named(new QListWidget, "ListBox1");
-    CheckBox1 = named(new QCheckBox(tr("Import mission ship")), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(tr("Import brefing room")), "CheckBox2");
-    v->addWidget(ComboBox1);
-    v->addWidget(ListBox1);
-    v->addWidget(CheckBox1);
-    v->addWidget(CheckBox2);
+    systemList_ = makeList("ComboBox1");
+    missionList_ = named(new QListWidget, "ListBox1");
+    withShipsCheck_ = named(new QCheckBox(tr("Import mission ship")), "CheckBox1");
+    withBriefingCheck_ = named(new QCheckBox(tr("Import brefing room")), "CheckBox2");
+    v->addWidget(systemList_);
+    v->addWidget(missionList_);
+    v->addWidget(withShipsCheck_);
+    v->addWidget(withBriefingCheck_);
     auto* buttons = new QDialogButtonBox;
-    BitBtn1 = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
-    BitBtn2 = named(buttons->addButton(QDialogButtonBox::Close), "BitBtn2");
-    BitBtn1->setDefault(true);
+    importButton_ = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
+    closeButton_ = named(buttons->addButton(QDialogButtonBox::Close), "BitBtn2");
+    importButton_->setDefault(true);
     v->addWidget(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &MissionImportDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(importButton_, &QPushButton::clicked, this, &MissionImportDialog::importChosen);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void MissionImportDialog::projectLoaded() {
@@ -42,35 +42,35 @@ void MissionImportDialog::projectLoaded() {
     QStringList systems;
     for (const std::string& s : p.profile.lists.System)
         systems << qs(s);
-    refillList(ComboBox1, systems);
-    ListBox1->clear();
+    refillList(systemList_, systems);
+    missionList_->clear();
     for (int m = 0; m <= p.limits().MaxMission; ++m)
-        ListBox1->addItem(qs(sl::missionLabel(m)));
+        missionList_->addItem(qs(sl::missionLabel(m)));
 }
 
 void MissionImportDialog::prepare(Mode mode) {
-    selectEntry(ComboBox1, ComboBox1->count() ? 0 : -1);
-    ListBox1->setCurrentRow(ListBox1->count() ? 0 : -1);
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    CheckBox1->setVisible(mode == Mode::Mission);
-    CheckBox2->setVisible(mode == Mode::Mission);
+    selectEntry(systemList_, systemList_->count() ? 0 : -1);
+    missionList_->setCurrentRow(missionList_->count() ? 0 : -1);
+    withShipsCheck_->setChecked(false);
+    withBriefingCheck_->setChecked(false);
+    withShipsCheck_->setVisible(mode == Mode::Mission);
+    withBriefingCheck_->setVisible(mode == Mode::Mission);
     mode_ = mode;
 }
 
-void MissionImportDialog::BitBtn1Click() {
+void MissionImportDialog::importChosen() {
     accept();
     const sl::Project* p = doc_.project();
     if (!p)
         return;
     const sl::Limits& l = p->limits();
-    const int fromSystem = ComboBox1->currentIndex(), fromMission = ListBox1->currentRow();
+    const int fromSystem = systemList_->currentIndex(), fromMission = missionList_->currentRow();
     const sl::Selection& to = doc_.selection();
     if (fromSystem < 0 || fromMission < 0 || fromSystem > l.MaxSystem || fromMission > l.MaxMission ||
         !to.hasMission(l))
         return;
-    const bool ships = mode_ == Mode::Ships || CheckBox1->isChecked();
-    const bool briefing = mode_ == Mode::Mission && CheckBox2->isChecked();
+    const bool ships = mode_ == Mode::Ships || withShipsCheck_->isChecked();
+    const bool briefing = mode_ == Mode::Mission && withBriefingCheck_->isChecked();
     MissionContent content =
         doc_.captureMission(to.system, to.mission, PartModule | (briefing ? PartBriefing : 0u));
     const sl::Mission& from = p->module->mission(fromSystem, fromMission);

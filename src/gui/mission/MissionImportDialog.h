@@ -25,17 +25,17 @@ public:
     // Resets the window for a mode; the caller shows it.
     void prepare(Mode mode);
     Mode mode() const { return mode_; }
-    void BitBtn1Click();
+    void importChosen();
 
 private:
     ProjectDocument& doc_;
     Mode mode_ = Mode::Mission;
-    QComboBox* ComboBox1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QListWidget* missionList_ = nullptr;
+    QCheckBox* withShipsCheck_ = nullptr;
+    QCheckBox* withBriefingCheck_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 } // namespace slgui

@@ -20,46 +20,46 @@ MissionInfoPage::MissionInfoPage(ProjectDocument& doc, Prompts& prompts, QWidget
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
 
-    InitialSphere = makeList("InitialSphere");
-    Label4 = makeLabel("Label4", tr("InitialSphere"));
+    startNavPointList_ = makeList("InitialSphere");
+    startNavPointLabel_ = makeLabel("Label4", tr("InitialSphere"));
     auto* initialHelp = makeHelpButton("SpeedButton20");
-    grid->addWidget(Label4, 0, 0);
-    grid->addWidget(withHelp(InitialSphere, initialHelp), 0, 1);
-    SpinEdit2 = makeSpin("SpinEdit2", -1, 255);
+    grid->addWidget(startNavPointLabel_, 0, 0);
+    grid->addWidget(withHelp(startNavPointList_, initialHelp), 0, 1);
+    carrierSpin_ = makeSpin("SpinEdit2", -1, 255);
     grid->addWidget(makeLabel("Label6", tr("Carrier")), 1, 0);
-    grid->addWidget(SpinEdit2, 1, 1);
-    YourShip = makeList("YourShip");
-    Label5 = makeLabel("Label5", tr("YourShip"));
+    grid->addWidget(carrierSpin_, 1, 1);
+    playerSlotList_ = makeList("YourShip");
+    playerSlotLabel_ = makeLabel("Label5", tr("YourShip"));
     auto* yourHelp = makeHelpButton("SpeedButton21");
-    grid->addWidget(Label5, 2, 0);
-    grid->addWidget(withHelp(YourShip, yourHelp), 2, 1);
-    SpinEdit4 = makeSpin("SpinEdit4", -1, 255);
+    grid->addWidget(playerSlotLabel_, 2, 0);
+    grid->addWidget(withHelp(playerSlotList_, yourHelp), 2, 1);
+    unknownSpin_ = makeSpin("SpinEdit4", -1, 255);
     grid->addWidget(makeLabel("Label3", tr("Unknown")), 3, 0);
-    grid->addWidget(SpinEdit4, 3, 1);
-    ComboBox18 = makeList("ComboBox18");
-    ComboBox18->setEditable(true);
-    ComboBox18->setInsertPolicy(QComboBox::NoInsert);
-    guardComboEdit(ComboBox18);
+    grid->addWidget(unknownSpin_, 3, 1);
+    wingNameCombo_ = makeList("ComboBox18");
+    wingNameCombo_->setEditable(true);
+    wingNameCombo_->setInsertPolicy(QComboBox::NoInsert);
+    guardComboEdit(wingNameCombo_);
     grid->addWidget(makeLabel("Label2", tr("Wing Name")), 4, 0);
-    grid->addWidget(ComboBox18, 4, 1);
-    TakeoffShipCombo = makeList("TakeoffShipCombo");
-    LandingShipCombo = makeList("LandingShipCombo");
-    Label106 = makeLabel("Label106", tr("TakeoffShip"));
-    Label107 = makeLabel("Label107", tr("LandingShip"));
-    grid->addWidget(Label106, 5, 0);
-    grid->addWidget(TakeoffShipCombo, 5, 1);
-    grid->addWidget(Label107, 6, 0);
-    grid->addWidget(LandingShipCombo, 6, 1);
+    grid->addWidget(wingNameCombo_, 4, 1);
+    takeoffSlotList_ = makeList("TakeoffShipCombo");
+    landingSlotList_ = makeList("LandingShipCombo");
+    takeoffLabel_ = makeLabel("Label106", tr("TakeoffShip"));
+    landingLabel_ = makeLabel("Label107", tr("LandingShip"));
+    grid->addWidget(takeoffLabel_, 5, 0);
+    grid->addWidget(takeoffSlotList_, 5, 1);
+    grid->addWidget(landingLabel_, 6, 0);
+    grid->addWidget(landingSlotList_, 6, 1);
 
     auto* convoyBox = named(new QGroupBox(tr("Convoy")), "GroupBox2");
     auto* cg = new QGridLayout(convoyBox);
     for (int i = 0; i < 8; ++i) {
         const std::string name = "ConvoyShip" + std::to_string(i + 1);
         const std::string label = "Label" + std::to_string(7 + i);
-        ConvoyShip[i] = makeList(name.c_str());
-        ConvoyLabel[i] = makeLabel(label.c_str(), tr("Convoy ship %1").arg(i + 1));
-        cg->addWidget(ConvoyLabel[i], i % 4, (i / 4) * 2);
-        cg->addWidget(ConvoyShip[i], i % 4, (i / 4) * 2 + 1);
+        convoyLists_[i] = makeList(name.c_str());
+        convoyLabels_[i] = makeLabel(label.c_str(), tr("Convoy ship %1").arg(i + 1));
+        cg->addWidget(convoyLabels_[i], i % 4, (i / 4) * 2);
+        cg->addWidget(convoyLists_[i], i % 4, (i / 4) * 2 + 1);
     }
     cg->setColumnStretch(1, 1);
     cg->setColumnStretch(3, 1);
@@ -73,25 +73,25 @@ MissionInfoPage::MissionInfoPage(ProjectDocument& doc, Prompts& prompts, QWidget
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(scrolled(content));
 
-    navPointLists_ = {InitialSphere};
-    InitialSphere->setItemDelegate(new PlaceholderDelegate(InitialSphere));
-    slotLists_.assign(ConvoyShip.begin(), ConvoyShip.end());
-    slotLists_.insert(slotLists_.end(), {YourShip, TakeoffShipCombo, LandingShipCombo});
+    navPointLists_ = {startNavPointList_};
+    startNavPointList_->setItemDelegate(new PlaceholderDelegate(startNavPointList_));
+    slotLists_.assign(convoyLists_.begin(), convoyLists_.end());
+    slotLists_.insert(slotLists_.end(), {playerSlotList_, takeoffSlotList_, landingSlotList_});
 
     using sl::Field;
-    table_->addList(InitialSphere, Label4, {Field::InitialSphere});
-    table_->addSpin(SpinEdit2, {Field::Carrier});
-    table_->addList(YourShip, Label5, {Field::YourShip});
+    table_->addList(startNavPointList_, startNavPointLabel_, {Field::InitialSphere});
+    table_->addSpin(carrierSpin_, {Field::Carrier});
+    table_->addList(playerSlotList_, playerSlotLabel_, {Field::YourShip});
     for (int i = 0; i < 8; ++i)
-        table_->addList(ConvoyShip[i], ConvoyLabel[i], {Field::Convoy, i});
-    table_->addSpin(SpinEdit4, {Field::InfoUnknown});
+        table_->addList(convoyLists_[i], convoyLabels_[i], {Field::Convoy, i});
+    table_->addSpin(unknownSpin_, {Field::InfoUnknown});
     // The take-off and landing lists select entry 0 for a value past their end, silently.
-    table_->addList(TakeoffShipCombo, Label106, {Field::TakeoffShip}, -1, false);
-    table_->addList(LandingShipCombo, Label107, {Field::LandingShip}, -1, false);
+    table_->addList(takeoffSlotList_, takeoffLabel_, {Field::TakeoffShip}, -1, false);
+    table_->addList(landingSlotList_, landingLabel_, {Field::LandingShip}, -1, false);
 
     // Typing, pasting and picking from the list all end up in the wing name.
-    connect(ComboBox18, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!ComboBox18->signalsBlocked())
+    connect(wingNameCombo_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!wingNameCombo_->signalsBlocked())
             doc_.setField(ref(sl::Scope::MissionInfo), {sl::Field::WingName},
                           sl::lineBreaksToBlanks(ss(text)), true);
     });
@@ -103,18 +103,19 @@ void MissionInfoPage::fillLists() {
     const sl::GameProfile& p = project()->profile;
     const sl::Limits& l = p.limits;
     {
-        const QSignalBlocker block(ComboBox18);
-        ComboBox18->clear();
+        const QSignalBlocker block(wingNameCombo_);
+        wingNameCombo_->clear();
         for (const std::string& s : p.lists.WingName)
-            ComboBox18->addItem(qs(s));
-        ComboBox18->setEditText(QString());
+            wingNameCombo_->addItem(qs(s));
+        wingNameCombo_->setEditText(QString());
     }
-    fillValueList(InitialSphere, numberedEntries("Slot id: ", l.MaxWeypoint), false);
+    fillValueList(startNavPointList_, numberedEntries("Slot id: ", l.MaxWeypoint), false);
     const std::vector<std::string> slotNames = numberedEntries("Slot id: ", l.MaxShipSlot);
     for (QComboBox* box : slotLists_)
         fillValueList(box, slotNames, true);
     const bool sl2 = project()->family() == sl::GameFamily::Sl2;
-    for (QWidget* w : std::initializer_list<QWidget*>{TakeoffShipCombo, LandingShipCombo, Label106, Label107})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{takeoffSlotList_, landingSlotList_, takeoffLabel_, landingLabel_})
         w->setVisible(sl2);
 }
 
@@ -133,9 +134,9 @@ void MissionInfoPage::showSelected() {
 void MissionInfoPage::showWingName() {
     const sl::ItemRef r = ref(sl::Scope::MissionInfo);
     const QString name = qs(project()->module->mission(r.system, r.mission).Info.WingName);
-    if (ComboBox18->currentText() != name) {
-        const QSignalBlocker block(ComboBox18);
-        ComboBox18->setEditText(name);
+    if (wingNameCombo_->currentText() != name) {
+        const QSignalBlocker block(wingNameCombo_);
+        wingNameCombo_->setEditText(name);
     }
 }
 

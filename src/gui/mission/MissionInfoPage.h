@@ -23,19 +23,19 @@ public:
 private:
     void showWingName();
 
-    QComboBox* InitialSphere = nullptr;
-    QLabel* Label4 = nullptr;
-    QSpinBox* SpinEdit2 = nullptr;
-    QComboBox* YourShip = nullptr;
-    QLabel* Label5 = nullptr;
-    QSpinBox* SpinEdit4 = nullptr;
-    QComboBox* ComboBox18 = nullptr;
-    std::array<QComboBox*, 8> ConvoyShip{};
-    std::array<QLabel*, 8> ConvoyLabel{};
-    QComboBox* TakeoffShipCombo = nullptr;
-    QComboBox* LandingShipCombo = nullptr;
-    QLabel* Label106 = nullptr;
-    QLabel* Label107 = nullptr;
+    QComboBox* startNavPointList_ = nullptr;
+    QLabel* startNavPointLabel_ = nullptr;
+    QSpinBox* carrierSpin_ = nullptr;
+    QComboBox* playerSlotList_ = nullptr;
+    QLabel* playerSlotLabel_ = nullptr;
+    QSpinBox* unknownSpin_ = nullptr;
+    QComboBox* wingNameCombo_ = nullptr;
+    std::array<QComboBox*, 8> convoyLists_{};
+    std::array<QLabel*, 8> convoyLabels_{};
+    QComboBox* takeoffSlotList_ = nullptr;
+    QComboBox* landingSlotList_ = nullptr;
+    QLabel* takeoffLabel_ = nullptr;
+    QLabel* landingLabel_ = nullptr;
 };
 
 } // namespace slgui

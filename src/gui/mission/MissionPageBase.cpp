@@ -41,6 +41,16 @@ void MissionPageBase::help(QToolButton* button, const char* message) {
     connect(button, &QToolButton::clicked, this, [this, message] { prompts_.message(msg(message)); });
 }
 
+bool MissionPageBase::editMission(const QString& text, const std::function<bool(sl::Mission&)>& edit) {
+    if (!hasMission())
+        return false;
+    const sl::Selection s = doc_.selection();
+    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
+    if (!edit(*content.mission))
+        return false;
+    return doc_.replaceMissionContent(s.system, s.mission, content, text);
+}
+
 void MissionPageBase::renameNavPoint(int index) {
     if (!hasMission())
         return;

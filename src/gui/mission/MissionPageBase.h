@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ protected:
     bool hasMission() const;
     sl::ItemRef ref(sl::Scope scope) const;
     void help(QToolButton* button, const char* message);
+    // Runs `edit` on a copy of the current mission's records and applies the
+    // result as one undo step named `text`; an edit that returns false changes nothing.
+    bool editMission(const QString& text, const std::function<bool(sl::Mission&)>& edit);
 
     ProjectDocument& doc_;
     Prompts& prompts_;

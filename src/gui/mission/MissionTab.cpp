@@ -29,48 +29,48 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     // Selectors the top bar drives; they follow the document's selection.
-    Panel3 = named(new QWidget, "Panel3");
-    auto* p = new QHBoxLayout(Panel3);
+    selectorPanel_ = named(new QWidget, "Panel3");
+    auto* p = new QHBoxLayout(selectorPanel_);
     p->setContentsMargins(0, 0, 0, 0);
-    SystemComboBox = makeList("SystemComboBox");
-    MissionComboBox = makeList("MissionComboBox");
-    SpeedButton1 = named(new QToolButton, "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("Wybierz"));
-    SpeedButton1->hide();
-    p->addWidget(SystemComboBox);
-    p->addWidget(MissionComboBox);
-    p->addWidget(SpeedButton1);
-    Panel3->hide();
-    Panel3->setEnabled(false);
-    h->addWidget(Panel3);
+    systemList_ = makeList("SystemComboBox");
+    missionList_ = makeList("MissionComboBox");
+    reloadButton_ = named(new QToolButton, "SpeedButton1");
+    reloadButton_->setText(QStringLiteral("Wybierz"));
+    reloadButton_->hide();
+    p->addWidget(systemList_);
+    p->addWidget(missionList_);
+    p->addWidget(reloadButton_);
+    selectorPanel_->hide();
+    selectorPanel_->setEnabled(false);
+    h->addWidget(selectorPanel_);
     // "Test mission" stays in reach of the designer, not inside the hidden panel.
-    BitBtn5 = named(new QPushButton(tr("Test mission")), "BitBtn5");
-    BitBtn5->setEnabled(false);
-    BitBtn5->setToolTip(tr("Export everything and start the selected mission in the game (F9)"));
+    testMissionButton_ = named(new QPushButton(tr("Test mission")), "BitBtn5");
+    testMissionButton_->setEnabled(false);
+    testMissionButton_->setToolTip(tr("Export everything and start the selected mission in the game (F9)"));
     h->addStretch(1);
-    h->addWidget(BitBtn5);
+    h->addWidget(testMissionButton_);
     layout->addWidget(bar);
 
-    PageControl1 = named(new QTabWidget, "PageControl1");
+    pages_ = named(new QTabWidget, "PageControl1");
     navPage_ = new NavPointPage(doc_, prompts_);
     infoPage_ = new MissionInfoPage(doc_, prompts_);
     shipPage_ = new ShipPage(doc_, prompts_, programDir);
-    PageControl1->addTab(navPage_, msgNumber("messagelang28", 1));
-    PageControl1->addTab(infoPage_, msgNumber("messagelang29", 1));
-    PageControl1->addTab(shipPage_, msgNumber("messagelang30", 1));
-    PageControl1->setEnabled(false);
-    layout->addWidget(PageControl1, 1);
+    pages_->addTab(navPage_, msgNumber("messagelang28", 1));
+    pages_->addTab(infoPage_, msgNumber("messagelang29", 1));
+    pages_->addTab(shipPage_, msgNumber("messagelang30", 1));
+    pages_->setEnabled(false);
+    layout->addWidget(pages_, 1);
 
     connect(navPage_, &NavPointPage::importRequested, this, [this] { emit missionImportRequested(false); });
     connect(shipPage_, &ShipPage::importRequested, this, [this] { emit missionImportRequested(true); });
     connect(navPage_, &NavPointPage::paintViewRequested, this, &MissionTab::paintViewRequested);
     connect(navPage_, &NavPointPage::toolsMenuRequested, this, &MissionTab::toolsMenuRequested);
     connect(shipPage_, &ShipPage::templatesMenuRequested, this, &MissionTab::templatesMenuRequested);
-    connect(SystemComboBox, &QComboBox::activated, this, &MissionTab::SystemComboBoxChange);
-    connect(MissionComboBox, &QComboBox::activated, this, &MissionTab::MissionComboBoxChange);
-    connect(SpeedButton1, &QToolButton::clicked, this, &MissionTab::ReloadMission);
-    connect(BitBtn5, &QPushButton::clicked, this, &MissionTab::testMissionRequested);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+    connect(systemList_, &QComboBox::activated, this, &MissionTab::onSystemChosen);
+    connect(missionList_, &QComboBox::activated, this, &MissionTab::onMissionChosen);
+    connect(reloadButton_, &QToolButton::clicked, this, &MissionTab::ReloadMission);
+    connect(testMissionButton_, &QPushButton::clicked, this, &MissionTab::testMissionRequested);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (doc_.project())
             doc_.selectPage(doc_.selection().tab, page);
     });
@@ -90,18 +90,18 @@ void MissionTab::projectLoaded() {
                                                                : QStringLiteral("Symulator")};
         for (int s = 1; s <= l.MaxSystem; ++s)
             systems << qs(p->module->Systems[static_cast<size_t>(s)].Header.Name);
-        refillList(SystemComboBox, systems);
+        refillList(systemList_, systems);
         QStringList missions;
         for (int m = 0; m <= l.MaxMission; ++m)
             missions << qs(sl::missionLabel(m));
-        refillList(MissionComboBox, missions);
+        refillList(missionList_, missions);
     }
     navPage_->fillLists();
     infoPage_->fillLists();
     shipPage_->fillLists();
-    PageControl1->setCurrentIndex(0);
-    PageControl1->setEnabled(true);
-    Panel3->setEnabled(true);
+    pages_->setCurrentIndex(0);
+    pages_->setEnabled(true);
+    selectorPanel_->setEnabled(true);
     shown_ = sl::Selection{};
 }
 
@@ -109,9 +109,9 @@ void MissionTab::selectionChanged() {
     const sl::Selection& sel = doc_.selection();
     if (!doc_.project())
         return;
-    if (sel.page != PageControl1->currentIndex() && sel.page >= 0 && sel.page < PageControl1->count()) {
-        const QSignalBlocker block(PageControl1);
-        PageControl1->setCurrentIndex(sel.page);
+    if (sel.page != pages_->currentIndex() && sel.page >= 0 && sel.page < pages_->count()) {
+        const QSignalBlocker block(pages_);
+        pages_->setCurrentIndex(sel.page);
     }
     if (sel.system != shown_.system || sel.mission != shown_.mission) {
         shown_ = sel;
@@ -128,9 +128,9 @@ void MissionTab::selectionChanged() {
 
 void MissionTab::showAll() {
     const sl::Selection& sel = doc_.selection();
-    selectEntry(SystemComboBox, sel.system);
-    selectEntry(MissionComboBox, sel.mission);
-    BitBtn5->setEnabled(sel.system != 0);
+    selectEntry(systemList_, sel.system);
+    selectEntry(missionList_, sel.mission);
+    testMissionButton_->setEnabled(sel.system != 0);
     ShowMission(sel.system, sel.mission);
     navPage_->showSelected();
     shipPage_->showSelected();
@@ -145,10 +145,14 @@ void MissionTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     shipPage_->fieldChanged(ref, key);
 }
 
+void MissionTab::showFirstPage() {
+    pages_->setCurrentIndex(0);
+}
+
 void MissionTab::retranslateCaptions() {
-    PageControl1->setTabText(0, msgNumber("messagelang28", captionMission_ + 1));
-    PageControl1->setTabText(1, msgNumber("messagelang29", captionMission_ + 1));
-    PageControl1->setTabText(2, msgNumber("messagelang30", captionMission_ + 1));
+    pages_->setTabText(0, msgNumber("messagelang28", captionMission_ + 1));
+    pages_->setTabText(1, msgNumber("messagelang29", captionMission_ + 1));
+    pages_->setTabText(2, msgNumber("messagelang30", captionMission_ + 1));
 }
 
 void MissionTab::ShowMission(int system, int mission) {
@@ -218,12 +222,12 @@ void MissionTab::ReloadMission() {
         navPage_->showSelected();
 }
 
-void MissionTab::SystemComboBoxChange() {
-    doc_.selectMission(SystemComboBox->currentIndex(), doc_.selection().mission);
+void MissionTab::onSystemChosen() {
+    doc_.selectMission(systemList_->currentIndex(), doc_.selection().mission);
 }
 
-void MissionTab::MissionComboBoxChange() {
-    doc_.selectMission(doc_.selection().system, MissionComboBox->currentIndex());
+void MissionTab::onMissionChosen() {
+    doc_.selectMission(doc_.selection().system, missionList_->currentIndex());
 }
 
 } // namespace slgui

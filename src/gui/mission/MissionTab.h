@@ -39,11 +39,11 @@ public:
     void retranslateCaptions();
 
     // Selector handlers.
-    void SystemComboBoxChange();
-    void MissionComboBoxChange();
+    void onSystemChosen();
+    void onMissionChosen();
 
-    QTabWidget* pages() const { return PageControl1; }
-    QPushButton* testMissionButton() const { return BitBtn5; }
+    // Brings the nav point page to the front.
+    void showFirstPage();
 
 signals:
     void testMissionRequested();
@@ -64,12 +64,12 @@ private:
     sl::Selection shown_;
     int captionMission_ = 0;
 
-    QWidget* Panel3 = nullptr;
-    QComboBox* SystemComboBox = nullptr;
-    QComboBox* MissionComboBox = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QPushButton* BitBtn5 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    QWidget* selectorPanel_ = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QComboBox* missionList_ = nullptr;
+    QToolButton* reloadButton_ = nullptr;
+    QPushButton* testMissionButton_ = nullptr;
+    QTabWidget* pages_ = nullptr;
     NavPointPage* navPage_ = nullptr;
     MissionInfoPage* infoPage_ = nullptr;
     ShipPage* shipPage_ = nullptr;

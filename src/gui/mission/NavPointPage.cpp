@@ -21,6 +21,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace slgui {
 
 namespace {
@@ -35,10 +37,10 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(split);
 
-    WeypointCombobox = named(new QListWidget, "WeypointCombobox");
-    WeypointCombobox->setMinimumWidth(150);
+    navPointList_ = named(new QListWidget, "WeypointCombobox");
+    navPointList_->setMinimumWidth(150);
     // Unnamed nav points stay recognisable.
-    WeypointCombobox->setItemDelegate(new PlaceholderDelegate(WeypointCombobox));
+    navPointList_->setItemDelegate(new PlaceholderDelegate(navPointList_));
     auto* importButton = makeItemButton("SpeedButton12", tr("Import"), tr("Import"));
     auto* copyButton = makeItemButton("SpeedButton6", tr("Copy"), tr("Copy"));
     auto* pasteButton = makeItemButton("SpeedButton7", tr("Paste"), tr("Paste"));
@@ -49,13 +51,13 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     paintButton->hide();
     // The tools menu (route templates) is the main window's: the page asks for it at the button.
     auto* toolsButton = makeItemButton("SpeedButton29", tr("Narzędzia"), tr("Narzędzia"));
-    split->addWidget(withButtons(WeypointCombobox, {copyButton, pasteButton, deleteButton, upButton,
-                                                    downButton, importButton, toolsButton, paintButton}));
-    connect(copyButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton6Click);
-    connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton7Click);
-    connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton8Click);
-    connect(upButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton48Click);
-    connect(downButton, &QToolButton::clicked, this, &NavPointPage::SpeedButton49Click);
+    split->addWidget(withButtons(navPointList_, {copyButton, pasteButton, deleteButton, upButton, downButton,
+                                                 importButton, toolsButton, paintButton}));
+    connect(copyButton, &QToolButton::clicked, this, &NavPointPage::copyNavPoint);
+    connect(pasteButton, &QToolButton::clicked, this, &NavPointPage::pasteNavPoint);
+    connect(deleteButton, &QToolButton::clicked, this, &NavPointPage::deleteNavPoint);
+    connect(upButton, &QToolButton::clicked, this, &NavPointPage::moveNavPointUp);
+    connect(downButton, &QToolButton::clicked, this, &NavPointPage::moveNavPointDown);
     connect(importButton, &QToolButton::clicked, this, &NavPointPage::importRequested);
     connect(paintButton, &QToolButton::clicked, this, &NavPointPage::paintViewRequested);
     connect(toolsButton, &QToolButton::clicked, this,
@@ -66,28 +68,28 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
 
     // Name, wave, position and radius.
     auto* basics = new QGridLayout;
-    SystemWeypointName = named(new QLineEdit, "SystemWeypointName");
-    guardTextEdit(SystemWeypointName);
+    nameEdit_ = named(new QLineEdit, "SystemWeypointName");
+    guardTextEdit(nameEdit_);
     auto* nameHelp = makeHelpButton("SpeedButton45");
     basics->addWidget(makeLabel("Label15", tr("Weypoint name")), 0, 0);
-    basics->addWidget(withHelp(SystemWeypointName, nameHelp), 0, 1, 1, 5);
-    SpinEdit13 = makeSpin("SpinEdit13", 0, 100);
+    basics->addWidget(withHelp(nameEdit_, nameHelp), 0, 1, 1, 5);
+    waveSpin_ = makeSpin("SpinEdit13", 0, 100);
     auto* waveHelp = makeHelpButton("SpeedButton36");
     basics->addWidget(makeLabel("Label16", tr("Wave")), 1, 0);
-    basics->addWidget(withHelp(SpinEdit13, waveHelp), 1, 1);
+    basics->addWidget(withHelp(waveSpin_, waveHelp), 1, 1);
     // Added in reading order, which is the tab order: Wave, Radius, then X, Y, Z.
-    SystemRadius = makeSpin("SystemRadius", 0, 32767);
+    radiusSpin_ = makeSpin("SystemRadius", 0, 32767);
     auto* radiusHelp = makeHelpButton("SpeedButton37");
     basics->addWidget(makeLabel("Label20", tr("Radius")), 1, 2);
-    basics->addWidget(withHelp(SystemRadius, radiusHelp), 1, 3);
+    basics->addWidget(withHelp(radiusSpin_, radiusHelp), 1, 3);
     static const char* centerNames[3] = {"SystemCenterX", "SystemCenterY", "SystemCenterZ"};
     static const char* centerLabels[3] = {"Label17", "Label18", "Label19"};
     static const char* axes[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
-        SystemCenter[i] = makeSpin(centerNames[i], -kCoordinate, kCoordinate);
-        SystemCenter[i]->setMinimumWidth(90);
+        centerSpins_[i] = makeSpin(centerNames[i], -kCoordinate, kCoordinate);
+        centerSpins_[i]->setMinimumWidth(90);
         basics->addWidget(makeLabel(centerLabels[i], QString::fromLatin1(axes[i])), 2, i * 2);
-        basics->addWidget(SystemCenter[i], 2, i * 2 + 1);
+        basics->addWidget(centerSpins_[i], 2, i * 2 + 1);
     }
     for (int c : {1, 3, 5})
         basics->setColumnStretch(c, 1);
@@ -99,10 +101,10 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     static const char* typeNames[3] = {"SystemShipType1", "SystemShipType2", "SystemShipType3"};
     static const char* typeLabels[3] = {"Label37", "Label38", "Label108"};
     for (int i = 0; i < 3; ++i) {
-        SystemShipType[i] = makeList(typeNames[i]);
-        SystemShipTypeLabel[i] = makeLabel(typeLabels[i], tr("Ship type %1").arg(i + 1));
-        tg->addWidget(SystemShipTypeLabel[i], 0, i * 2);
-        tg->addWidget(SystemShipType[i], 0, i * 2 + 1);
+        shipTypeLists_[i] = makeList(typeNames[i]);
+        shipTypeLabels_[i] = makeLabel(typeLabels[i], tr("Ship type %1").arg(i + 1));
+        tg->addWidget(shipTypeLabels_[i], 0, i * 2);
+        tg->addWidget(shipTypeLists_[i], 0, i * 2 + 1);
         tg->setColumnStretch(i * 2 + 1, 1);
     }
     auto* typesHelp = makeHelpButton("SpeedButton22");
@@ -114,11 +116,11 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     for (int i = 0; i < 10; ++i) {
         const std::string name = "SystemShip" + std::to_string(i + 1);
         const std::string label = "Label" + std::to_string(21 + i);
-        SystemShip[i] = makeList(name.c_str());
-        SystemShipLabel[i] = makeLabel(label.c_str(), tr("Ship %1").arg(i + 1));
+        shipLists_[i] = makeList(name.c_str());
+        shipLabels_[i] = makeLabel(label.c_str(), tr("Ship %1").arg(i + 1));
         const int row = i % 5, col = (i / 5) * 2;
-        sg->addWidget(SystemShipLabel[i], row, col);
-        sg->addWidget(SystemShip[i], row, col + 1);
+        sg->addWidget(shipLabels_[i], row, col);
+        sg->addWidget(shipLists_[i], row, col + 1);
     }
     sg->setColumnStretch(1, 1);
     sg->setColumnStretch(3, 1);
@@ -134,18 +136,18 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         const std::string b = "SystemTriggersComboB" + std::to_string(i + 1);
         const std::string l = "Label" + std::to_string(33 + i);
         const std::string d = "SpeedButton" + std::to_string(32 + i);
-        TriggersA[i] = makeList(a.c_str());
-        TriggersB[i] = makeList(b.c_str());
-        TriggerLabel[i] = makeLabel(l.c_str(), tr("Trigger %1").arg(i + 1));
-        TriggerDelete[i] = named(new QToolButton, d.c_str());
-        TriggerDelete[i]->setText(QStringLiteral("✕"));
-        TriggerDelete[i]->setToolTip(tr("Delete"));
-        TriggerDelete[i]->setAutoRaise(true);
-        trg->addWidget(TriggerLabel[i], i, 0);
-        trg->addWidget(TriggersA[i], i, 1);
-        trg->addWidget(TriggersB[i], i, 2);
-        trg->addWidget(TriggerDelete[i], i, 3);
-        connect(TriggerDelete[i], &QToolButton::clicked, this, [this, i] { TriggerDeleteClick(i); });
+        triggerActionLists_[i] = makeList(a.c_str());
+        triggerNavPointLists_[i] = makeList(b.c_str());
+        triggerLabels_[i] = makeLabel(l.c_str(), tr("Trigger %1").arg(i + 1));
+        triggerDeleteButtons_[i] = named(new QToolButton, d.c_str());
+        triggerDeleteButtons_[i]->setText(QStringLiteral("✕"));
+        triggerDeleteButtons_[i]->setToolTip(tr("Delete"));
+        triggerDeleteButtons_[i]->setAutoRaise(true);
+        trg->addWidget(triggerLabels_[i], i, 0);
+        trg->addWidget(triggerActionLists_[i], i, 1);
+        trg->addWidget(triggerNavPointLists_[i], i, 2);
+        trg->addWidget(triggerDeleteButtons_[i], i, 3);
+        connect(triggerDeleteButtons_[i], &QToolButton::clicked, this, [this, i] { deleteTrigger(i); });
     }
     trg->setColumnStretch(1, 1);
     trg->setColumnStretch(2, 1);
@@ -156,38 +158,39 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     split->addWidget(scrolled(content));
     split->setStretchFactor(1, 1);
 
-    navPointListBox_ = WeypointCombobox;
-    navPointLists_ = {TargetObjectivosSphere, TriggersB[0], TriggersB[1], TriggersB[2], TriggersB[3]};
+    navPointListBox_ = navPointList_;
+    navPointLists_ = {targetNavPointList_, triggerNavPointLists_[0], triggerNavPointLists_[1],
+                      triggerNavPointLists_[2], triggerNavPointLists_[3]};
     for (QComboBox* box : navPointLists_)
         box->setItemDelegate(new PlaceholderDelegate(box));
-    slotLists_.assign(SystemShip.begin(), SystemShip.end());
-    slotLists_.push_back(TargetObjectivosShip);
+    slotLists_.assign(shipLists_.begin(), shipLists_.end());
+    slotLists_.push_back(targetShipList_);
 
     // The binding table: one row per control.
     using sl::Field;
-    table_->addText(SystemWeypointName, {Field::NavName});
-    table_->addSpin(SpinEdit13, {Field::NavWave});
+    table_->addText(nameEdit_, {Field::NavName});
+    table_->addSpin(waveSpin_, {Field::NavWave});
     for (int i = 0; i < 3; ++i)
-        table_->addSpin(SystemCenter[i], {Field::NavCenter, i});
-    table_->addSpin(SystemRadius, {Field::NavRadius});
+        table_->addSpin(centerSpins_[i], {Field::NavCenter, i});
+    table_->addSpin(radiusSpin_, {Field::NavRadius});
     for (int i = 0; i < 3; ++i)
-        table_->addList(SystemShipType[i], SystemShipTypeLabel[i], {Field::NavShipType, i});
+        table_->addList(shipTypeLists_[i], shipTypeLabels_[i], {Field::NavShipType, i});
     for (int i = 0; i < 10; ++i)
-        table_->addList(SystemShip[i], SystemShipLabel[i], {Field::NavShip, i});
+        table_->addList(shipLists_[i], shipLabels_[i], {Field::NavShip, i});
     for (int i = 0; i < 4; ++i) {
-        table_->addList(TriggersA[i], TriggerLabel[i], {Field::TriggerAction, i}, -1, true,
+        table_->addList(triggerActionLists_[i], triggerLabels_[i], {Field::TriggerAction, i}, -1, true,
                         [this, i] { updateTriggerVisibility(i); });
-        table_->addList(TriggersB[i], TriggerLabel[i], {Field::TriggerSphere, i});
+        table_->addList(triggerNavPointLists_[i], triggerLabels_[i], {Field::TriggerSphere, i});
     }
-    table_->addText(SystemRadarMapText, {Field::FlightText});
+    table_->addText(mapTextEdit_, {Field::FlightText});
 
-    connect(WeypointCombobox, &QListWidget::itemClicked, this, &NavPointPage::WeypointComboboxClick);
-    connect(WeypointCombobox, &QListWidget::currentRowChanged, this, [this] {
-        if (!WeypointCombobox->signalsBlocked())
-            WeypointComboboxClick();
+    connect(navPointList_, &QListWidget::itemClicked, this, &NavPointPage::onNavPointClicked);
+    connect(navPointList_, &QListWidget::currentRowChanged, this, [this] {
+        if (!navPointList_->signalsBlocked())
+            onNavPointClicked();
     });
-    installEditMenu(SystemWeypointName, "PopupMenu8", {"MenuItem147", "MenuItem148", "MenuItem149"}, true);
-    installEditMenu(SystemRadarMapText, "PopupMenu9", {"MenuItem150", "MenuItem151", "MenuItem152"}, true);
+    installEditMenu(nameEdit_, "PopupMenu8", {"MenuItem147", "MenuItem148", "MenuItem149"}, true);
+    installEditMenu(mapTextEdit_, "PopupMenu9", {"MenuItem150", "MenuItem151", "MenuItem152"}, true);
     help(nameHelp, "messagelang26");
     help(waveHelp, "messagelang19");
     help(radiusHelp, "messagelang20");
@@ -196,97 +199,95 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
 }
 
 QGroupBox* NavPointPage::buildFlightPlan() {
-    GroupBox9 = named(new QGroupBox(tr("Flight plan")), "GroupBox9");
-    auto* fg = new QGridLayout(GroupBox9);
-    SystemRadarMapText = named(new QLineEdit, "SystemRadarMapText");
-    guardTextEdit(SystemRadarMapText);
+    flightPlanBox_ = named(new QGroupBox(tr("Flight plan")), "GroupBox9");
+    auto* fg = new QGridLayout(flightPlanBox_);
+    mapTextEdit_ = named(new QLineEdit, "SystemRadarMapText");
+    guardTextEdit(mapTextEdit_);
     auto* textHelp = makeHelpButton("SpeedButton44");
-    SpeedButton50 = named(new QToolButton, "SpeedButton50");
-    SpeedButton50->setText(tr("Add text"));
-    SpeedButton50->setToolTip(tr("Insert a standard map description"));
-    PopupMenu10 = named(new QMenu(this), "PopupMenu10");
-    MenuItem173 = PopupMenu10->addMenu(tr("Add text"));
-    MenuItem173->setObjectName(QStringLiteral("MenuItem173"));
+    addTextButton_ = named(new QToolButton, "SpeedButton50");
+    addTextButton_->setText(tr("Add text"));
+    addTextButton_->setToolTip(tr("Insert a standard map description"));
+    addTextPopup_ = named(new QMenu(this), "PopupMenu10");
+    addTextMenu_ = addTextPopup_->addMenu(tr("Add text"));
+    addTextMenu_->setObjectName(QStringLiteral("MenuItem173"));
     auto* textRow = new QHBoxLayout;
-    textRow->addWidget(SystemRadarMapText, 1);
-    textRow->addWidget(SpeedButton50);
+    textRow->addWidget(mapTextEdit_, 1);
+    textRow->addWidget(addTextButton_);
     textRow->addWidget(textHelp);
     fg->addWidget(makeLabel("Label62", tr("Description")), 0, 0);
     fg->addLayout(textRow, 0, 1, 1, 3);
-    SystemObjective1 = makeList("SystemObjective1");
-    SystemObjective1->setItemDelegate(new ObjectiveDelegate(SystemObjective1));
-    SystemObjective1->setIconSize(QSize(20, 20));
-    Label60 = makeLabel("Label60", tr("Objective"));
+    objectiveList_ = makeList("SystemObjective1");
+    objectiveList_->setItemDelegate(new ObjectiveDelegate(objectiveList_));
+    objectiveList_->setIconSize(QSize(20, 20));
+    objectiveLabel_ = makeLabel("Label60", tr("Objective"));
     auto* objectiveHelp = makeHelpButton("SpeedButton38");
-    fg->addWidget(Label60, 1, 0);
-    fg->addWidget(withHelp(SystemObjective1, objectiveHelp), 1, 1);
-    Label61 = makeLabel("Label61", tr("Target"));
-    TargetObjectivosShip = makeList("TargetObjectivosShip");
-    TargetObjectivosSphere = makeList("TargetObjectivosSphere");
+    fg->addWidget(objectiveLabel_, 1, 0);
+    fg->addWidget(withHelp(objectiveList_, objectiveHelp), 1, 1);
+    targetLabel_ = makeLabel("Label61", tr("Target"));
+    targetShipList_ = makeList("TargetObjectivosShip");
+    targetNavPointList_ = makeList("TargetObjectivosSphere");
     auto* targets = new QWidget;
     auto* stack = new QHBoxLayout(targets);
     stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(TargetObjectivosShip);
-    stack->addWidget(TargetObjectivosSphere);
-    fg->addWidget(Label61, 1, 2);
+    stack->addWidget(targetShipList_);
+    stack->addWidget(targetNavPointList_);
+    fg->addWidget(targetLabel_, 1, 2);
     fg->addWidget(targets, 1, 3);
     fg->setColumnStretch(1, 1);
     fg->setColumnStretch(3, 1);
 
-    connect(SpeedButton50, &QToolButton::clicked, this,
-            [this] { PopupMenu10->popup(SpeedButton50->mapToGlobal(QPoint(0, SpeedButton50->height()))); });
-    connect(SystemObjective1, &QComboBox::activated, this, &NavPointPage::SystemObjective1Change);
+    connect(addTextButton_, &QToolButton::clicked, this, [this] {
+        addTextPopup_->popup(addTextButton_->mapToGlobal(QPoint(0, addTextButton_->height())));
+    });
+    connect(objectiveList_, &QComboBox::activated, this, &NavPointPage::onObjectiveChosen);
     // Both target lists store the entry index as it is.
-    for (QComboBox* box : {TargetObjectivosShip, TargetObjectivosSphere})
+    for (QComboBox* box : {targetShipList_, targetNavPointList_})
         connect(box, &QComboBox::activated, this, [this](int entry) {
             doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightTarget}, entry, false);
         });
     help(textHelp, "messagelang27");
     help(objectiveHelp, "messagelang21");
-    return GroupBox9;
+    return flightPlanBox_;
 }
 
 void NavPointPage::fillLists() {
     const sl::GameProfile& p = project()->profile;
     const sl::Limits& l = p.limits;
     const sl::ValueLists& v = p.lists;
-    for (QComboBox* a : TriggersA)
+    for (QComboBox* a : triggerActionLists_)
         fillValueList(a, v.Triggers, true);
-    fillValueList(SystemObjective1, v.Objective, true);
-    for (int i = 0; i + 1 < SystemObjective1->count(); ++i)
-        SystemObjective1->setItemIcon(i, objectiveIcon(i));
-    MenuItem173->clear();
+    fillValueList(objectiveList_, v.Objective, true);
+    for (int i = 0; i + 1 < objectiveList_->count(); ++i)
+        objectiveList_->setItemIcon(i, objectiveIcon(i));
+    addTextMenu_->clear();
     for (const std::string& text : v.DescriptionNav) {
-        QAction* item = MenuItem173->addAction(qs(text));
-        connect(item, &QAction::triggered, this, [this, item] { AddTextClick(item->text()); });
+        QAction* item = addTextMenu_->addAction(qs(text));
+        connect(item, &QAction::triggered, this, [this, item] { addMapText(item->text()); });
     }
-    std::vector<std::string> types;
-    for (const std::string& name : p.ShipTypeNames)
-        if (name != "None")
-            types.push_back(name);
-    for (QComboBox* box : SystemShipType)
+    const std::vector<std::string> types = sl::shipTypeEntries(p);
+    for (QComboBox* box : shipTypeLists_)
         fillValueList(box, types, true);
     {
-        const QSignalBlocker block(WeypointCombobox);
-        WeypointCombobox->clear();
+        const QSignalBlocker block(navPointList_);
+        navPointList_->clear();
         for (int n = 0; n <= l.MaxWeypoint; ++n)
-            WeypointCombobox->addItem(QStringLiteral("Weypoint %1").arg(n));
+            navPointList_->addItem(QStringLiteral("Weypoint %1").arg(n));
     }
     const std::vector<std::string> navs = numberedEntries("Slot id: ", l.MaxWeypoint);
-    fillValueList(TargetObjectivosSphere, navs, false);
-    for (QComboBox* box : TriggersB)
+    fillValueList(targetNavPointList_, navs, false);
+    for (QComboBox* box : triggerNavPointLists_)
         fillValueList(box, navs, true);
     const std::vector<std::string> slotNames = numberedEntries("Slot id: ", l.MaxShipSlot);
     for (QComboBox* box : slotLists_)
         fillValueList(box, slotNames, true);
-    SystemRadius->setMaximum(std::max(0, p.RadiusSphere));
+    radiusSpin_->setMaximum(std::max(0, p.RadiusSphere));
     const bool sl2 = project()->family() == sl::GameFamily::Sl2;
-    SystemShipType[2]->setVisible(sl2);
-    SystemShipTypeLabel[2]->setVisible(sl2);
+    shipTypeLists_[2]->setVisible(sl2);
+    shipTypeLabels_[2]->setVisible(sl2);
 }
 
-void NavPointPage::WeypointComboboxClick() {
-    doc_.selectNavPoint(WeypointCombobox->currentRow());
+void NavPointPage::onNavPointClicked() {
+    doc_.selectNavPoint(navPointList_->currentRow());
 }
 
 int NavPointPage::selectedNavPoint() const {
@@ -294,7 +295,7 @@ int NavPointPage::selectedNavPoint() const {
     return hasMission() && n >= 0 && n <= project()->limits().MaxWeypoint ? n : -1;
 }
 
-void NavPointPage::SpeedButton6Click() {
+void NavPointPage::copyNavPoint() {
     const int n = selectedNavPoint();
     if (n < 0)
         return;
@@ -303,26 +304,26 @@ void NavPointPage::SpeedButton6Click() {
         sl::takeNavPoint(project()->module->mission(s.system, s.mission), n);
 }
 
-void NavPointPage::SpeedButton7Click() {
+void NavPointPage::pasteNavPoint() {
     const int n = selectedNavPoint();
     if (n < 0)
         return;
-    const sl::Selection s = doc_.selection();
-    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
-    sl::putNavPoint(*content.mission, n, doc_.navPointClipboard().entries[0]);
-    doc_.replaceMissionContent(s.system, s.mission, content, tr("Paste nav point"));
+    editMission(tr("Paste nav point"), [&](sl::Mission& mission) {
+        sl::putNavPoint(mission, n, doc_.navPointClipboard().entries[0]);
+        return true;
+    });
     // The view starts again at the first nav point.
     doc_.selectNavPoint(0);
 }
 
-void NavPointPage::SpeedButton8Click() {
+void NavPointPage::deleteNavPoint() {
     const int n = selectedNavPoint();
     if (n < 0)
         return;
-    const sl::Selection s = doc_.selection();
-    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
-    sl::deleteNavPoint(*content.mission, n);
-    doc_.replaceMissionContent(s.system, s.mission, content, tr("Delete nav point"));
+    editMission(tr("Delete nav point"), [&](sl::Mission& mission) {
+        sl::deleteNavPoint(mission, n);
+        return true;
+    });
     doc_.selectNavPoint(0);
 }
 
@@ -330,15 +331,14 @@ void NavPointPage::moveNavPoint(bool up) {
     const int n = selectedNavPoint();
     if (n < 0)
         return;
-    const sl::Selection s = doc_.selection();
-    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
-    const auto moved =
-        sl::moveNavPoint(*content.mission, project()->limits(), n, up, doc_.navPointClipboard());
-    if (!moved)
-        return;
-    doc_.replaceMissionContent(s.system, s.mission, content,
-                               up ? tr("Move nav point up") : tr("Move nav point down"));
-    doc_.selectNavPoint(*moved);
+    std::optional<int> moved;
+    const bool applied =
+        editMission(up ? tr("Move nav point up") : tr("Move nav point down"), [&](sl::Mission& mission) {
+            moved = sl::moveNavPoint(mission, project()->limits(), n, up, doc_.navPointClipboard());
+            return moved.has_value();
+        });
+    if (applied)
+        doc_.selectNavPoint(*moved);
 }
 
 // Shows the selected nav point and its flight plan entry.
@@ -348,16 +348,17 @@ void NavPointPage::showSelected() {
     const int n = doc_.selection().navPoint;
     if (n < 0 || n > project()->limits().MaxWeypoint)
         return;
-    if (WeypointCombobox->currentRow() != n) {
-        const QSignalBlocker block(WeypointCombobox);
-        WeypointCombobox->setCurrentRow(n);
+    if (navPointList_->currentRow() != n) {
+        const QSignalBlocker block(navPointList_);
+        navPointList_->setCurrentRow(n);
     }
-    for (QComboBox* b : TriggersB)
+    for (QComboBox* b : triggerNavPointLists_)
         b->show();
     table_->showAll();
     for (int t = 0; t < 4; ++t) {
-        TriggersB[t]->setVisible(!selectedReadsNone(TriggersA[t]));
-        TriggerDelete[t]->setVisible(TriggersB[t]->isVisibleTo(TriggersB[t]->parentWidget()));
+        triggerNavPointLists_[t]->setVisible(!selectedReadsNone(triggerActionLists_[t]));
+        triggerDeleteButtons_[t]->setVisible(
+            triggerNavPointLists_[t]->isVisibleTo(triggerNavPointLists_[t]->parentWidget()));
     }
     showObjective();
 }
@@ -370,14 +371,14 @@ void NavPointPage::showObjective() {
     const sl::MissionFlightPathItem& e =
         p.module->mission(r.system, r.mission).FlightPath[static_cast<size_t>(r.item)];
     // The objective list selects entry 0 for a value past its end, silently.
-    showListValue(SystemObjective1, e.Objective, nullptr, &prompts_);
+    showListValue(objectiveList_, e.Objective, nullptr, &prompts_);
     const sl::ObjectiveTarget target =
-        sl::objectiveTarget(SystemObjective1->currentIndex(), selectedReadsNone(SystemObjective1));
-    TargetObjectivosShip->setVisible(target == sl::ObjectiveTarget::ShipList);
-    TargetObjectivosSphere->setVisible(target == sl::ObjectiveTarget::NavPointList);
-    Label61->setVisible(target != sl::ObjectiveTarget::Hidden);
-    showListValue(target == sl::ObjectiveTarget::NavPointList ? TargetObjectivosSphere : TargetObjectivosShip,
-                  e.Target, Label61, &prompts_);
+        sl::objectiveTarget(objectiveList_->currentIndex(), selectedReadsNone(objectiveList_));
+    targetShipList_->setVisible(target == sl::ObjectiveTarget::ShipList);
+    targetNavPointList_->setVisible(target == sl::ObjectiveTarget::NavPointList);
+    targetLabel_->setVisible(target != sl::ObjectiveTarget::Hidden);
+    showListValue(target == sl::ObjectiveTarget::NavPointList ? targetNavPointList_ : targetShipList_,
+                  e.Target, targetLabel_, &prompts_);
 }
 
 void NavPointPage::fieldChanged(const sl::ItemRef& r, sl::FieldKey key) {
@@ -407,32 +408,32 @@ void NavPointPage::updateTriggerVisibility(int t) {
                                .Spheres[static_cast<size_t>(r.item)]
                                .Triggers[static_cast<size_t>(t)]
                                .Action != -1;
-    TriggersB[t]->setVisible(shown);
-    TriggerDelete[t]->setVisible(shown);
+    triggerNavPointLists_[t]->setVisible(shown);
+    triggerDeleteButtons_[t]->setVisible(shown);
 }
 
-void NavPointPage::TriggerDeleteClick(int t) {
+void NavPointPage::deleteTrigger(int t) {
     const sl::Project* p = project();
     if (!p)
         return;
     doc_.applyChanges(sl::triggerDeleted(*p->module, p->limits(), ref(sl::Scope::NavPoint), t),
                       tr("Delete trigger"));
-    TriggersB[t]->hide();
-    TriggerDelete[t]->hide();
+    triggerNavPointLists_[t]->hide();
+    triggerDeleteButtons_[t]->hide();
 }
 
-void NavPointPage::AddTextClick(const QString& text) {
+void NavPointPage::addMapText(const QString& text) {
     doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightText}, sl::lineBreaksToBlanks(ss(text)),
                   false);
 }
 
-void NavPointPage::SystemObjective1Change() {
+void NavPointPage::onObjectiveChosen() {
     const sl::Project* p = project();
     if (!p)
         return;
-    const int o = SystemObjective1->currentIndex();
+    const int o = objectiveList_->currentIndex();
     doc_.applyChanges(sl::objectiveChosen(*p->module, p->limits(), ref(sl::Scope::FlightPlan), o,
-                                          selectedReadsNone(SystemObjective1)),
+                                          selectedReadsNone(objectiveList_)),
                       tr("Objective"));
     showObjective();
 }

@@ -22,13 +22,13 @@ public:
     void showSelected() override;
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) override;
 
-    QListWidget* navPointList() const { return WeypointCombobox; }
-    void WeypointComboboxClick();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton48Click() { moveNavPoint(true); }
-    void SpeedButton49Click() { moveNavPoint(false); }
+    QListWidget* navPointList() const { return navPointList_; }
+    void onNavPointClicked();
+    void copyNavPoint();
+    void pasteNavPoint();
+    void deleteNavPoint();
+    void moveNavPointUp() { moveNavPoint(true); }
+    void moveNavPointDown() { moveNavPoint(false); }
 
 signals:
     void importRequested();
@@ -41,36 +41,36 @@ private:
     void moveNavPoint(bool up);
     // The selected nav point of the current mission; -1 when none is.
     int selectedNavPoint() const;
-    void TriggerDeleteClick(int trigger);
+    void deleteTrigger(int trigger);
     void updateTriggerVisibility(int trigger);
-    void SystemObjective1Change();
-    void AddTextClick(const QString& text);
+    void onObjectiveChosen();
+    void addMapText(const QString& text);
     void showObjective();
     QGroupBox* buildFlightPlan();
 
-    QListWidget* WeypointCombobox = nullptr;
-    QLineEdit* SystemWeypointName = nullptr;
-    QSpinBox* SpinEdit13 = nullptr;
-    std::array<QSpinBox*, 3> SystemCenter{};
-    QSpinBox* SystemRadius = nullptr;
-    std::array<QComboBox*, 3> SystemShipType{};
-    std::array<QLabel*, 3> SystemShipTypeLabel{};
-    std::array<QComboBox*, 10> SystemShip{};
-    std::array<QLabel*, 10> SystemShipLabel{};
-    std::array<QComboBox*, 4> TriggersA{};
-    std::array<QComboBox*, 4> TriggersB{};
-    std::array<QLabel*, 4> TriggerLabel{};
-    std::array<QToolButton*, 4> TriggerDelete{};
-    QGroupBox* GroupBox9 = nullptr;
-    QLineEdit* SystemRadarMapText = nullptr;
-    QComboBox* SystemObjective1 = nullptr;
-    QLabel* Label60 = nullptr;
-    QLabel* Label61 = nullptr;
-    QComboBox* TargetObjectivosShip = nullptr;
-    QComboBox* TargetObjectivosSphere = nullptr;
-    QToolButton* SpeedButton50 = nullptr;
-    QMenu* PopupMenu10 = nullptr;
-    QMenu* MenuItem173 = nullptr;
+    QListWidget* navPointList_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QSpinBox* waveSpin_ = nullptr;
+    std::array<QSpinBox*, 3> centerSpins_{};
+    QSpinBox* radiusSpin_ = nullptr;
+    std::array<QComboBox*, 3> shipTypeLists_{};
+    std::array<QLabel*, 3> shipTypeLabels_{};
+    std::array<QComboBox*, 10> shipLists_{};
+    std::array<QLabel*, 10> shipLabels_{};
+    std::array<QComboBox*, 4> triggerActionLists_{};
+    std::array<QComboBox*, 4> triggerNavPointLists_{};
+    std::array<QLabel*, 4> triggerLabels_{};
+    std::array<QToolButton*, 4> triggerDeleteButtons_{};
+    QGroupBox* flightPlanBox_ = nullptr;
+    QLineEdit* mapTextEdit_ = nullptr;
+    QComboBox* objectiveList_ = nullptr;
+    QLabel* objectiveLabel_ = nullptr;
+    QLabel* targetLabel_ = nullptr;
+    QComboBox* targetShipList_ = nullptr;
+    QComboBox* targetNavPointList_ = nullptr;
+    QToolButton* addTextButton_ = nullptr;
+    QMenu* addTextPopup_ = nullptr;
+    QMenu* addTextMenu_ = nullptr;
 };
 
 } // namespace slgui

@@ -69,19 +69,19 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(split);
 
-    MissionShipListBox = named(new QListWidget, "MissionShipListBox");
-    MissionShipListBox->setMinimumWidth(170);
+    slotList_ = named(new QListWidget, "MissionShipListBox");
+    slotList_->setMinimumWidth(170);
     auto* copyButton = makeItemButton("SpeedButton3", tr("Copy"), tr("Copy"));
     auto* pasteButton = makeItemButton("SpeedButton4", tr("Paste"), tr("Paste"));
     auto* deleteButton = makeItemButton("SpeedButton5", tr("Delete"), tr("Delete"));
     auto* importButton = makeItemButton("SpeedButton11", tr("Import"), tr("Import"));
     // The templates menu is the main window's: the page asks for it at the button.
     auto* templatesButton = makeItemButton("SpeedButton30", tr("Szablony"), tr("Szablony"));
-    split->addWidget(withButtons(MissionShipListBox,
-                                 {copyButton, pasteButton, deleteButton, importButton, templatesButton}));
-    connect(copyButton, &QToolButton::clicked, this, &ShipPage::SpeedButton3Click);
-    connect(pasteButton, &QToolButton::clicked, this, &ShipPage::SpeedButton4Click);
-    connect(deleteButton, &QToolButton::clicked, this, &ShipPage::SpeedButton5Click);
+    split->addWidget(
+        withButtons(slotList_, {copyButton, pasteButton, deleteButton, importButton, templatesButton}));
+    connect(copyButton, &QToolButton::clicked, this, &ShipPage::copySlot);
+    connect(pasteButton, &QToolButton::clicked, this, &ShipPage::pasteSlot);
+    connect(deleteButton, &QToolButton::clicked, this, &ShipPage::deleteSlot);
     connect(templatesButton, &QToolButton::clicked, this,
             [this, templatesButton] { emit templatesMenuRequested(templatesButton); });
     connect(importButton, &QToolButton::clicked, this, &ShipPage::importRequested);
@@ -96,36 +96,36 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
         grid->addWidget(field, row, 1);
         ++row;
     };
-    ShipType = makeList("ShipType");
-    Label32 = makeLabel("Label32", tr("Ship type"));
-    addRow(Label32, ShipType);
-    ComboBox26 = makeList("ComboBox26");
-    Label39 = makeLabel("Label39", tr("Pilot"));
-    addRow(Label39, ComboBox26);
-    ComboBox27 = makeList("ComboBox27");
-    Label40 = makeLabel("Label40", tr("Side"));
-    addRow(Label40, ComboBox27);
-    SpinEdit28 = makeSpin("SpinEdit28", 0, std::numeric_limits<int>::max(), 10);
+    shipTypeList_ = makeList("ShipType");
+    shipTypeLabel_ = makeLabel("Label32", tr("Ship type"));
+    addRow(shipTypeLabel_, shipTypeList_);
+    pilotList_ = makeList("ComboBox26");
+    pilotLabel_ = makeLabel("Label39", tr("Pilot"));
+    addRow(pilotLabel_, pilotList_);
+    sideList_ = makeList("ComboBox27");
+    sideLabel_ = makeLabel("Label40", tr("Side"));
+    addRow(sideLabel_, sideList_);
+    speedSpin_ = makeSpin("SpinEdit28", 0, std::numeric_limits<int>::max(), 10);
     auto* speedHelp = makeHelpButton("SpeedButton42");
-    addRow(makeLabel("Label44", tr("Speed")), withHelp(SpinEdit28, speedHelp));
-    SpinEdit32 = makeSpin("SpinEdit32", -kPlain, kPlain);
-    addRow(makeLabel("Label52", tr("Status")), SpinEdit32);
-    WingLeader = makeList("WingLeader");
-    Label57 = makeLabel("Label57", tr("WingLeader"));
+    addRow(makeLabel("Label44", tr("Speed")), withHelp(speedSpin_, speedHelp));
+    statusSpin_ = makeSpin("SpinEdit32", -kPlain, kPlain);
+    addRow(makeLabel("Label52", tr("Status")), statusSpin_);
+    wingLeaderList_ = makeList("WingLeader");
+    wingLeaderLabel_ = makeLabel("Label57", tr("WingLeader"));
     auto* wingHelp = makeHelpButton("SpeedButton40");
-    addRow(Label57, withHelp(WingLeader, wingHelp));
-    FlightLeader = makeList("FlightLeader");
-    Label41 = makeLabel("Label41", tr("FlightLeader"));
+    addRow(wingLeaderLabel_, withHelp(wingLeaderList_, wingHelp));
+    flightLeaderList_ = makeList("FlightLeader");
+    flightLeaderLabel_ = makeLabel("Label41", tr("FlightLeader"));
     auto* flightHelp = makeHelpButton("SpeedButton41");
-    addRow(Label41, withHelp(FlightLeader, flightHelp));
+    addRow(flightLeaderLabel_, withHelp(flightLeaderList_, flightHelp));
     grid->setColumnStretch(1, 1);
     top->addLayout(grid, 1);
 
-    Image1 = named(new QLabel, "Image1");
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(200, 150);
-    Image1->setFrameShape(QFrame::StyledPanel);
-    top->addWidget(Image1);
+    shipPicture_ = named(new QLabel, "Image1");
+    shipPicture_->setAlignment(Qt::AlignCenter);
+    shipPicture_->setMinimumSize(200, 150);
+    shipPicture_->setFrameShape(QFrame::StyledPanel);
+    top->addWidget(shipPicture_);
     v->addLayout(top);
 
     // The plain number fields of a slot, as tables.
@@ -144,20 +144,20 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
 
     auto* flying = named(new QGroupBox(tr("Formation")), "GroupBox11");
     auto* fgl = new QGridLayout(flying);
-    ShipFormation = makeList("ShipFormation");
-    Label58 = makeLabel("Label58", tr("Formation"));
-    QSpinBox* SpinEdit34 = makeSpin("SpinEdit34", -1, kPlain);
-    SpinEdit34->hide();
-    ShipFormationSlot = makeList("ShipFormationSlot");
-    Label51 = makeLabel("Label51", tr("FormationSlot"));
-    QSpinBox* SpinEdit27 = makeSpin("SpinEdit27", 0, kPlain);
-    SpinEdit27->hide();
-    fgl->addWidget(Label58, 0, 0);
-    fgl->addWidget(ShipFormation, 0, 1);
-    fgl->addWidget(SpinEdit34, 0, 2);
-    fgl->addWidget(Label51, 0, 3);
-    fgl->addWidget(ShipFormationSlot, 0, 4);
-    fgl->addWidget(SpinEdit27, 0, 5);
+    formationList_ = makeList("ShipFormation");
+    formationLabel_ = makeLabel("Label58", tr("Formation"));
+    QSpinBox* formationSpin = makeSpin("SpinEdit34", -1, kPlain);
+    formationSpin->hide();
+    formationSlotList_ = makeList("ShipFormationSlot");
+    formationSlotLabel_ = makeLabel("Label51", tr("FormationSlot"));
+    QSpinBox* formationSlotSpin = makeSpin("SpinEdit27", 0, kPlain);
+    formationSlotSpin->hide();
+    fgl->addWidget(formationLabel_, 0, 0);
+    fgl->addWidget(formationList_, 0, 1);
+    fgl->addWidget(formationSpin, 0, 2);
+    fgl->addWidget(formationSlotLabel_, 0, 3);
+    fgl->addWidget(formationSlotList_, 0, 4);
+    fgl->addWidget(formationSlotSpin, 0, 5);
     fgl->setColumnStretch(1, 1);
     fgl->setColumnStretch(4, 1);
     v->addWidget(flying);
@@ -174,35 +174,35 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     split->addWidget(scrolled(content));
     split->setStretchFactor(1, 1);
 
-    slotListBox_ = MissionShipListBox;
-    slotLists_ = {TargetShip, WingLeader, FlightLeader};
-    navPointLists_ = {TargetNavPoint};
-    TargetNavPoint->setItemDelegate(new PlaceholderDelegate(TargetNavPoint));
+    slotListBox_ = slotList_;
+    slotLists_ = {targetSlotList_, wingLeaderList_, flightLeaderList_};
+    navPointLists_ = {targetNavPointList_};
+    targetNavPointList_->setItemDelegate(new PlaceholderDelegate(targetNavPointList_));
 
     // The binding table. The type and the order have handlers of their own,
     // and the speed box takes the maximum of the type shown before it.
     // Side, pilot and formation slot have no "None" rule: every entry stores its position.
-    table_->addList(ComboBox27, Label40, {Field::Side}, BindingTable::kPosition);
-    table_->addList(ComboBox26, Label39, {Field::PilotLevel}, BindingTable::kPosition);
-    table_->addList(ShipFormation, Label58, {Field::Formation});
-    table_->addList(ShipFormationSlot, Label51, {Field::FormationSlot}, BindingTable::kPosition);
-    table_->addSpin(SpinEdit28, {Field::SpeedSize}, 10);
-    table_->addSpin(SpinEdit32, {Field::Status});
-    table_->addSpin(SpinEdit27, {Field::FormationSlot});
-    table_->addSpin(SpinEdit34, {Field::Formation});
+    table_->addList(sideList_, sideLabel_, {Field::Side}, BindingTable::kPosition);
+    table_->addList(pilotList_, pilotLabel_, {Field::PilotLevel}, BindingTable::kPosition);
+    table_->addList(formationList_, formationLabel_, {Field::Formation});
+    table_->addList(formationSlotList_, formationSlotLabel_, {Field::FormationSlot}, BindingTable::kPosition);
+    table_->addSpin(speedSpin_, {Field::SpeedSize}, 10);
+    table_->addSpin(statusSpin_, {Field::Status});
+    table_->addSpin(formationSlotSpin, {Field::FormationSlot});
+    table_->addSpin(formationSpin, {Field::Formation});
     for (const auto& [spin, key] : spins)
         table_->addSpin(spin, key);
     table_->addSpin(findChild<QSpinBox*>(QStringLiteral("SpinEdit19")), {Field::AlternateShip});
     table_->addSpin(findChild<QSpinBox*>(QStringLiteral("SpinEdit20")), {Field::ShipTypeNumber});
-    table_->addText(Edit3, {Field::ShipName});
-    table_->addList(SetCharacter, Label109, {Field::Character}, 0, false);
-    table_->addList(FlightLeader, Label41, {Field::FlightLeader});
-    table_->addList(WingLeader, Label57, {Field::WingLeader});
+    table_->addText(shipNameEdit_, {Field::ShipName});
+    table_->addList(characterList_, characterLabel_, {Field::Character}, 0, false);
+    table_->addList(flightLeaderList_, flightLeaderLabel_, {Field::FlightLeader});
+    table_->addList(wingLeaderList_, wingLeaderLabel_, {Field::WingLeader});
 
-    connect(MissionShipListBox, &QListWidget::itemClicked, this, &ShipPage::MissionShipListBoxClick);
-    connect(MissionShipListBox, &QListWidget::currentRowChanged, this, [this] {
-        if (!MissionShipListBox->signalsBlocked())
-            MissionShipListBoxClick();
+    connect(slotList_, &QListWidget::itemClicked, this, &ShipPage::onSlotClicked);
+    connect(slotList_, &QListWidget::currentRowChanged, this, [this] {
+        if (!slotList_->signalsBlocked())
+            onSlotClicked();
     });
     help(speedHelp, "messagelang25");
     help(wingHelp, "messagelang23");
@@ -210,99 +210,95 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
 }
 
 QWidget* ShipPage::buildOrders() {
-    GroupBox3 = named(new QGroupBox(tr("Mission")), "GroupBox3");
-    auto* mg = new QGridLayout(GroupBox3);
-    MissionType = makeList("MissionType");
-    Label42 = makeLabel("Label42", tr("MissionType"));
+    ordersBox_ = named(new QGroupBox(tr("Mission")), "GroupBox3");
+    auto* mg = new QGridLayout(ordersBox_);
+    orderList_ = makeList("MissionType");
+    orderLabel_ = makeLabel("Label42", tr("MissionType"));
     auto* ordersHelp = makeHelpButton("SpeedButton28");
-    Label59 = makeLabel("Label59", tr("Target"));
-    SpinEdit35 = makeSpin("SpinEdit35", 0, kPlain);
-    TargetShip = makeList("TargetShip");
-    TargetNavPoint = makeList("TargetNavPoint");
+    targetSlotLabel_ = makeLabel("Label59", tr("Target"));
+    targetSpin_ = makeSpin("SpinEdit35", 0, kPlain);
+    targetSlotList_ = makeList("TargetShip");
+    targetNavPointList_ = makeList("TargetNavPoint");
     auto* targets = new QWidget;
     auto* th = new QHBoxLayout(targets);
     th->setContentsMargins(0, 0, 0, 0);
-    th->addWidget(SpinEdit35);
-    th->addWidget(TargetShip);
-    th->addWidget(TargetNavPoint);
-    TargetShip->hide();
-    TargetNavPoint->hide();
-    mg->addWidget(Label42, 0, 0);
-    mg->addWidget(withHelp(MissionType, ordersHelp), 0, 1);
-    mg->addWidget(Label59, 0, 2);
+    th->addWidget(targetSpin_);
+    th->addWidget(targetSlotList_);
+    th->addWidget(targetNavPointList_);
+    targetSlotList_->hide();
+    targetNavPointList_->hide();
+    mg->addWidget(orderLabel_, 0, 0);
+    mg->addWidget(withHelp(orderList_, ordersHelp), 0, 1);
+    mg->addWidget(targetSlotLabel_, 0, 2);
     mg->addWidget(targets, 0, 3);
     mg->setColumnStretch(1, 1);
     mg->setColumnStretch(3, 1);
 
-    connect(ShipType, &QComboBox::activated, this, &ShipPage::ShipTypeChange);
-    connect(MissionType, &QComboBox::activated, this, &ShipPage::MissionTypeChange);
+    connect(shipTypeList_, &QComboBox::activated, this, &ShipPage::onShipTypeChosen);
+    connect(orderList_, &QComboBox::activated, this, &ShipPage::onOrderChosen);
     // Three controls edit the target; the order decides which one shows.
-    connect(TargetShip, &QComboBox::activated, this, [this](int entry) {
+    connect(targetSlotList_, &QComboBox::activated, this, [this](int entry) {
         doc_.setField(ref(sl::Scope::ShipSlot), {sl::Field::Target},
-                      sl::storedValue(entry, selectedReadsNone(TargetShip), -1), false);
+                      sl::storedValue(entry, selectedReadsNone(targetSlotList_), -1), false);
     });
-    connect(TargetNavPoint, &QComboBox::activated, this, [this](int entry) {
+    connect(targetNavPointList_, &QComboBox::activated, this, [this](int entry) {
         doc_.setField(ref(sl::Scope::ShipSlot), {sl::Field::Target},
-                      sl::storedValue(entry, selectedReadsNone(TargetNavPoint), 0), false);
+                      sl::storedValue(entry, selectedReadsNone(targetNavPointList_), 0), false);
     });
-    connect(SpinEdit35, &QSpinBox::valueChanged, this,
+    connect(targetSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { doc_.setField(ref(sl::Scope::ShipSlot), {sl::Field::Target}, value, true); });
     help(ordersHelp, "messagelang17");
-    return GroupBox3;
+    return ordersBox_;
 }
 
 QWidget* ShipPage::buildSecondFamily() {
-    GroupBox7 = named(new QGroupBox(QStringLiteral("SL2")), "GroupBox7");
-    auto* g7 = new QGridLayout(GroupBox7);
-    QSpinBox* SpinEdit19 = makeSpin("SpinEdit19", -kWide, kWide);
-    QSpinBox* SpinEdit20 = makeSpin("SpinEdit20", -kWide, kWide);
-    Edit3 = named(new QLineEdit, "Edit3");
-    guardTextEdit(Edit3);
-    SetCharacter = makeList("SetCharacter");
-    Label109 = makeLabel("Label109", tr("Character"));
+    secondFamilyBox_ = named(new QGroupBox(QStringLiteral("SL2")), "GroupBox7");
+    auto* g7 = new QGridLayout(secondFamilyBox_);
+    QSpinBox* alternateShipSpin = makeSpin("SpinEdit19", -kWide, kWide);
+    QSpinBox* typeNumberSpin = makeSpin("SpinEdit20", -kWide, kWide);
+    shipNameEdit_ = named(new QLineEdit, "Edit3");
+    guardTextEdit(shipNameEdit_);
+    characterList_ = makeList("SetCharacter");
+    characterLabel_ = makeLabel("Label109", tr("Character"));
     g7->addWidget(makeLabel("Label110", tr("AltShip")), 0, 0);
-    g7->addWidget(SpinEdit19, 0, 1);
+    g7->addWidget(alternateShipSpin, 0, 1);
     g7->addWidget(makeLabel("Label111", tr("Type")), 0, 2);
-    g7->addWidget(SpinEdit20, 0, 3);
+    g7->addWidget(typeNumberSpin, 0, 3);
     g7->addWidget(makeLabel("Label112", tr("Name")), 1, 0);
-    g7->addWidget(Edit3, 1, 1);
-    g7->addWidget(Label109, 1, 2);
-    g7->addWidget(SetCharacter, 1, 3);
+    g7->addWidget(shipNameEdit_, 1, 1);
+    g7->addWidget(characterLabel_, 1, 2);
+    g7->addWidget(characterList_, 1, 3);
     g7->setColumnStretch(1, 1);
     g7->setColumnStretch(3, 1);
-    return GroupBox7;
+    return secondFamilyBox_;
 }
 
 void ShipPage::fillLists() {
     const sl::GameProfile& p = project()->profile;
     const sl::Limits& l = p.limits;
     const sl::ValueLists& v = p.lists;
-    fillValueList(ShipFormation, v.Formation, true);
-    fillValueList(ShipFormationSlot, v.FormationSlot, false);
-    fillValueList(ComboBox26, v.Pilot, false);
-    fillValueList(SetCharacter, v.Character, false);
-    fillValueList(ComboBox27, v.Sides, false);
-    fillValueList(MissionType, v.Orders, true);
-    std::vector<std::string> types;
-    for (const std::string& name : p.ShipTypeNames)
-        if (name != "None")
-            types.push_back(name);
-    fillValueList(ShipType, types, true);
-    fillValueList(TargetNavPoint, numberedEntries("Slot id: ", l.MaxWeypoint), false);
+    fillValueList(formationList_, v.Formation, true);
+    fillValueList(formationSlotList_, v.FormationSlot, false);
+    fillValueList(pilotList_, v.Pilot, false);
+    fillValueList(characterList_, v.Character, false);
+    fillValueList(sideList_, v.Sides, false);
+    fillValueList(orderList_, v.Orders, true);
+    fillValueList(shipTypeList_, sl::shipTypeEntries(p), true);
+    fillValueList(targetNavPointList_, numberedEntries("Slot id: ", l.MaxWeypoint), false);
     const std::vector<std::string> slotNames = numberedEntries("Slot id: ", l.MaxShipSlot);
     for (QComboBox* box : slotLists_)
         fillValueList(box, slotNames, true);
     {
-        const QSignalBlocker block(MissionShipListBox);
-        MissionShipListBox->clear();
+        const QSignalBlocker block(slotList_);
+        slotList_->clear();
         for (int k = 0; k <= l.MaxShipSlot; ++k)
-            MissionShipListBox->addItem(QStringLiteral("Slot %1").arg(k));
+            slotList_->addItem(QStringLiteral("Slot %1").arg(k));
     }
-    GroupBox7->setVisible(project()->family() == sl::GameFamily::Sl2);
+    secondFamilyBox_->setVisible(project()->family() == sl::GameFamily::Sl2);
 }
 
-void ShipPage::MissionShipListBoxClick() {
-    doc_.selectShipSlot(MissionShipListBox->currentRow());
+void ShipPage::onSlotClicked() {
+    doc_.selectShipSlot(slotList_->currentRow());
 }
 
 int ShipPage::selectedSlot() const {
@@ -310,7 +306,7 @@ int ShipPage::selectedSlot() const {
     return hasMission() && k >= 0 && k <= project()->limits().MaxShipSlot ? k : -1;
 }
 
-void ShipPage::SpeedButton3Click() {
+void ShipPage::copySlot() {
     const int k = selectedSlot();
     if (k < 0)
         return;
@@ -318,37 +314,33 @@ void ShipPage::SpeedButton3Click() {
     sl::copyShipSlot(project()->module->mission(s.system, s.mission), k, doc_.shipClipboard());
 }
 
-void ShipPage::SpeedButton4Click() {
+void ShipPage::pasteSlot() {
     const int k = selectedSlot();
     if (k < 0)
         return;
-    const sl::Selection s = doc_.selection();
-    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
-    sl::pasteShipSlot(*content.mission, k, doc_.shipClipboard());
-    doc_.replaceMissionContent(s.system, s.mission, content, tr("Paste ship slot"));
+    editMission(tr("Paste ship slot"), [&](sl::Mission& mission) {
+        sl::pasteShipSlot(mission, k, doc_.shipClipboard());
+        return true;
+    });
 }
 
-void ShipPage::SpeedButton5Click() {
+void ShipPage::deleteSlot() {
     const int k = selectedSlot();
     if (k < 0)
         return;
-    const sl::Selection s = doc_.selection();
-    MissionContent content = doc_.captureMission(s.system, s.mission, PartModule);
-    sl::deleteShipSlot(*content.mission, k);
-    doc_.replaceMissionContent(s.system, s.mission, content, tr("Delete ship slot"));
+    editMission(tr("Delete ship slot"), [&](sl::Mission& mission) {
+        sl::deleteShipSlot(mission, k);
+        return true;
+    });
 }
 
 void ShipPage::setSpeedMaximum() {
-    const int index = ShipType->currentIndex();
-    int limit = 0;
-    if (index >= 0 && index < sl::kSpeedLimitCount)
-        limit = project()->profile.ShipSpeedLimits[static_cast<size_t>(index)];
-    const QSignalBlocker block(SpinEdit28);
-    SpinEdit28->setMaximum(sl::speedMaximum(limit));
+    const QSignalBlocker block(speedSpin_);
+    speedSpin_->setMaximum(sl::speedMaximumForTypeEntry(project()->profile, shipTypeList_->currentIndex()));
 }
 
 void ShipPage::showShipPicture(int shipIndex) {
-    Image1->clear();
+    shipPicture_->clear();
     const std::filesystem::path dir = sl::resolvePath(programDir_.toStdString(), project()->profile.ImageDir);
     const std::filesystem::path file = sl::resolvePath(dir, std::to_string(shipIndex) + ".png");
     const QString path = QString::fromStdString(file.string());
@@ -357,10 +349,10 @@ void ShipPage::showShipPicture(int shipIndex) {
     QPixmap picture(path);
     if (picture.isNull())
         return;
-    const QSize room = Image1->size() - QSize(8, 8);
+    const QSize room = shipPicture_->size() - QSize(8, 8);
     if (picture.width() > room.width() || picture.height() > room.height())
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    Image1->setPixmap(picture);
+    shipPicture_->setPixmap(picture);
 }
 
 void ShipPage::showSelected() {
@@ -369,15 +361,15 @@ void ShipPage::showSelected() {
     const int k = doc_.selection().shipSlot;
     if (k < 0 || k > project()->limits().MaxShipSlot)
         return;
-    if (MissionShipListBox->currentRow() != k) {
-        const QSignalBlocker block(MissionShipListBox);
-        MissionShipListBox->setCurrentRow(k);
+    if (slotList_->currentRow() != k) {
+        const QSignalBlocker block(slotList_);
+        slotList_->setCurrentRow(k);
     }
     const sl::ItemRef r = ref(sl::Scope::ShipSlot);
     const sl::MissionShipItem& slot =
         project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(k)];
-    showListValue(MissionType, slot.MissionType, Label42, &prompts_);
-    showListValue(ShipType, slot.ShipIndex, Label32, &prompts_);
+    showListValue(orderList_, slot.MissionType, orderLabel_, &prompts_);
+    showListValue(shipTypeList_, slot.ShipIndex, shipTypeLabel_, &prompts_);
     setSpeedMaximum();
     table_->showAll();
     showTarget(true, true);
@@ -402,21 +394,21 @@ void ShipPage::showTarget(bool whenShown, bool writeBack) {
             return;
         control = sl::TargetControl::Number;
     }
-    SpinEdit35->setVisible(control == sl::TargetControl::Number);
-    TargetShip->setVisible(control == sl::TargetControl::ShipList);
-    TargetNavPoint->setVisible(control == sl::TargetControl::NavPointList);
+    targetSpin_->setVisible(control == sl::TargetControl::Number);
+    targetSlotList_->setVisible(control == sl::TargetControl::ShipList);
+    targetNavPointList_->setVisible(control == sl::TargetControl::NavPointList);
     switch (control) {
     case sl::TargetControl::Number: {
-        const int shown = SpinEdit35->value() == k.Target ? k.Target : showSpin(SpinEdit35, k.Target);
+        const int shown = targetSpin_->value() == k.Target ? k.Target : showSpin(targetSpin_, k.Target);
         if (shown != k.Target && writeBack)
             doc_.normalize(r, {sl::Field::Target}, shown);
         break;
     }
     case sl::TargetControl::ShipList:
-        showListValue(TargetShip, k.Target, Label59, &prompts_);
+        showListValue(targetSlotList_, k.Target, targetSlotLabel_, &prompts_);
         break;
     case sl::TargetControl::NavPointList:
-        selectEntry(TargetNavPoint, k.Target);
+        selectEntry(targetNavPointList_, k.Target);
         break;
     default:
         break;
@@ -436,7 +428,7 @@ void ShipPage::fieldChanged(const sl::ItemRef& r, sl::FieldKey key) {
     case sl::Field::ShipIndex: {
         const int type =
             project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].ShipIndex;
-        showListValue(ShipType, type, Label32, &prompts_);
+        showListValue(shipTypeList_, type, shipTypeLabel_, &prompts_);
         setSpeedMaximum();
         table_->show({sl::Field::SpeedSize});
         showShipPicture(type);
@@ -444,9 +436,9 @@ void ShipPage::fieldChanged(const sl::ItemRef& r, sl::FieldKey key) {
     }
     case sl::Field::MissionType:
         showListValue(
-            MissionType,
+            orderList_,
             project()->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].MissionType,
-            Label42, &prompts_);
+            orderLabel_, &prompts_);
         showTarget(false);
         break;
     case sl::Field::Target:
@@ -458,33 +450,31 @@ void ShipPage::fieldChanged(const sl::ItemRef& r, sl::FieldKey key) {
     }
 }
 
-void ShipPage::ShipTypeChange() {
+void ShipPage::onShipTypeChosen() {
     const sl::Project* p = project();
     const sl::ItemRef r = ref(sl::Scope::ShipSlot);
     if (!p || !sl::isValid(p->limits(), r, {sl::Field::ShipIndex}))
         return;
-    const int entry = ShipType->currentIndex();
-    const int type = sl::storedValue(entry, selectedReadsNone(ShipType), -1);
+    const int entry = shipTypeList_->currentIndex();
+    const int type = sl::storedValue(entry, selectedReadsNone(shipTypeList_), -1);
     std::vector<sl::FieldChange> changes{
         sl::changeTo(*p->module, p->limits(), r, {sl::Field::ShipIndex}, type)};
     // The new type's limit clamps the speed, within the same step.
-    int limit = 0;
-    if (entry >= 0 && entry < sl::kSpeedLimitCount)
-        limit = p->profile.ShipSpeedLimits[static_cast<size_t>(entry)];
+    const int maximum = sl::speedMaximumForTypeEntry(p->profile, entry);
     const int32_t speed =
         p->module->mission(r.system, r.mission).Ships[static_cast<size_t>(r.item)].SpeedSize;
-    if (sl::speedShown(speed) > sl::speedMaximum(limit))
-        changes.push_back(sl::changeTo(*p->module, p->limits(), r, {sl::Field::SpeedSize},
-                                       sl::speedStored(sl::speedMaximum(limit))));
+    if (sl::speedShown(speed) > maximum)
+        changes.push_back(
+            sl::changeTo(*p->module, p->limits(), r, {sl::Field::SpeedSize}, sl::speedStored(maximum)));
     doc_.applyChanges(std::move(changes), tr("Ship type"));
 }
 
-void ShipPage::MissionTypeChange() {
+void ShipPage::onOrderChosen() {
     const sl::Project* p = project();
     if (!p)
         return;
     doc_.applyChanges(sl::orderChosen(*p->module, p->limits(), ref(sl::Scope::ShipSlot),
-                                      MissionType->currentIndex(), selectedReadsNone(MissionType)),
+                                      orderList_->currentIndex(), selectedReadsNone(orderList_)),
                       tr("Order"));
     const sl::ItemRef r = ref(sl::Scope::ShipSlot);
     if (sl::isValid(p->limits(), r, {sl::Field::MissionType}))

@@ -18,11 +18,11 @@ public:
     void showSelected() override;
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) override;
 
-    QListWidget* slotList() const { return MissionShipListBox; }
-    void MissionShipListBoxClick();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
+    QListWidget* slotList() const { return slotList_; }
+    void onSlotClicked();
+    void copySlot();
+    void pasteSlot();
+    void deleteSlot();
 
 signals:
     void importRequested();
@@ -31,8 +31,8 @@ signals:
 
 private:
     int selectedSlot() const;
-    void ShipTypeChange();
-    void MissionTypeChange();
+    void onShipTypeChosen();
+    void onOrderChosen();
     void showTarget(bool whenShown, bool writeBack = false);
     void showShipPicture(int shipIndex);
     void setSpeedMaximum();
@@ -40,35 +40,35 @@ private:
     QWidget* buildSecondFamily();
 
     QString programDir_;
-    QListWidget* MissionShipListBox = nullptr;
-    QComboBox* ShipType = nullptr;
-    QLabel* Label32 = nullptr;
-    QLabel* Image1 = nullptr;
-    QComboBox* ComboBox26 = nullptr; // pilot
-    QLabel* Label39 = nullptr;
-    QComboBox* ComboBox27 = nullptr; // side
-    QLabel* Label40 = nullptr;
-    QSpinBox* SpinEdit28 = nullptr; // speed x10
-    QSpinBox* SpinEdit32 = nullptr; // status
-    QComboBox* WingLeader = nullptr;
-    QLabel* Label57 = nullptr;
-    QComboBox* FlightLeader = nullptr;
-    QLabel* Label41 = nullptr;
-    QComboBox* ShipFormation = nullptr;
-    QLabel* Label58 = nullptr;
-    QComboBox* ShipFormationSlot = nullptr;
-    QLabel* Label51 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QComboBox* MissionType = nullptr;
-    QLabel* Label42 = nullptr;
-    QLabel* Label59 = nullptr;
-    QSpinBox* SpinEdit35 = nullptr;
-    QComboBox* TargetShip = nullptr;
-    QComboBox* TargetNavPoint = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QComboBox* SetCharacter = nullptr;
-    QLabel* Label109 = nullptr;
+    QListWidget* slotList_ = nullptr;
+    QComboBox* shipTypeList_ = nullptr;
+    QLabel* shipTypeLabel_ = nullptr;
+    QLabel* shipPicture_ = nullptr;
+    QComboBox* pilotList_ = nullptr;
+    QLabel* pilotLabel_ = nullptr;
+    QComboBox* sideList_ = nullptr;
+    QLabel* sideLabel_ = nullptr;
+    QSpinBox* speedSpin_ = nullptr; // shows tenfold the stored speed
+    QSpinBox* statusSpin_ = nullptr;
+    QComboBox* wingLeaderList_ = nullptr;
+    QLabel* wingLeaderLabel_ = nullptr;
+    QComboBox* flightLeaderList_ = nullptr;
+    QLabel* flightLeaderLabel_ = nullptr;
+    QComboBox* formationList_ = nullptr;
+    QLabel* formationLabel_ = nullptr;
+    QComboBox* formationSlotList_ = nullptr;
+    QLabel* formationSlotLabel_ = nullptr;
+    QGroupBox* ordersBox_ = nullptr;
+    QComboBox* orderList_ = nullptr;
+    QLabel* orderLabel_ = nullptr;
+    QLabel* targetSlotLabel_ = nullptr;
+    QSpinBox* targetSpin_ = nullptr;
+    QComboBox* targetSlotList_ = nullptr;
+    QComboBox* targetNavPointList_ = nullptr;
+    QGroupBox* secondFamilyBox_ = nullptr;
+    QLineEdit* shipNameEdit_ = nullptr;
+    QComboBox* characterList_ = nullptr;
+    QLabel* characterLabel_ = nullptr;
 };
 
 } // namespace slgui
