@@ -101,7 +101,7 @@ TEST_F(AuxiliaryViewsTest, EmptyTableNamesOpenAnEmptyViewer) {
     }
     profile.save();
     newProject(0);
-    window->ToolButton8Click();
+    window->showExeSettings();
     EXPECT_TRUE(viewer()->isVisible());
     for (const char* combo : {"ComboBox1", "ComboBox2"})
         EXPECT_EQ(inViewer<QComboBox>(combo)->count(), 0) << combo;

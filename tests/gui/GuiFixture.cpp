@@ -83,7 +83,7 @@ QStringList GuiTest::items(const char* list) const {
 }
 
 void GuiTest::newProject(int offeredPosition) {
-    window->ToolButton1Click(false);
+    window->newProject(false);
     auto* list = window->newDialog()->list();
     list->setCurrentRow(offeredPosition);
     window->newDialog()->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
@@ -91,7 +91,7 @@ void GuiTest::newProject(int offeredPosition) {
 }
 
 bool GuiTest::openProject(int offeredPosition, const fs::path& file) {
-    window->ToolButton3Click(false);
+    window->openProject(false);
     auto* dialog = window->openDialog();
     dialog->gameList()->setCurrentIndex(offeredPosition);
     dialog->fileEdit()->setText(QString::fromStdString(file.string()));

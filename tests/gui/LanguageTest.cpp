@@ -172,7 +172,7 @@ TEST_F(GuiTest, StoredLanguageAtStart) {
     // OK with no language chosen writes nothing, not even the encoding.
     const std::string before = sl::readFile(dir / "Data" / "games.ini").value();
     window->settingsDialog()->encodingBox()->setText("koi8-r");
-    window->settingsDialog()->BitBtn1Click();
+    window->settingsDialog()->onOkClicked();
     EXPECT_EQ(prompts.errors.size(), 1);
     EXPECT_EQ(sl::readFile(dir / "Data" / "games.ini").value(), before);
 }
@@ -182,7 +182,7 @@ TEST_F(GuiTest, StoredLanguageAtStart) {
 TEST_F(GuiTest, SaveLangDumpsCaptionsAndHints) {
     const fs::path file = dir / "Polish.ini";
     sl::writeFileAtomic(file, "[Form1]\r\nToolButton7.Caption=old\r\nKept.Caption=yes\r\n");
-    window->ToolButton5Click();
+    window->saveLanguageDump();
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
     const std::string text = sl::readFile(file).value();
     EXPECT_NE(text.find("ToolButton7.Caption=Opcje"), std::string::npos);

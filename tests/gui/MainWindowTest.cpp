@@ -40,12 +40,12 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
 }
 
 TEST_F(GuiTest, SettingsWindowStoresLanguageAndEncoding) {
-    window->ToolButton7Click(false);
+    window->openSettings(false);
     auto* dialog = window->settingsDialog();
     EXPECT_EQ(dialog->languageBox()->currentText(), "pl");
     dialog->languageBox()->setCurrentIndex(1);
     dialog->encodingBox()->setText("cp1250");
-    dialog->BitBtn1Click();
+    dialog->onOkClicked();
     const auto games = sl::LoadGamesConfig(dir);
     EXPECT_EQ(games.settings.Lang, "en");
     EXPECT_EQ(games.settings.Encoding, "cp1250");
@@ -282,6 +282,6 @@ TEST_F(GuiTest, EditorSettingsDriveTheFacesAndSaveLang) {
     // Without Data/games.ini nothing is offered and nothing breaks.
     fs::remove(dir / "Data" / "games.ini");
     restart();
-    window->ToolButton1Click(false);
+    window->newProject(false);
     EXPECT_EQ(window->newDialog()->list()->count(), 0);
 }

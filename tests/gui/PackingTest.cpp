@@ -226,7 +226,7 @@ TEST_F(Packing, SceneTestsOfBothFamilies) {
     choose("ComboBox16", 1);
     prompts.messages.clear();
     launcher.calls.clear();
-    window->exportRunner()->MenuItem170Click("MenuItem172");
+    window->exportRunner()->testScene("MenuItem172");
     EXPECT_EQ(prompts.messages, QStringList{"Tylko Starlance 1!"});
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl1.conf")[6], "sl2.exe Polaris s1 m0 w22");
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl2.conf")[6], "sl2.exe Polaris s1 m0 w2");

@@ -95,7 +95,7 @@ TEST_F(ProjectFile, ASecondEditorOpensReadOnly) {
     // Save as a file of its own: written, locked, editable.
     const fs::path mine = dir / "mine.ini";
     prompts.fileAnswers << QString::fromStdString(mine.string());
-    window->ToolButton4Click();
+    window->saveProject();
     EXPECT_TRUE(fs::exists(mine));
     EXPECT_FALSE(doc().isReadOnly());
     EXPECT_EQ(window->fileGuard()->lockedFile(), QString::fromStdString(mine.string()));
@@ -106,7 +106,7 @@ TEST_F(ProjectFile, ASecondEditorOpensReadOnly) {
 
     // The first editor's Save as cannot take the second editor's file.
     first.prompts.fileAnswers << QString::fromStdString(mine.string());
-    first.window().ToolButton4Click();
+    first.window().saveProject();
     EXPECT_EQ(first.prompts.errors.size(), 1);
     EXPECT_TRUE(first.prompts.errors[0].contains("another editor")) << first.prompts.errors[0].toStdString();
 }

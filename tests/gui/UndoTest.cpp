@@ -24,7 +24,7 @@ protected:
         newProject(0);
         original = dir / "original.ini";
         prompts.fileAnswers << QString::fromStdString(original.string());
-        window->ToolButton4Click();
+        window->saveProject();
         ASSERT_FALSE(window->document()->isModified());
     }
     QUndoStack& stack() { return *window->document()->undoStack(); }
@@ -146,12 +146,12 @@ TEST_F(Undo, UnsavedChangesAreGuarded) {
     const std::vector<Trigger> triggers = {
         {"New",
          [&] {
-             window->ToolButton1Click(false);
+             window->newProject(false);
              return window->newDialog()->isVisible();
          }},
         {"Open",
          [&] {
-             window->ToolButton3Click(false);
+             window->openProject(false);
              return window->openDialog()->isVisible();
          }},
         {"Close", [&] { return window->close(); }},
@@ -181,7 +181,7 @@ TEST_F(Undo, UnsavedChangesAreGuarded) {
     }
     // Nothing to lose: no question.
     prompts.saveQuestions.clear();
-    window->ToolButton1Click(false);
+    window->newProject(false);
     EXPECT_TRUE(prompts.saveQuestions.isEmpty());
 }
 

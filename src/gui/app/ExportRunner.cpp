@@ -172,7 +172,7 @@ bool ExportRunner::exportAll() {
     return true;
 }
 
-void ExportRunner::MenuItem137Click() {
+void ExportRunner::exportAndPackModule() {
     written_.clear();
     if (exportModule())
         packModule();
@@ -381,7 +381,7 @@ void ExportRunner::testMission() {
     runAfterPacking(line, line, tool);
 }
 
-void ExportRunner::MenuItem170Click(const QString& itemName) {
+void ExportRunner::testScene(const QString& itemName) {
     static const struct {
         const char* item;
         int scene;
@@ -404,7 +404,7 @@ void ExportRunner::MenuItem170Click(const QString& itemName) {
     runAfterPacking(first, second, toolPath_);
 }
 
-void ExportRunner::MenuItem179Click() {
+void ExportRunner::exportDialogueTexts() {
     const sl::Project* project = doc_.project();
     if (!project)
         return;

@@ -34,19 +34,19 @@ public:
     bool exportAll();
 
     // Export menu commands.
-    void MenuItem136Click() { exportAll(); }
-    void MenuItem137Click();
-    void MenuItem141Click() { exportAndTest(sl::TestRunKind::ModuleAndTest); }
-    void MenuItem142Click() { exportAndTest(sl::TestRunKind::AllAndTest); }
+    void exportAllChosen() { exportAll(); }
+    void exportAndPackModule();
+    void exportModuleAndTest() { exportAndTest(sl::TestRunKind::ModuleAndTest); }
+    void exportAllAndTest() { exportAndTest(sl::TestRunKind::AllAndTest); }
     // The dialogue texts of the whole project as text files in Export/Text.
-    void MenuItem179Click();
+    void exportDialogueTexts();
     // "Test mission": the mission tab's button, File (F9) and the export menu
     // all run the selected mission the same way.
     void testMission();
     // True while a test run waits for the packing tool.
     bool testRunPending() const { return pending_; }
     // The briefing scene tests; the item's name picks the scene.
-    void MenuItem170Click(const QString& itemName);
+    void testScene(const QString& itemName);
     // "Run" of the run dialog.
     void runGame(const QString& commandLine);
 

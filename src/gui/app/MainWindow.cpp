@@ -66,99 +66,101 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     auto* v = new QVBoxLayout(central);
     v->setContentsMargins(4, 4, 4, 4);
     v->addWidget(buildTopBar());
-    PageControl2 = named(new QTabWidget, "PageControl2");
-    TabSheet6 = named(new QWidget, "TabSheet6");
-    auto* missionLayout = new QVBoxLayout(TabSheet6);
+    tabs_ = named(new QTabWidget, "PageControl2");
+    missionSheet_ = named(new QWidget, "TabSheet6");
+    auto* missionLayout = new QVBoxLayout(missionSheet_);
     missionLayout->setContentsMargins(0, 0, 0, 0);
     missionTab_ = new MissionTab(*doc_, prompts_, QString::fromStdString(programDir_.string()));
     missionLayout->addWidget(missionTab_);
-    TabSheet4 = named(new QWidget, "TabSheet4");
-    auto* campaignLayout = new QVBoxLayout(TabSheet4);
+    campaignSheet_ = named(new QWidget, "TabSheet4");
+    auto* campaignLayout = new QVBoxLayout(campaignSheet_);
     campaignTab_ = new CampaignTab(*doc_, prompts_);
     campaignTab_->setLoadGuard([this] { return !doc_->isModified(PartCampaign) || maybeSave(); });
     campaignLayout->addWidget(campaignTab_);
-    TabSheet7 = named(new QWidget, "TabSheet7");
-    auto* briefingLayout = new QVBoxLayout(TabSheet7);
+    briefingSheet_ = named(new QWidget, "TabSheet7");
+    auto* briefingLayout = new QVBoxLayout(briefingSheet_);
     briefingTab_ = new BriefingTab(*doc_, prompts_);
     briefingTab_->setLoadGuard([this] { return !doc_->isModified(PartBriefing) || maybeSave(); });
     briefingLayout->addWidget(briefingTab_);
-    PageControl2->addTab(TabSheet6, tr("Mission"));
-    PageControl2->addTab(TabSheet4, tr("Campagins"));
-    PageControl2->addTab(TabSheet7, tr("Briefing"));
-    PageControl2->setEnabled(false);
-    v->addWidget(PageControl2, 1);
+    tabs_->addTab(missionSheet_, tr("Mission"));
+    tabs_->addTab(campaignSheet_, tr("Campagins"));
+    tabs_->addTab(briefingSheet_, tr("Briefing"));
+    tabs_->setEnabled(false);
+    v->addWidget(tabs_, 1);
     setCentralWidget(central);
 
     // The windows, created once and kept.
-    form2_ = new NewProjectDialog(this);
-    form3_ = new OpenProjectDialog(prompts_, this);
-    form4_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
-    form5_ = new MissionImportDialog(*doc_, this);
-    form6_ = new ConversationImportDialog(*doc_, this);
-    form10_ = new BriefingImportDialog(*doc_, this);
+    newDialog_ = new NewProjectDialog(this);
+    openDialog_ = new OpenProjectDialog(prompts_, this);
+    textDialog_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
+    missionImportDialog_ = new MissionImportDialog(*doc_, this);
+    conversationImportDialog_ = new ConversationImportDialog(*doc_, this);
+    briefingImportDialog_ = new BriefingImportDialog(*doc_, this);
     new PlainWindow("TForm11", tr("Opcje"), this);
-    form12_ = new RunGameDialog(this);
-    form13_ = new ExeSettingsViewer(*doc_, this);
-    form14_ = new PaintView(this);
-    form18_ = new SettingsDialog(prompts_, this);
+    runDialog_ = new RunGameDialog(this);
+    exeSettingsViewer_ = new ExeSettingsViewer(*doc_, this);
+    paintView_ = new PaintView(this);
+    settingsDialog_ = new SettingsDialog(prompts_, this);
     templates_ = new TemplateCommands(*doc_, prompts_, programDir_, games_.settings.MissionConvert, this);
-    form2_->setLoader([this](int index) { return NewProject(index); });
-    form3_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
+    newDialog_->setLoader([this](int index) { return NewProject(index); });
+    openDialog_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
 
     std::error_code ec;
     fs::create_directories(sl::resolvePath(programDir_, "Export"), ec);
     readSettings();
-    form18_->setLanguageHandler([this](const QString& code) {
+    settingsDialog_->setLanguageHandler([this](const QString& code) {
         language_ = code;
         SetInterfaceLanguage(code);
     });
 
-    exportRunner_ = new ExportRunner(*doc_, games_, programDir_, prompts_, launcher_, *form12_, this);
+    exportRunner_ = new ExportRunner(*doc_, games_, programDir_, prompts_, launcher_, *runDialog_, this);
     connect(exportRunner_, &ExportRunner::runDialogRequested, this, &MainWindow::showRunDialog);
     connect(exportRunner_, &ExportRunner::status, this,
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::testMission);
     connect(missionTab_, &MissionTab::missionImportRequested, this, [this](bool shipsOnly) {
-        form5_->prepare(shipsOnly ? MissionImportDialog::Mode::Ships : MissionImportDialog::Mode::Mission);
-        showDialog(form5_);
+        missionImportDialog_->prepare(shipsOnly ? MissionImportDialog::Mode::Ships
+                                                : MissionImportDialog::Mode::Mission);
+        showDialog(missionImportDialog_, modalRunDialog_);
     });
     connect(briefingTab_, &BriefingTab::conversationImportRequested, this, [this] {
         briefingTab_->onLineChosen();
-        form6_->prepare();
-        showDialog(form6_);
+        conversationImportDialog_->prepare();
+        showDialog(conversationImportDialog_, modalRunDialog_);
     });
     connect(briefingTab_, &BriefingTab::briefingImportRequested, this, [this] {
-        form10_->prepare();
-        showDialog(form10_);
+        briefingImportDialog_->prepare();
+        showDialog(briefingImportDialog_, modalRunDialog_);
     });
     briefingTab_->setGames(&games_);
     connect(briefingTab_, &BriefingTab::editTextRequested, this, [this] {
-        form4_->prepare();
-        showDialog(form4_);
+        textDialog_->prepare();
+        showDialog(textDialog_, modalRunDialog_);
     });
     // Closing "Edit text" shows the conversation's texts as they are now.
-    connect(form4_, &QDialog::finished, briefingTab_, &BriefingTab::onConversationChosen);
-    connect(ToolButton8, &QToolButton::clicked, this, &MainWindow::ToolButton8Click);
-    connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::SpeedButton46Click);
-    connect(MenuItem179, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem179Click);
-    connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::MenuItem170Click);
-    connect(missionTab_, &MissionTab::toolsMenuRequested, templates_, &TemplateCommands::SpeedButton29Click);
+    connect(textDialog_, &QDialog::finished, briefingTab_, &BriefingTab::onConversationChosen);
+    connect(exeSettingsButton_, &QToolButton::clicked, this, &MainWindow::showExeSettings);
+    connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::showPaintView);
+    connect(exportTextsAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportDialogueTexts);
+    connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::testScene);
+    connect(missionTab_, &MissionTab::toolsMenuRequested, templates_, &TemplateCommands::showToolsMenu);
     connect(missionTab_, &MissionTab::templatesMenuRequested, templates_,
-            &TemplateCommands::SpeedButton30Click);
-    connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::ComboBox16Change);
+            &TemplateCommands::showTemplatesMenu);
+    connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::onSystemChosen);
     connect(templates_, &TemplateCommands::missionGenerated, this, [this] {
         missionTab_->ReloadMission();
-        ComboBox17Change();
+        onMissionChosen();
     });
-    connect(MenuItem136, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem136Click);
-    connect(MenuItem137, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem137Click);
-    connect(MenuItem138, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);
-    connect(MenuItem139, &QAction::triggered, exportRunner_, &ExportRunner::exportCampaign);
-    connect(MenuItem141, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem141Click);
-    connect(MenuItem142, &QAction::triggered, exportRunner_, &ExportRunner::MenuItem142Click);
-    connect(MenuItem143, &QAction::triggered, exportRunner_, &ExportRunner::testMission);
-    PageControl2->setCurrentWidget(TabSheet6);
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(exportAllAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportAllChosen);
+    connect(exportModuleAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportAndPackModule);
+    connect(exportBriefingAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);
+    connect(exportCampaignAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportCampaign);
+    connect(exportModuleAndTestAction_, &QAction::triggered, exportRunner_,
+            &ExportRunner::exportModuleAndTest);
+    connect(exportAllAndTestAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportAllAndTest);
+    connect(testMissionAction_, &QAction::triggered, exportRunner_, &ExportRunner::testMission);
+    tabs_->setCurrentWidget(missionSheet_);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (doc_->project())
             doc_->selectPage(tab, doc_->selection().page);
     });
@@ -167,8 +169,8 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef& ref, sl::FieldKey key) {
         // System names show in the top bar.
         // Position P names system P; the entry in front stands for system 0.
-        if (key.field == sl::Field::SystemName && ref.system >= 1 && ref.system < ComboBox16->count())
-            ComboBox16->setItemText(
+        if (key.field == sl::Field::SystemName && ref.system >= 1 && ref.system < systemList_->count())
+            systemList_->setItemText(
                 ref.system, qs(project()->module->Systems[static_cast<size_t>(ref.system)].Header.Name));
     });
     autosave_ =
@@ -204,11 +206,11 @@ void MainWindow::buildMenus() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(file, "ActionNew", tr("New..."), QKeySequence::New, [this] { ToolButton1Click(); });
-    add(file, "ActionOpen", tr("Open..."), QKeySequence::Open, [this] { ToolButton3Click(); });
+    add(file, "ActionNew", tr("New..."), QKeySequence::New, [this] { newProject(); });
+    add(file, "ActionOpen", tr("Open..."), QKeySequence::Open, [this] { openProject(); });
     QAction* saveAction = add(file, "ActionSave", tr("Save"), QKeySequence::Save, [this] { save(); });
     QAction* saveAs =
-        add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { ToolButton4Click(); });
+        add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { saveProject(); });
     file->addSeparator();
     QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9),
                         [this] { exportRunner_->testMission(); });
@@ -274,7 +276,7 @@ bool MainWindow::save() {
     if (!project())
         return false;
     if (doc_->fileName().isEmpty()) {
-        ToolButton4Click();
+        saveProject();
         return !doc_->isModified();
     }
     return saveTo(doc_->fileName());
@@ -327,84 +329,84 @@ void MainWindow::buildToolBar() {
         a->setObjectName(QString::fromLatin1(name));
         a->setVisible(visible);
     };
-    ToolButton1 = button("ToolButton1", tr("New"), tr("New project"), QStyle::SP_FileIcon);
-    ToolButton3 =
+    newButton_ = button("ToolButton1", tr("New"), tr("New project"), QStyle::SP_FileIcon);
+    openButton_ =
         button("ToolButton3", tr("Open ini module"), tr("Open project"), QStyle::SP_DialogOpenButton);
-    ToolButton4 = button("ToolButton4", tr("Save project"), tr("Save project"), QStyle::SP_DialogSaveButton);
+    saveButton_ = button("ToolButton4", tr("Save project"), tr("Save project"), QStyle::SP_DialogSaveButton);
     separator("ToolButton9", true);
-    ToolButton2 = button("ToolButton2", tr("Export"), tr("Export and test"), QStyle::SP_ArrowRight);
-    ToolButton2->setPopupMode(QToolButton::InstantPopup);
-    PopupMenu7 = named(new QMenu(this), "PopupMenu7");
+    exportButton_ = button("ToolButton2", tr("Export"), tr("Export and test"), QStyle::SP_ArrowRight);
+    exportButton_->setPopupMode(QToolButton::InstantPopup);
+    exportMenu_ = named(new QMenu(this), "PopupMenu7");
     auto item = [this](const char* name, const QString& caption) {
-        QAction* a = PopupMenu7->addAction(caption);
+        QAction* a = exportMenu_->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    MenuItem136 = item("MenuItem136", tr("Eksportuj wszystko"));
-    MenuItem137 = item("MenuItem137", tr("Eksoprtuj MODULE.*"));
-    MenuItem138 = item("MenuItem138", tr("Eksportuj BRIEFING.*"));
-    MenuItem139 = item("MenuItem139", tr("Eksportuj CAMP.*"));
-    PopupMenu7->addSeparator();
-    MenuItem141 = item("MenuItem141", tr("Eksportuj i testuj MODULE.*"));
-    MenuItem142 = item("MenuItem142", tr("Eksportuj wszystko i testuj"));
-    MenuItem143 = item("MenuItem143", tr("Test mission"));
-    PopupMenu7->addSeparator();
-    MenuItem179 = item("MenuItem179", tr("Eksportuj wszystkie dialogi do plikow tekstowych"));
-    MenuItem138->setEnabled(false);
-    MenuItem139->setEnabled(false);
-    ToolButton2->setMenu(PopupMenu7);
-    ToolButton5 = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"),
-                         QStyle::SP_FileDialogDetailedView);
-    ToolButton6 = button("ToolButton6", tr("Importuj"), tr("Import"), QStyle::SP_ArrowDown);
+    exportAllAction_ = item("MenuItem136", tr("Eksportuj wszystko"));
+    exportModuleAction_ = item("MenuItem137", tr("Eksoprtuj MODULE.*"));
+    exportBriefingAction_ = item("MenuItem138", tr("Eksportuj BRIEFING.*"));
+    exportCampaignAction_ = item("MenuItem139", tr("Eksportuj CAMP.*"));
+    exportMenu_->addSeparator();
+    exportModuleAndTestAction_ = item("MenuItem141", tr("Eksportuj i testuj MODULE.*"));
+    exportAllAndTestAction_ = item("MenuItem142", tr("Eksportuj wszystko i testuj"));
+    testMissionAction_ = item("MenuItem143", tr("Test mission"));
+    exportMenu_->addSeparator();
+    exportTextsAction_ = item("MenuItem179", tr("Eksportuj wszystkie dialogi do plikow tekstowych"));
+    exportBriefingAction_->setEnabled(false);
+    exportCampaignAction_->setEnabled(false);
+    exportButton_->setMenu(exportMenu_);
+    saveLanguageButton_ = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"),
+                                 QStyle::SP_FileDialogDetailedView);
+    importButton_ = button("ToolButton6", tr("Importuj"), tr("Import"), QStyle::SP_ArrowDown);
     separator("ToolButton10", true);
-    ToolButton7 = button("ToolButton7", tr("Opcje"), tr("Settings"), QStyle::SP_FileDialogListView);
-    ToolButton8 =
+    settingsButton_ = button("ToolButton7", tr("Opcje"), tr("Settings"), QStyle::SP_FileDialogListView);
+    exeSettingsButton_ =
         button("ToolButton8", tr("EXE"), tr("Settings of the game executable"), QStyle::SP_ComputerIcon);
     separator("ToolButton11", false);
     separator("ToolButton12", true);
-    ToolButton13 = button("ToolButton13", tr("Info"), tr("About"), QStyle::SP_MessageBoxInformation);
+    aboutButton_ = button("ToolButton13", tr("Info"), tr("About"), QStyle::SP_MessageBoxInformation);
 
     // Start state: only New, Open, Opcje and Info are usable.
-    ToolButton2->setEnabled(false);
-    ToolButton4->setEnabled(false);
-    for (QToolButton* hidden : {ToolButton6, ToolButton8})
+    exportButton_->setEnabled(false);
+    saveButton_->setEnabled(false);
+    for (QToolButton* hidden : {importButton_, exeSettingsButton_})
         for (QAction* a : ToolBar1->actions())
             if (ToolBar1->widgetForAction(a) == hidden)
                 a->setVisible(false);
-    ToolButton8->setEnabled(false);
+    exeSettingsButton_->setEnabled(false);
 
-    connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
-    connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
-    connect(ToolButton4, &QToolButton::clicked, this, &MainWindow::ToolButton4Click);
-    connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
-    connect(ToolButton13, &QToolButton::clicked, this, &MainWindow::ToolButton13Click);
-    connect(ToolButton5, &QToolButton::clicked, this, &MainWindow::ToolButton5Click);
+    connect(newButton_, &QToolButton::clicked, this, [this] { newProject(); });
+    connect(openButton_, &QToolButton::clicked, this, [this] { openProject(); });
+    connect(saveButton_, &QToolButton::clicked, this, &MainWindow::saveProject);
+    connect(settingsButton_, &QToolButton::clicked, this, [this] { openSettings(); });
+    connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::showAbout);
+    connect(saveLanguageButton_, &QToolButton::clicked, this, &MainWindow::saveLanguageDump);
 }
 
 QWidget* MainWindow::buildTopBar() {
-    Panel4 = named(new QWidget, "Panel4");
-    auto* h = new QHBoxLayout(Panel4);
+    topBar_ = named(new QWidget, "Panel4");
+    auto* h = new QHBoxLayout(topBar_);
     h->setContentsMargins(0, 0, 0, 0);
-    ComboBox16 = makeList("ComboBox16");
-    ComboBox16->setMinimumContentsLength(28);
-    ComboBox17 = makeList("ComboBox17");
-    ComboBox17->setMinimumContentsLength(20);
-    SpeedButton43 = named(new QToolButton, "SpeedButton43");
-    SpeedButton43->setToolTip(tr("Delete"));
-    SpeedButton43->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    SpeedButton43->setEnabled(false);
+    systemList_ = makeList("ComboBox16");
+    systemList_->setMinimumContentsLength(28);
+    missionList_ = makeList("ComboBox17");
+    missionList_->setMinimumContentsLength(20);
+    deleteMissionButton_ = named(new QToolButton, "SpeedButton43");
+    deleteMissionButton_->setToolTip(tr("Delete"));
+    deleteMissionButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    deleteMissionButton_->setEnabled(false);
     h->addWidget(makeLabel("Label100", tr("System")));
-    h->addWidget(ComboBox16);
+    h->addWidget(systemList_);
     h->addSpacing(12);
     h->addWidget(makeLabel("Label101", tr("Mission")));
-    h->addWidget(ComboBox17);
-    h->addWidget(SpeedButton43);
+    h->addWidget(missionList_);
+    h->addWidget(deleteMissionButton_);
     h->addStretch(1);
-    Panel4->setEnabled(false);
-    connect(ComboBox16, &QComboBox::activated, this, &MainWindow::ComboBox16Change);
-    connect(ComboBox17, &QComboBox::activated, this, &MainWindow::ComboBox17Change);
-    connect(SpeedButton43, &QToolButton::clicked, this, &MainWindow::SpeedButton43Click);
-    return Panel4;
+    topBar_->setEnabled(false);
+    connect(systemList_, &QComboBox::activated, this, &MainWindow::onSystemChosen);
+    connect(missionList_, &QComboBox::activated, this, &MainWindow::onMissionChosen);
+    connect(deleteMissionButton_, &QToolButton::clicked, this, &MainWindow::deleteMission);
+    return topBar_;
 }
 
 void MainWindow::readSettings() {
@@ -415,15 +417,15 @@ void MainWindow::readSettings() {
     const sl::EditorSettings& s = games_.settings;
     language_ = qs(s.Lang);
     for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == ToolButton5)
+        if (ToolBar1->widgetForAction(a) == saveLanguageButton_)
             a->setVisible(s.ConvertLang);
-    form18_->setEncoding(qs(s.Encoding));
-    form18_->setGamesIni(QString::fromStdString(sl::gamesIniPath(programDir_).string()));
+    settingsDialog_->setEncoding(qs(s.Encoding));
+    settingsDialog_->setGamesIni(QString::fromStdString(sl::gamesIniPath(programDir_).string()));
     campaignTab_->setFacesAnimated(s.AnimFaces);
     // Every file the windows read is held to the same size limit.
     campaignTab_->setMaxFileBytes(s.MaxFileBytes);
     templates_->setMaxFileBytes(s.MaxFileBytes);
-    form4_->setMaxFileBytes(s.MaxFileBytes);
+    textDialog_->setMaxFileBytes(s.MaxFileBytes);
 }
 
 sl::LoadContext MainWindow::loadContext() const {
@@ -449,55 +451,46 @@ QStringList offeredNames(const sl::GamesConfig& games, std::vector<int>& indexes
 
 } // namespace
 
-void MainWindow::ToolButton1Click(bool modal) {
+void MainWindow::newProject(bool modal) {
     if (!maybeSave())
         return;
     std::vector<int> indexes;
     const QStringList names = offeredNames(games_, indexes);
-    form2_->setGames(names, indexes);
-    if (modal)
-        form2_->exec();
-    else
-        form2_->show();
+    newDialog_->setGames(names, indexes);
+    showDialog(newDialog_, modal);
 }
 
-void MainWindow::ToolButton3Click(bool modal) {
+void MainWindow::openProject(bool modal) {
     if (!maybeSave())
         return;
     std::vector<int> indexes;
     const QStringList names = offeredNames(games_, indexes);
-    form3_->setGames(names, indexes);
-    form3_->setInitialDir(QString::fromStdString(programDir_.string()));
-    if (modal)
-        form3_->exec();
-    else
-        form3_->show();
+    openDialog_->setGames(names, indexes);
+    openDialog_->setInitialDir(QString::fromStdString(programDir_.string()));
+    showDialog(openDialog_, modal);
 }
 
-void MainWindow::ToolButton7Click(bool modal) {
-    if (modal)
-        form18_->exec();
-    else
-        form18_->show();
+void MainWindow::openSettings(bool modal) {
+    showDialog(settingsDialog_, modal);
 }
 
-void MainWindow::ToolButton13Click() {
+void MainWindow::showAbout() {
     prompts_.message(tr("SL Mission Editor %1\n\nA mission, campaign and briefing editor for Starlance.\n"
                         "Written by the Starlance editor team.")
                          .arg(QStringLiteral(SLMED_VERSION)));
 }
 
-void MainWindow::ToolButton8Click() {
-    form13_->prepare();
-    showDialog(form13_);
+void MainWindow::showExeSettings() {
+    exeSettingsViewer_->prepare();
+    showDialog(exeSettingsViewer_, modalRunDialog_);
 }
 
-void MainWindow::SpeedButton46Click() {
-    form14_->drawFigure();
-    showDialog(form14_);
+void MainWindow::showPaintView() {
+    paintView_->drawFigure();
+    showDialog(paintView_, modalRunDialog_);
 }
 
-void MainWindow::ToolButton4Click() {
+void MainWindow::saveProject() {
     if (!project())
         return;
     const QString start =
@@ -509,14 +502,18 @@ void MainWindow::ToolButton4Click() {
     saveTo(file);
 }
 
-bool MainWindow::loadGuarded(const std::function<bool()>& load) {
+bool MainWindow::loadGuarded(const std::function<bool()>& load,
+                             const std::function<void(const std::exception&)>& failed) {
     // A load that fails for any reason leaves the open project as it was.
     try {
         return load();
     } catch (const std::bad_alloc&) {
         prompts_.error(tr("Not enough memory to load the project."));
     } catch (const std::exception& e) {
-        prompts_.error(errorText(e));
+        if (failed)
+            failed(e);
+        else
+            prompts_.error(errorText(e));
     }
     return false;
 }
@@ -532,25 +529,26 @@ bool MainWindow::OpenProject(int tableIndex, const QString& file) {
     if (file.isEmpty())
         return false;
     std::unique_ptr<sl::Project> loaded;
-    try {
+    bool reopened = false;
+    const auto read = [&] {
         loaded = sl::OpenProject(loadContext(), tableIndex, file.toStdString());
-    } catch (const std::bad_alloc&) {
-        prompts_.error(tr("Not enough memory to load the project."));
-        return false;
-    } catch (const std::exception& e) {
+        return true;
+    };
+    const auto failed = [&](const std::exception& e) {
         // A project of another game fails on its first record; its "[Config]"
         // says which game it is for.
         const auto named = sl::GameIndexNamedByProject(loadContext(), file.toStdString());
-        if (named && *named != tableIndex) {
-            const QString game = qs(games_.SlTypes[static_cast<size_t>(*named)].Game);
-            if (prompts_.question(
-                    tr("%1\n\nThis project is for %2; open it with that game?").arg(errorText(e), game)))
-                return OpenProject(*named, file);
-            return false;
+        if (!named || *named == tableIndex) {
+            prompts_.error(errorText(e));
+            return;
         }
-        prompts_.error(errorText(e));
-        return false;
-    }
+        const QString game = qs(games_.SlTypes[static_cast<size_t>(*named)].Game);
+        if (prompts_.question(
+                tr("%1\n\nThis project is for %2; open it with that game?").arg(errorText(e), game)))
+            reopened = OpenProject(*named, file);
+    };
+    if (!loadGuarded(read, failed))
+        return reopened;
     if (!claimFile(file))
         return false;
     return loadGuarded([&] {
@@ -565,24 +563,24 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     sl::Project& p = *doc_->project();
     const QString dir = QString::fromStdString(programDir_.string());
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel4, PageControl2, ToolButton2, ToolButton4,
-                                                      ToolButton8, SpeedButton43})
+    for (QWidget* w : std::initializer_list<QWidget*>{topBar_, tabs_, exportButton_, saveButton_,
+                                                      exeSettingsButton_, deleteMissionButton_})
         w->setEnabled(true);
-    form5_->projectLoaded();
-    form6_->projectLoaded();
-    form10_->projectLoaded();
+    missionImportDialog_->projectLoaded();
+    conversationImportDialog_->projectLoaded();
+    briefingImportDialog_->projectLoaded();
     missionTab_->projectLoaded();
     campaignTab_->setProject(&p, dir, games_.settings.MissionConvert);
     briefingTab_->setProject(&p, programDir_, games_.settings.MissionConvert);
 
     // The top bar: the front entry stands for system 0 of each tab.
     {
-        const QSignalBlocker block(ComboBox16);
-        ComboBox16->clear();
-        ComboBox16->addItem(
+        const QSignalBlocker block(systemList_);
+        systemList_->clear();
+        systemList_->addItem(
             QStringLiteral("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
         for (int s = 1; s <= p.limits().MaxSystem; ++s)
-            ComboBox16->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
+            systemList_->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
     }
     if (!p.profile.clampedLimits.empty()) {
         QStringList items;
@@ -596,34 +594,34 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     ApplyGameLayout();
     briefingTab_->setBriefingLoaded(p.briefingLoaded);
     campaignTab_->setCampaignLoaded(p.campaignLoaded);
-    selectEntry(ComboBox16, 0);
-    ComboBox16Change();
+    selectEntry(systemList_, 0);
+    onSystemChosen();
     fileAdopted(file);
 }
 
 void MainWindow::ApplyGameLayout() {
-    PageControl2->setCurrentWidget(TabSheet6);
-    missionTab_->pages()->setCurrentIndex(0);
+    tabs_->setCurrentWidget(missionSheet_);
+    missionTab_->showFirstPage();
     const bool sl2 = project() && project()->family() == sl::GameFamily::Sl2;
-    PageControl2->setTabVisible(PageControl2->indexOf(TabSheet4), !sl2);
-    PageControl2->setTabVisible(PageControl2->indexOf(TabSheet7), !sl2);
-    MenuItem138->setEnabled(!sl2);
-    MenuItem139->setEnabled(!sl2);
+    tabs_->setTabVisible(tabs_->indexOf(campaignSheet_), !sl2);
+    tabs_->setTabVisible(tabs_->indexOf(briefingSheet_), !sl2);
+    exportBriefingAction_->setEnabled(!sl2);
+    exportCampaignAction_->setEnabled(!sl2);
 }
 
-void MainWindow::showDialog(QDialog* dialog) {
-    if (modalRunDialog_)
+void MainWindow::showDialog(QDialog* dialog, bool modal) {
+    if (modal)
         dialog->exec();
     else
         dialog->show();
 }
 
 // Resets the mission, its briefing or both, as one undo step.
-void MainWindow::SpeedButton43Click() {
+void MainWindow::deleteMission() {
     if (!project())
         return;
     const sl::Selection& sel = doc_->selection();
-    if (ComboBox16->currentIndex() == 0) {
+    if (systemList_->currentIndex() == 0) {
         prompts_.message(msg("messagelang46"));
         return;
     }
@@ -644,17 +642,17 @@ void MainWindow::SpeedButton43Click() {
         doc_->selectNavPoint(0);
 }
 
-void MainWindow::ComboBox16Change() {
+void MainWindow::onSystemChosen() {
     if (!project())
         return;
-    doc_->selectMission(ComboBox16->currentIndex(), 0);
+    doc_->selectMission(systemList_->currentIndex(), 0);
     followSelection();
 }
 
-void MainWindow::ComboBox17Change() {
+void MainWindow::onMissionChosen() {
     if (!project())
         return;
-    doc_->selectMission(doc_->selection().system, ComboBox17->currentIndex());
+    doc_->selectMission(doc_->selection().system, missionList_->currentIndex());
 }
 
 // The top bar shows the selection, also when undo brings back another mission.
@@ -663,31 +661,29 @@ void MainWindow::followSelection() {
         return;
     const sl::Selection& sel = doc_->selection();
     const bool systemZero = sel.system == 0;
-    const bool listIsSystemZero = ComboBox17->count() == 4 && ComboBox17->itemText(0) == msg("messagelang34");
-    if (ComboBox17->count() == 0 || systemZero != listIsSystemZero) {
-        const QSignalBlocker block(ComboBox17);
-        ComboBox17->clear();
+    const bool listIsSystemZero =
+        missionList_->count() == 4 && missionList_->itemText(0) == msg("messagelang34");
+    if (missionList_->count() == 0 || systemZero != listIsSystemZero) {
+        const QSignalBlocker block(missionList_);
+        missionList_->clear();
         if (!systemZero) {
             for (int m = 0; m <= project()->limits().MaxMission; ++m)
-                ComboBox17->addItem(msgNumber("messagelang38", m + 1));
+                missionList_->addItem(msgNumber("messagelang38", m + 1));
         } else {
             for (const char* id : {"messagelang34", "messagelang35", "messagelang36", "messagelang37"})
-                ComboBox17->addItem(msg(id));
+                missionList_->addItem(msg(id));
         }
     }
-    selectEntry(ComboBox16, sel.system);
-    selectEntry(ComboBox17, sel.mission);
-    if (sel.tab != PageControl2->currentIndex() && sel.tab >= 0 && sel.tab < PageControl2->count()) {
-        const QSignalBlocker block(PageControl2);
-        PageControl2->setCurrentIndex(sel.tab);
+    selectEntry(systemList_, sel.system);
+    selectEntry(missionList_, sel.mission);
+    if (sel.tab != tabs_->currentIndex() && sel.tab >= 0 && sel.tab < tabs_->count()) {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(sel.tab);
     }
 }
 
 void MainWindow::showRunDialog() {
-    if (modalRunDialog_)
-        form12_->exec();
-    else
-        form12_->show();
+    showDialog(runDialog_, modalRunDialog_);
 }
 
 } // namespace slgui

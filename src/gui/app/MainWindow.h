@@ -68,11 +68,11 @@ public:
     MissionTab* missionTab() const { return missionTab_; }
     CampaignTab* campaignTab() const { return campaignTab_; }
     BriefingTab* briefingTab() const { return briefingTab_; }
-    NewProjectDialog* newDialog() const { return form2_; }
-    OpenProjectDialog* openDialog() const { return form3_; }
-    SettingsDialog* settingsDialog() const { return form18_; }
-    RunGameDialog* runDialog() const { return form12_; }
-    DialogTextWindow* textDialog() const { return form4_; }
+    NewProjectDialog* newDialog() const { return newDialog_; }
+    OpenProjectDialog* openDialog() const { return openDialog_; }
+    SettingsDialog* settingsDialog() const { return settingsDialog_; }
+    RunGameDialog* runDialog() const { return runDialog_; }
+    DialogTextWindow* textDialog() const { return textDialog_; }
     ExportRunner* exportRunner() const { return exportRunner_; }
     ProblemsPanel* problemsPanel() const { return problems_; }
     NavMapPanel* navMap() const { return navMap_; }
@@ -87,15 +87,15 @@ public:
     void setModalRunDialog(bool modal) { modalRunDialog_ = modal; }
 
     // Toolbar actions; the dialogs are shown modally unless told otherwise.
-    void ToolButton1Click(bool modal = true);
-    void ToolButton3Click(bool modal = true);
-    void ToolButton4Click();
-    void ToolButton7Click(bool modal = true);
-    void ToolButton13Click();
-    void ToolButton5Click();
+    void newProject(bool modal = true);
+    void openProject(bool modal = true);
+    void saveProject();
+    void openSettings(bool modal = true);
+    void showAbout();
+    void saveLanguageDump();
     // The executable-settings viewer and the paint view.
-    void ToolButton8Click();
-    void SpeedButton46Click();
+    void showExeSettings();
+    void showPaintView();
 
     // The load chains behind the dialogs' OK; true when a project was loaded.
     bool NewProject(int tableIndex);
@@ -116,9 +116,9 @@ public:
     bool maybeSave();
 
     // The top bar.
-    void ComboBox16Change();
-    void SpeedButton43Click();
-    void ComboBox17Change();
+    void onSystemChosen();
+    void deleteMission();
+    void onMissionChosen();
     void ApplyGameLayout();
     void SetInterfaceLanguage(const QString& code);
 
@@ -128,7 +128,8 @@ protected:
 
 private:
     void buildMenus();
-    void showDialog(QDialog* dialog);
+    // Runs the dialog modally, or shows it beside the window and returns.
+    void showDialog(QDialog* dialog, bool modal);
     void followSelection();
     void updateStatus();
     bool saveTo(const QString& file);
@@ -140,7 +141,9 @@ private:
     bool prepareSave(const QString& file);
     void fileWritten(const QString& file);
     void fileChangedOnDisk();
-    bool loadGuarded(const std::function<bool()>& load);
+    // Runs a load; a failure is reported (by `failed` when given) and changes nothing.
+    bool loadGuarded(const std::function<bool()>& load,
+                     const std::function<void(const std::exception&)>& failed = {});
     void buildToolBar();
     void buildDocks();
     // Every window's texts in the installed language.
@@ -166,47 +169,47 @@ private:
     Retranslator retranslator_;
 
     QToolBar* ToolBar1 = nullptr;
-    QToolButton* ToolButton1 = nullptr;
-    QToolButton* ToolButton2 = nullptr;
-    QToolButton* ToolButton3 = nullptr;
-    QToolButton* ToolButton4 = nullptr;
-    QToolButton* ToolButton5 = nullptr;
-    QToolButton* ToolButton6 = nullptr;
-    QToolButton* ToolButton7 = nullptr;
-    QToolButton* ToolButton8 = nullptr;
-    QToolButton* ToolButton13 = nullptr;
-    QMenu* PopupMenu7 = nullptr;
-    QAction* MenuItem136 = nullptr;
-    QAction* MenuItem137 = nullptr;
-    QAction* MenuItem138 = nullptr;
-    QAction* MenuItem139 = nullptr;
-    QAction* MenuItem141 = nullptr;
-    QAction* MenuItem142 = nullptr;
-    QAction* MenuItem143 = nullptr;
-    QAction* MenuItem179 = nullptr;
+    QToolButton* newButton_ = nullptr;
+    QToolButton* exportButton_ = nullptr;
+    QToolButton* openButton_ = nullptr;
+    QToolButton* saveButton_ = nullptr;
+    QToolButton* saveLanguageButton_ = nullptr;
+    QToolButton* importButton_ = nullptr;
+    QToolButton* settingsButton_ = nullptr;
+    QToolButton* exeSettingsButton_ = nullptr;
+    QToolButton* aboutButton_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
+    QAction* exportAllAction_ = nullptr;
+    QAction* exportModuleAction_ = nullptr;
+    QAction* exportBriefingAction_ = nullptr;
+    QAction* exportCampaignAction_ = nullptr;
+    QAction* exportModuleAndTestAction_ = nullptr;
+    QAction* exportAllAndTestAction_ = nullptr;
+    QAction* testMissionAction_ = nullptr;
+    QAction* exportTextsAction_ = nullptr;
 
-    QWidget* Panel4 = nullptr;
-    QComboBox* ComboBox16 = nullptr;
-    QComboBox* ComboBox17 = nullptr;
-    QToolButton* SpeedButton43 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    QWidget* TabSheet6 = nullptr;
-    QWidget* TabSheet4 = nullptr;
-    QWidget* TabSheet7 = nullptr;
+    QWidget* topBar_ = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QComboBox* missionList_ = nullptr;
+    QToolButton* deleteMissionButton_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* missionSheet_ = nullptr;
+    QWidget* campaignSheet_ = nullptr;
+    QWidget* briefingSheet_ = nullptr;
     MissionTab* missionTab_ = nullptr;
     CampaignTab* campaignTab_ = nullptr;
     BriefingTab* briefingTab_ = nullptr;
 
-    NewProjectDialog* form2_ = nullptr;
-    OpenProjectDialog* form3_ = nullptr;
-    SettingsDialog* form18_ = nullptr;
-    RunGameDialog* form12_ = nullptr;
-    DialogTextWindow* form4_ = nullptr;
-    MissionImportDialog* form5_ = nullptr;
-    ConversationImportDialog* form6_ = nullptr;
-    BriefingImportDialog* form10_ = nullptr;
-    ExeSettingsViewer* form13_ = nullptr;
-    PaintView* form14_ = nullptr;
+    NewProjectDialog* newDialog_ = nullptr;
+    OpenProjectDialog* openDialog_ = nullptr;
+    SettingsDialog* settingsDialog_ = nullptr;
+    RunGameDialog* runDialog_ = nullptr;
+    DialogTextWindow* textDialog_ = nullptr;
+    MissionImportDialog* missionImportDialog_ = nullptr;
+    ConversationImportDialog* conversationImportDialog_ = nullptr;
+    BriefingImportDialog* briefingImportDialog_ = nullptr;
+    ExeSettingsViewer* exeSettingsViewer_ = nullptr;
+    PaintView* paintView_ = nullptr;
     ExportRunner* exportRunner_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     NavMapPanel* navMap_ = nullptr;

@@ -41,7 +41,7 @@ void MainWindow::setUpFileGuard() {
     diskBar_->hide();
     connect(reload, &QPushButton::clicked, this, [this] { reloadFromDisk(); });
     if (auto* box = qobject_cast<QBoxLayout*>(centralWidget()->layout()))
-        box->insertWidget(box->indexOf(PageControl2), diskBar_);
+        box->insertWidget(box->indexOf(tabs_), diskBar_);
 
     connect(doc_, &ProjectDocument::editRefused, this, [this] {
         statusBar()->showMessage(tr("Read-only: another editor has %1 open. Nothing was changed; "
@@ -131,7 +131,7 @@ bool MainWindow::prepareSave(const QString& file) {
             .arg(file),
         {{1, tr("Overwrite")}, {2, tr("Save as...")}});
     if (choice == 2)
-        ToolButton4Click();
+        saveProject();
     return choice == 1;
 }
 

@@ -113,7 +113,7 @@ void MainWindow::goToProblem(const sl::Problem& problem) {
 // "Save Lang": the captions and hints of the windows into Polish.ini, for
 // translators. The command editor and the generator exist only while open;
 // one of each is made unshown.
-void MainWindow::ToolButton5Click() {
+void MainWindow::saveLanguageDump() {
     CommandEditor editor(prompts_, CommandEditor::Setup{}, this);
     GeneratorDialog generator(*doc_, prompts_, programDir_, templates_->random(), &sl::Random::clockSeed,
                               this);
@@ -168,7 +168,7 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
     // Installing sends no LanguageChange before the event loop runs (at start,
     // in tests): translate now, and again whenever the event comes.
     retranslate();
-    form18_->selectLanguage(code);
+    settingsDialog_->selectLanguage(code);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -183,8 +183,8 @@ void MainWindow::retranslate() {
     retranslator_.apply();
     // Texts with a number or a state in them are set again by their owners.
     {
-        const QSignalBlocker block(ComboBox17);
-        ComboBox17->clear();
+        const QSignalBlocker block(missionList_);
+        missionList_->clear();
     }
     followSelection();
     missionTab_->retranslateCaptions();
