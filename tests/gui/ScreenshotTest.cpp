@@ -99,7 +99,7 @@ TEST_F(GuiTest, Screenshots) {
     // The generator, made anew in the current language.
     window->templateCommands()->setModal(false);
     window->document()->selectMission(1, 0);
-    window->templateCommands()->MenuItem146Click();
+    window->templateCommands()->onNewSimpleMission();
     QApplication::processEvents();
     if (auto* generator = window->findChild<QDialog*>("TForm15")) {
         generator->grab().save(out + "/en-TForm15.png");

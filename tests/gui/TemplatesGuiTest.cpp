@@ -31,7 +31,7 @@ protected:
         choose("ComboBox17", 1);
     }
     slgui::TemplateCommands* commands() const { return window->templateCommands(); }
-    slgui::RouteTemplatesDialog* form17() const { return commands()->routeTemplatesDialog(); }
+    slgui::RouteTemplatesDialog* routeTemplates() const { return commands()->routeTemplatesDialog(); }
     QAction* action(const char* name) const {
         auto* a = commands()->popupMenu()->findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
@@ -47,15 +47,16 @@ protected:
     }
     int undoIndex() const { return window->document()->undoStack()->index(); }
     void pickTemplate(const QString& name) {
-        const auto found = form17()->ListBox1->findItems(name, Qt::MatchExactly);
+        const auto found = routeTemplates()->templateList()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        form17()->ListBox1->setCurrentItem(found.front());
+        routeTemplates()->templateList()->setCurrentItem(found.front());
     }
-    // Checked and enabled, in the order RadioButton4, 1, 2, 3.
+    // Checked and enabled, in the order of the load modes 3, 1, 2, 0.
     QString radios() const {
         QString s;
         for (QRadioButton* r :
-             {form17()->RadioButton4, form17()->RadioButton1, form17()->RadioButton2, form17()->RadioButton3})
+             {routeTemplates()->routeShipsAndInfoRadio(), routeTemplates()->routeAndShipsRadio(),
+              routeTemplates()->clearShipsRadio(), routeTemplates()->routeOnlyRadio()})
             s += QString(r->isChecked() ? "x" : "-") + (r->isEnabled() ? "e " : "d ");
         return s.trimmed();
     }
@@ -81,36 +82,36 @@ TEST_F(TemplatesGui, RouteSavedAndLoadedAsOneUndoStep) {
     mission(2, 1).Spheres[0].Name = "Gate";
     mission(2, 1).Spheres[2].Ships[0] = 3;
     mission(2, 1).Info.YourShip = 3;
-    auto* form16 = commands()->routeNameDialog();
+    auto* routeName = commands()->routeNameDialog();
     action("MenuItem168")->trigger();
-    ASSERT_TRUE(form16->isVisible());
-    EXPECT_EQ(form16->Edit1->text(), QString());
-    EXPECT_FALSE(form16->CheckBox1->isChecked());
-    form16->BitBtn1->click(); // no name
+    ASSERT_TRUE(routeName->isVisible());
+    EXPECT_EQ(routeName->nameEdit()->text(), QString());
+    EXPECT_FALSE(routeName->missionInfoCheck()->isChecked());
+    routeName->okButton()->click(); // no name
     EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Brak nazwy."));
     EXPECT_EQ(sl::readFile(routes()),
               sl::readFile(fs::path(SLMED_DATA_DIR) / "Data" / "Templates" / "Route_sl1.ini"));
 
     action("MenuItem168")->trigger();
-    QTest::keyClicks(form16->Edit1, QStringLiteral("  My route "));
-    form16->CheckBox1->setChecked(true);
-    form16->BitBtn1->click();
-    EXPECT_FALSE(form16->isVisible());
+    QTest::keyClicks(routeName->nameEdit(), QStringLiteral("  My route "));
+    routeName->missionInfoCheck()->setChecked(true);
+    routeName->okButton()->click();
+    EXPECT_FALSE(routeName->isVisible());
     EXPECT_TRUE(sl::hasTemplate(routes(), "My route"));
     EXPECT_TRUE(prompts.questions.isEmpty());
 
     choose("ComboBox17", 3);
     const sl::Mission before = mission(2, 3);
     action("MenuItem169")->trigger();
-    ASSERT_TRUE(form17()->isVisible());
-    EXPECT_EQ(texts(form17()->ListBox1), (QStringList{"Convoy escort", "My route", "Patrol"}));
+    ASSERT_TRUE(routeTemplates()->isVisible());
+    EXPECT_EQ(texts(routeTemplates()->templateList()), (QStringList{"Convoy escort", "My route", "Patrol"}));
     EXPECT_EQ(radios(), QStringLiteral("-d -d -d -d"));
-    EXPECT_FALSE(form17()->BitBtn1->isEnabled());
+    EXPECT_FALSE(routeTemplates()->loadButton()->isEnabled());
     pickTemplate(QStringLiteral("My route"));
     EXPECT_EQ(radios(), QStringLiteral("xe -e -e -e"));
     const int steps = undoIndex();
-    form17()->BitBtn1->click();
-    EXPECT_FALSE(form17()->isVisible());
+    routeTemplates()->loadButton()->click();
+    EXPECT_FALSE(routeTemplates()->isVisible());
     EXPECT_EQ(undoIndex(), steps + 1);
     EXPECT_EQ(mission(2, 3).Spheres[0].Name, "Gate");
     EXPECT_EQ(mission(2, 3).Spheres[2].Ships[0], 3);
@@ -134,72 +135,72 @@ TEST_F(TemplatesGui, RadioButtonsFollowTheTemplateAndDeleteAsks) {
     for (const Case& c : cases) {
         pickTemplate(QString::fromLatin1(c.name));
         EXPECT_EQ(radios(), QString::fromLatin1(c.radios)) << c.name;
-        EXPECT_EQ(form17()->loadMode(), c.mode) << c.name;
+        EXPECT_EQ(routeTemplates()->loadMode(), c.mode) << c.name;
     }
-    form17()->RadioButton3->click();
-    EXPECT_EQ(form17()->loadMode(), 0);
+    routeTemplates()->routeOnlyRadio()->click();
+    EXPECT_EQ(routeTemplates()->loadMode(), 0);
 
     // Delete asks first; Cancel keeps the file.
     const auto file = sl::readFile(routes());
     prompts.answers = {false};
-    form17()->SpeedButton8->click();
+    routeTemplates()->deleteButton()->click();
     EXPECT_EQ(prompts.questions.value(0), QStringLiteral("Czy skasować wybrane element?"));
     EXPECT_EQ(sl::readFile(routes()), file);
-    form17()->SpeedButton8->click();
+    routeTemplates()->deleteButton()->click();
     EXPECT_FALSE(sl::hasTemplate(routes(), "Convoy escort"));
-    EXPECT_EQ(texts(form17()->ListBox1), (QStringList{"Patrol", "Ships only"}));
+    EXPECT_EQ(texts(routeTemplates()->templateList()), (QStringList{"Patrol", "Ships only"}));
     EXPECT_EQ(radios(), QStringLiteral("-d -d -d -d"));
-    EXPECT_FALSE(form17()->BitBtn1->isEnabled());
+    EXPECT_FALSE(routeTemplates()->loadButton()->isEnabled());
     // Nothing selected: Delete does nothing.
-    form17()->SpeedButton8->click();
+    routeTemplates()->deleteButton()->click();
     EXPECT_EQ(prompts.questions.size(), 2);
 
     // "Nadpisz": the name dialog opens with the selected name and saving asks to overwrite.
     pickTemplate(QStringLiteral("Patrol"));
-    form17()->SpeedButton1->click();
-    EXPECT_FALSE(form17()->isVisible());
-    auto* form16 = commands()->routeNameDialog();
-    ASSERT_TRUE(form16->isVisible());
-    EXPECT_EQ(form16->Edit1->text(), QStringLiteral("Patrol"));
+    routeTemplates()->saveOverButton()->click();
+    EXPECT_FALSE(routeTemplates()->isVisible());
+    auto* routeName = commands()->routeNameDialog();
+    ASSERT_TRUE(routeName->isVisible());
+    EXPECT_EQ(routeName->nameEdit()->text(), QStringLiteral("Patrol"));
     prompts.answers = {false};
     const auto kept = sl::readFile(routes());
-    form16->CheckBox1->setChecked(true);
-    form16->BitBtn1->click();
+    routeName->missionInfoCheck()->setChecked(true);
+    routeName->okButton()->click();
     EXPECT_EQ(prompts.questions.value(2), QStringLiteral("Taka nazwa już istnieje. Czy nadpisać?"));
     EXPECT_EQ(sl::readFile(routes()), kept);
     // The remembered name is read once.
     action("MenuItem168")->trigger();
-    EXPECT_EQ(form16->Edit1->text(), QString());
-    form16->reject();
+    EXPECT_EQ(routeName->nameEdit()->text(), QString());
+    routeName->reject();
 }
 
 TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     find<QListWidget>("MissionShipListBox")->setCurrentRow(4);
     mission(2, 1).Ships[4].ShipIndex = 7;
     mission(2, 1).Ships[4].Position = {1, 2, 3};
-    auto* form9 = commands()->shipNameDialog();
+    auto* shipName = commands()->shipNameDialog();
     action("MenuItem8")->trigger();
-    ASSERT_TRUE(form9->isVisible());
-    form9->BitBtn1->click();
+    ASSERT_TRUE(shipName->isVisible());
+    shipName->okButton()->click();
     EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Brak nazwy"));
-    EXPECT_TRUE(form9->isVisible()); // stays open for a name
-    QTest::keyClicks(form9->Edit1, QStringLiteral("Freighter"));
-    form9->BitBtn1->click();
-    EXPECT_FALSE(form9->isVisible());
+    EXPECT_TRUE(shipName->isVisible()); // stays open for a name
+    QTest::keyClicks(shipName->nameEdit(), QStringLiteral("Freighter"));
+    shipName->okButton()->click();
+    EXPECT_FALSE(shipName->isVisible());
     // The bundled library has a Freighter already: the new one gets a suffix.
     const auto names = sl::listTemplates(ships());
     ASSERT_EQ(names.back(), "Freighter_Ieg Oseqnmo");
 
     find<QListWidget>("MissionShipListBox")->setCurrentRow(9);
     const sl::MissionShipItem before = mission(2, 1).Ships[9];
-    auto* form8 = commands()->shipTemplatesDialog();
+    auto* shipTemplates = commands()->shipTemplatesDialog();
     action("MenuItem9")->trigger();
-    ASSERT_TRUE(form8->isVisible());
-    EXPECT_EQ(texts(form8->ListBox1).size(), static_cast<qsizetype>(names.size()));
-    EXPECT_EQ(texts(form8->ListBox1).back(), QStringLiteral("Freighter_Ieg Oseqnmo"));
-    form8->ListBox1->setCurrentRow(form8->ListBox1->count() - 1);
+    ASSERT_TRUE(shipTemplates->isVisible());
+    EXPECT_EQ(texts(shipTemplates->templateList()).size(), static_cast<qsizetype>(names.size()));
+    EXPECT_EQ(texts(shipTemplates->templateList()).back(), QStringLiteral("Freighter_Ieg Oseqnmo"));
+    shipTemplates->templateList()->setCurrentRow(shipTemplates->templateList()->count() - 1);
     const int steps = undoIndex();
-    form8->BitBtn1->click();
+    shipTemplates->applyButton()->click();
     EXPECT_EQ(undoIndex(), steps + 1);
     EXPECT_EQ(mission(2, 1).Ships[9].ShipIndex, 7);
     EXPECT_EQ(mission(2, 1).Ships[9].Position, (sl::Vec3{1, 2, 3}));
@@ -214,8 +215,8 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     // A template that does not read changes nothing and says why.
     sl::appendFile(ships(), "\r\n[Broken]\r\nShip=1|2\r\n");
     action("MenuItem9")->trigger();
-    form8->ListBox1->setCurrentRow(form8->ListBox1->count() - 1);
-    form8->BitBtn1->click();
+    shipTemplates->templateList()->setCurrentRow(shipTemplates->templateList()->count() - 1);
+    shipTemplates->applyButton()->click();
     EXPECT_EQ(undoIndex(), steps);
     EXPECT_EQ(mission(2, 1).Ships[9], before);
     ASSERT_EQ(prompts.errors.size(), 1);
@@ -310,16 +311,16 @@ TEST_F(TemplatesGui, GeneratorWindowFollowsTheMissionTypeAndGeneratesOneStep) {
 
 // A refused route name keeps the window open with what was typed.
 TEST_F(TemplatesGui, TheRouteNameDialogKeepsARefusedName) {
-    auto* form16 = commands()->routeNameDialog();
+    auto* routeName = commands()->routeNameDialog();
     action("MenuItem168")->trigger();
-    QTest::keyClicks(form16->Edit1, QStringLiteral("Bad[name"));
-    form16->BitBtn1->click();
-    EXPECT_TRUE(form16->isVisible());
-    EXPECT_EQ(form16->Edit1->text(), QStringLiteral("Bad[name"));
+    QTest::keyClicks(routeName->nameEdit(), QStringLiteral("Bad[name"));
+    routeName->okButton()->click();
+    EXPECT_TRUE(routeName->isVisible());
+    EXPECT_EQ(routeName->nameEdit()->text(), QStringLiteral("Bad[name"));
     EXPECT_EQ(prompts.messages.size(), 1);
-    form16->Edit1->setText(QStringLiteral("Good name"));
-    form16->BitBtn1->click();
-    EXPECT_FALSE(form16->isVisible());
+    routeName->nameEdit()->setText(QStringLiteral("Good name"));
+    routeName->okButton()->click();
+    EXPECT_FALSE(routeName->isVisible());
     EXPECT_TRUE(sl::hasTemplate(routes(), "Good name"));
 }
 
@@ -333,7 +334,7 @@ TEST_F(TemplatesGui, TheGeneratorIsOffForTheSecondFamily) {
     EXPECT_FALSE(generator->isEnabled());
     EXPECT_FALSE(generator->toolTip().isEmpty());
     EXPECT_EQ(generator->statusTip(), generator->toolTip());
-    commands()->MenuItem146Click();
+    commands()->onNewSimpleMission();
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_EQ(window->findChildren<QDialog*>(QStringLiteral("TForm15")).size(), 0);
 }

@@ -13,103 +13,87 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
-#include <QCheckBox>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 
 namespace slgui {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Template names are section names as the file holds them, bytes included;
-// the list shows them and keeps the bytes.
-void addName(QListWidget* list, const std::string& name) {
-    auto* item = new QListWidgetItem(qs(name), list);
-    item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-}
-
-std::string nameOf(const QListWidgetItem* item) {
-    return item->data(Qt::UserRole).toByteArray().toStdString();
-}
-
-} // namespace
-
 TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::path programDir,
                                    const bool& labelledForm, QWidget* parent)
     : QObject(parent), doc_(doc), prompts_(prompts), programDir_(std::move(programDir)),
       labelledForm_(labelledForm), random_(sl::Random::clockSeed()) {
-    PopupMenu2 = named(new QMenu(parent), "PopupMenu2");
-    MenuItem5 = named(PopupMenu2->addMenu(QString()), "MenuItem5");
-    MenuItem168 = named(MenuItem5->addAction(QString()), "MenuItem168");
-    MenuItem169 = named(MenuItem5->addAction(QString()), "MenuItem169");
-    MenuItem146 = named(MenuItem5->addAction(QString()), "MenuItem146");
-    MenuItem6 = named(MenuItem5->addAction(QString()), "MenuItem6");
-    MenuItem7 = named(PopupMenu2->addMenu(QString()), "MenuItem7");
-    MenuItem8 = named(MenuItem7->addAction(QString()), "MenuItem8");
-    MenuItem9 = named(MenuItem7->addAction(QString()), "MenuItem9");
+    menu_ = named(new QMenu(parent), "PopupMenu2");
+    toolsMenu_ = named(menu_->addMenu(QString()), "MenuItem5");
+    addRouteAction_ = named(toolsMenu_->addAction(QString()), "MenuItem168");
+    loadRouteAction_ = named(toolsMenu_->addAction(QString()), "MenuItem169");
+    simpleMissionAction_ = named(toolsMenu_->addAction(QString()), "MenuItem146");
+    addNavPointAction_ = named(toolsMenu_->addAction(QString()), "MenuItem6");
+    templatesMenu_ = named(menu_->addMenu(QString()), "MenuItem7");
+    addShipAction_ = named(templatesMenu_->addAction(QString()), "MenuItem8");
+    loadShipAction_ = named(templatesMenu_->addAction(QString()), "MenuItem9");
 
-    form16_ = new RouteNameDialog(parent);
-    form17_ = new RouteTemplatesDialog(parent);
-    form9_ = new ShipNameDialog(parent);
-    form8_ = new ShipTemplatesDialog(parent);
+    routeNameDialog_ = new RouteNameDialog(parent);
+    routeTemplatesDialog_ = new RouteTemplatesDialog(parent);
+    shipNameDialog_ = new ShipNameDialog(parent);
+    shipTemplatesDialog_ = new ShipTemplatesDialog(parent);
 
-    connect(MenuItem168, &QAction::triggered, this, &TemplateCommands::MenuItem168Click);
-    connect(MenuItem169, &QAction::triggered, this, &TemplateCommands::MenuItem169Click);
-    connect(MenuItem146, &QAction::triggered, this, &TemplateCommands::MenuItem146Click);
-    MenuItem5->setToolTipsVisible(true);
+    connect(addRouteAction_, &QAction::triggered, this, &TemplateCommands::onAddRoute);
+    connect(loadRouteAction_, &QAction::triggered, this, &TemplateCommands::onLoadRoute);
+    connect(simpleMissionAction_, &QAction::triggered, this, &TemplateCommands::onNewSimpleMission);
+    toolsMenu_->setToolTipsVisible(true);
     connect(&doc_, &ProjectDocument::projectReplaced, this,
-            [this] { MenuItem146->setEnabled(generatorAvailable()); });
-    connect(MenuItem8, &QAction::triggered, this, &TemplateCommands::MenuItem8Click);
-    connect(MenuItem9, &QAction::triggered, this, &TemplateCommands::MenuItem9Click);
-    connect(form16_->BitBtn1, &QPushButton::clicked, this, &TemplateCommands::Form16BitBtn1Click);
-    connect(form16_, &QDialog::finished, this, [this] { rememberedName_.clear(); });
-    connect(form17_->ListBox1, &QListWidget::currentRowChanged, this, [this] {
-        if (!form17_->ListBox1->signalsBlocked())
-            Form17ListBox1Click();
-    });
-    connect(form17_->BitBtn1, &QPushButton::clicked, this, &TemplateCommands::Form17BitBtn1Click);
-    connect(form17_->SpeedButton8, &QToolButton::clicked, this, &TemplateCommands::Form17SpeedButton8Click);
-    connect(form17_->SpeedButton1, &QToolButton::clicked, this, &TemplateCommands::Form17SpeedButton1Click);
-    connect(form9_->BitBtn1, &QPushButton::clicked, this, &TemplateCommands::Form9BitBtn1Click);
-    connect(form8_->BitBtn1, &QPushButton::clicked, this, &TemplateCommands::Form8BitBtn1Click);
+            [this] { simpleMissionAction_->setEnabled(generatorAvailable()); });
+    connect(addShipAction_, &QAction::triggered, this, &TemplateCommands::onAddShipTemplate);
+    connect(loadShipAction_, &QAction::triggered, this, &TemplateCommands::onLoadShipTemplate);
+    connect(routeNameDialog_, &RouteNameDialog::saveRequested, this, &TemplateCommands::onSaveRoute);
+    connect(routeNameDialog_, &QDialog::finished, this, [this] { rememberedName_.clear(); });
+    connect(routeTemplatesDialog_, &RouteTemplatesDialog::templateChosen, this,
+            &TemplateCommands::onRouteTemplateChosen);
+    connect(routeTemplatesDialog_, &RouteTemplatesDialog::loadRequested, this,
+            &TemplateCommands::onLoadRouteTemplate);
+    connect(routeTemplatesDialog_, &RouteTemplatesDialog::deleteRequested, this,
+            &TemplateCommands::onDeleteRouteTemplate);
+    connect(routeTemplatesDialog_, &RouteTemplatesDialog::saveOverRequested, this,
+            &TemplateCommands::onSaveOverRouteTemplate);
+    connect(shipNameDialog_, &ShipNameDialog::saveRequested, this, &TemplateCommands::onSaveShipTemplate);
+    connect(shipTemplatesDialog_, &ShipTemplatesDialog::applyRequested, this,
+            &TemplateCommands::onApplyShipTemplate);
     retranslate();
 }
 
 void TemplateCommands::retranslate() {
-    MenuItem5->setTitle(tr("Tools"));
-    MenuItem168->setText(tr("Add route to template"));
-    MenuItem169->setText(tr("Load route from template"));
-    MenuItem146->setText(tr("Create new simple mission"));
+    toolsMenu_->setTitle(tr("Tools"));
+    addRouteAction_->setText(tr("Add route to template"));
+    loadRouteAction_->setText(tr("Load route from template"));
+    simpleMissionAction_->setText(tr("Create new simple mission"));
     // The generator's lists and templates are the first family's only.
     const QString why = tr("The mission generator builds first-family missions only (Starlance 1 and its "
                            "expansions); a second-family project cannot use it.");
-    MenuItem146->setToolTip(why);
-    MenuItem146->setStatusTip(why);
-    MenuItem6->setText(tr("Add nav point"));
-    MenuItem7->setTitle(tr("Templates"));
-    MenuItem8->setText(tr("Add to templates"));
-    MenuItem9->setText(tr("Load from template"));
-    form16_->retranslate();
-    form17_->retranslate();
-    form9_->retranslate();
-    form8_->retranslate();
+    simpleMissionAction_->setToolTip(why);
+    simpleMissionAction_->setStatusTip(why);
+    addNavPointAction_->setText(tr("Add nav point"));
+    templatesMenu_->setTitle(tr("Templates"));
+    addShipAction_->setText(tr("Add to templates"));
+    loadShipAction_->setText(tr("Load from template"));
+    routeNameDialog_->retranslate();
+    routeTemplatesDialog_->retranslate();
+    shipNameDialog_->retranslate();
+    shipTemplatesDialog_->retranslate();
 }
 
 void TemplateCommands::popupAt(QWidget* button, bool tools) {
-    MenuItem146->setEnabled(generatorAvailable());
-    MenuItem5->menuAction()->setVisible(tools);
-    MenuItem7->menuAction()->setVisible(!tools);
-    PopupMenu2->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    simpleMissionAction_->setEnabled(generatorAvailable());
+    toolsMenu_->menuAction()->setVisible(tools);
+    templatesMenu_->menuAction()->setVisible(!tools);
+    menu_->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
 }
 
-void TemplateCommands::SpeedButton29Click(QWidget* button) {
+void TemplateCommands::showToolsMenu(QWidget* button) {
     popupAt(button, true);
 }
 
-void TemplateCommands::SpeedButton30Click(QWidget* button) {
+void TemplateCommands::showTemplatesMenu(QWidget* button) {
     popupAt(button, false);
 }
 
@@ -156,23 +140,22 @@ QString TemplateCommands::checkedName(const QString& typed, const char* emptyMes
 
 // ---- routes
 
-void TemplateCommands::MenuItem168Click() {
+void TemplateCommands::onAddRoute() {
     if (!hasMission())
         return;
-    form16_->Edit1->setText(rememberedName_);
-    form16_->CheckBox1->setChecked(false);
+    routeNameDialog_->prepare(rememberedName_);
     rememberedName_.clear();
-    show(form16_);
+    show(routeNameDialog_);
 }
 
-void TemplateCommands::Form16BitBtn1Click() {
+void TemplateCommands::onSaveRoute() {
     if (!hasMission()) {
-        form16_->reject();
+        routeNameDialog_->reject();
         return;
     }
     // A refused name, a declined overwrite or a failed save keep the window
     // open with what was typed, for another try.
-    const QString name = checkedName(form16_->Edit1->text(), "messagelang43");
+    const QString name = checkedName(routeNameDialog_->routeName(), "messagelang43");
     if (name.isEmpty())
         return;
     const sl::Project& p = *doc_.project();
@@ -182,58 +165,50 @@ void TemplateCommands::Form16BitBtn1Click() {
         if (sl::hasTemplate(file, ss(name), maxBytes_) && !prompts_.question(msg("messagelang42")))
             return;
         sl::saveRouteTemplate(file, ss(name), p.module->mission(sel.system, sel.mission), p.family(),
-                              p.limits(), form16_->CheckBox1->isChecked(), maxBytes_);
+                              p.limits(), routeNameDialog_->includesMissionInfo(), maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    form16_->accept();
+    routeNameDialog_->accept();
 }
 
-void TemplateCommands::MenuItem169Click() {
+void TemplateCommands::onLoadRoute() {
     if (!hasMission())
         return;
-    {
-        const QSignalBlocker block(form17_->ListBox1);
-        form17_->ListBox1->clear();
-        form17_->ListBox1->setCurrentRow(-1);
-    }
-    form17_->resetChoices();
-    form17_->SpeedButton1->setVisible(true);
+    routeTemplatesDialog_->clearTemplates();
     try {
-        const QSignalBlocker block(form17_->ListBox1);
-        for (const std::string& name : sl::sortedTemplates(routeFile(), maxBytes_))
-            addName(form17_->ListBox1, name);
-        form17_->ListBox1->setCurrentRow(-1);
+        routeTemplatesDialog_->addTemplates(sl::sortedTemplates(routeFile(), maxBytes_));
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
-    show(form17_);
+    show(routeTemplatesDialog_);
 }
 
-void TemplateCommands::Form17ListBox1Click() {
-    QListWidgetItem* item = form17_->ListBox1->currentItem();
-    if (!item || !doc_.project())
+void TemplateCommands::onRouteTemplateChosen() {
+    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    if (!name || !doc_.project())
         return;
     try {
-        const sl::RouteTemplateFlags flags = sl::routeTemplateFlags(routeFile(), nameOf(item), maxBytes_);
-        form17_->offerChoices(flags.shipInfo, flags.missionInfo);
+        const sl::RouteTemplateFlags flags = sl::routeTemplateFlags(routeFile(), *name, maxBytes_);
+        routeTemplatesDialog_->offerChoices(flags.shipInfo, flags.missionInfo);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
 }
 
-void TemplateCommands::Form17BitBtn1Click() {
-    form17_->accept();
-    QListWidgetItem* item = form17_->ListBox1->currentItem();
-    if (!item || !hasMission())
+void TemplateCommands::onLoadRouteTemplate() {
+    routeTemplatesDialog_->accept();
+    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    if (!name || !hasMission())
         return;
     const sl::Project& p = *doc_.project();
     const sl::Selection sel = doc_.selection();
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartModule);
     try {
-        sl::loadRouteTemplate(routeFile(), nameOf(item), static_cast<sl::RouteLoadMode>(form17_->loadMode()),
-                              p.family(), p.limits(), labelledForm_, *content.mission, maxBytes_);
+        sl::loadRouteTemplate(routeFile(), *name,
+                              static_cast<sl::RouteLoadMode>(routeTemplatesDialog_->loadMode()), p.family(),
+                              p.limits(), labelledForm_, *content.mission, maxBytes_);
     } catch (const std::exception& e) {
         // Nothing was stored: the template is read whole first.
         prompts_.error(QString::fromUtf8(e.what()));
@@ -243,29 +218,24 @@ void TemplateCommands::Form17BitBtn1Click() {
     emit routeLoaded();
 }
 
-void TemplateCommands::Form17SpeedButton8Click() {
-    QListWidgetItem* item = form17_->ListBox1->currentItem();
-    if (!item || !doc_.project() || !prompts_.question(msg("messagelang41")))
+void TemplateCommands::onDeleteRouteTemplate() {
+    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    if (!name || !doc_.project() || !prompts_.question(msg("messagelang41")))
         return;
     try {
-        sl::deleteTemplate(routeFile(), nameOf(item), maxBytes_);
+        sl::deleteTemplate(routeFile(), *name, maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    {
-        const QSignalBlocker block(form17_->ListBox1);
-        delete form17_->ListBox1->takeItem(form17_->ListBox1->row(item));
-        form17_->ListBox1->setCurrentRow(-1);
-    }
-    form17_->resetChoices();
+    routeTemplatesDialog_->removeSelectedTemplate();
 }
 
-void TemplateCommands::Form17SpeedButton1Click() {
-    QListWidgetItem* item = form17_->ListBox1->currentItem();
-    form17_->reject();
-    rememberedName_ = item ? qs(nameOf(item)) : QString();
-    MenuItem168Click();
+void TemplateCommands::onSaveOverRouteTemplate() {
+    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    routeTemplatesDialog_->reject();
+    rememberedName_ = name ? qs(*name) : QString();
+    onAddRoute();
 }
 
 // ---- simple missions
@@ -274,12 +244,11 @@ bool TemplateCommands::generatorAvailable() const {
     return doc_.project() && doc_.project()->family() != sl::GameFamily::Sl2;
 }
 
-void TemplateCommands::MenuItem146Click() {
+void TemplateCommands::onNewSimpleMission() {
     if (!hasMission() || !generatorAvailable())
         return;
     // A fresh window each time, filled from the presets of the project's game.
-    auto* dialog =
-        new GeneratorDialog(doc_, prompts_, programDir_, random_, seed_, PopupMenu2->parentWidget());
+    auto* dialog = new GeneratorDialog(doc_, prompts_, programDir_, random_, seed_, menu_->parentWidget());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setMaxFileBytes(maxBytes_);
     connect(dialog, &GeneratorDialog::generated, this, &TemplateCommands::missionGenerated);
@@ -296,21 +265,21 @@ void TemplateCommands::MenuItem146Click() {
 
 // ---- ships
 
-void TemplateCommands::MenuItem8Click() {
+void TemplateCommands::onAddShipTemplate() {
     if (selectedSlot() < 0)
         return;
-    form9_->Edit1->clear();
-    show(form9_);
+    shipNameDialog_->clearName();
+    show(shipNameDialog_);
 }
 
-void TemplateCommands::Form9BitBtn1Click() {
+void TemplateCommands::onSaveShipTemplate() {
     const int slot = selectedSlot();
     if (slot < 0) {
-        form9_->reject();
+        shipNameDialog_->reject();
         return;
     }
     // On a refused name the window stays open for another.
-    const QString name = checkedName(form9_->Edit1->text(), "messagelang18");
+    const QString name = checkedName(shipNameDialog_->templateName(), "messagelang18");
     if (name.isEmpty())
         return;
     const sl::Project& p = *doc_.project();
@@ -323,33 +292,31 @@ void TemplateCommands::Form9BitBtn1Click() {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    form9_->accept();
+    shipNameDialog_->accept();
 }
 
-void TemplateCommands::MenuItem9Click() {
+void TemplateCommands::onLoadShipTemplate() {
     if (selectedSlot() < 0)
         return;
-    form8_->ListBox1->clear();
+    shipTemplatesDialog_->clearTemplates();
     try {
-        for (const std::string& name : sl::listTemplates(shipFile(), maxBytes_))
-            addName(form8_->ListBox1, name);
+        shipTemplatesDialog_->addTemplates(sl::listTemplates(shipFile(), maxBytes_));
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
-    form8_->ListBox1->setCurrentRow(-1);
-    show(form8_);
+    show(shipTemplatesDialog_);
 }
 
-void TemplateCommands::Form8BitBtn1Click() {
-    form8_->accept();
-    QListWidgetItem* item = form8_->ListBox1->currentItem();
+void TemplateCommands::onApplyShipTemplate() {
+    shipTemplatesDialog_->accept();
+    const std::optional<std::string> name = shipTemplatesDialog_->selectedTemplate();
     const int slot = selectedSlot();
-    if (!item || slot < 0)
+    if (!name || slot < 0)
         return;
     const sl::Selection sel = doc_.selection();
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartModule);
     try {
-        sl::applyShipTemplate(shipFile(), nameOf(item), content.mission->Ships[static_cast<size_t>(slot)],
+        sl::applyShipTemplate(shipFile(), *name, content.mission->Ships[static_cast<size_t>(slot)],
                               maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));

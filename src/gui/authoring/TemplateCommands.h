@@ -24,7 +24,7 @@ class RouteTemplatesDialog;
 class ShipNameDialog;
 class ShipTemplatesDialog;
 
-// The tools popup menu of the mission pages (PopupMenu2) and the route and
+// The tools popup menu of the mission pages and the route and
 // ship template commands behind it, with their four windows. Every load or
 // apply is one undo step on the document.
 class TemplateCommands : public QObject {
@@ -34,11 +34,11 @@ public:
                      const bool& labelledForm, QWidget* parent);
     void retranslate();
 
-    QMenu* popupMenu() const { return PopupMenu2; }
-    RouteNameDialog* routeNameDialog() const { return form16_; }
-    RouteTemplatesDialog* routeTemplatesDialog() const { return form17_; }
-    ShipNameDialog* shipNameDialog() const { return form9_; }
-    ShipTemplatesDialog* shipTemplatesDialog() const { return form8_; }
+    QMenu* popupMenu() const { return menu_; }
+    RouteNameDialog* routeNameDialog() const { return routeNameDialog_; }
+    RouteTemplatesDialog* routeTemplatesDialog() const { return routeTemplatesDialog_; }
+    ShipNameDialog* shipNameDialog() const { return shipNameDialog_; }
+    ShipTemplatesDialog* shipTemplatesDialog() const { return shipTemplatesDialog_; }
     // The editor's one random generator, seeded from the clock; tests seed it.
     sl::Random& random() { return random_; }
     // Windows open modally unless tests ask otherwise.
@@ -48,25 +48,18 @@ public:
     // Where each generation takes its seed from (the clock; tests fix it).
     void setSeedSource(std::function<uint32_t()> seed) { seed_ = std::move(seed); }
 
-    // The speed buttons: the menu with only their submenu, at the button.
-    void SpeedButton29Click(QWidget* button);
-    void SpeedButton30Click(QWidget* button);
+    // The tool buttons of the mission pages: the menu with only their submenu, at the button.
+    void showToolsMenu(QWidget* button);
+    void showTemplatesMenu(QWidget* button);
 
     // Tools: add and load routes.
-    void MenuItem168Click();
-    void MenuItem169Click();
-    void Form16BitBtn1Click();
-    void Form17ListBox1Click();
-    void Form17BitBtn1Click();
-    void Form17SpeedButton8Click();
-    void Form17SpeedButton1Click();
+    void onAddRoute();
+    void onLoadRoute();
     // Tools: a simple mission from the generator's window.
-    void MenuItem146Click();
+    void onNewSimpleMission();
     // Templates: add and load ships.
-    void MenuItem8Click();
-    void MenuItem9Click();
-    void Form9BitBtn1Click();
-    void Form8BitBtn1Click();
+    void onAddShipTemplate();
+    void onLoadShipTemplate();
 
 signals:
     // A route was loaded: the top bar shows its system anew.
@@ -75,6 +68,15 @@ signals:
     void missionGenerated();
 
 private:
+    // The template windows' buttons and list.
+    void onSaveRoute();
+    void onRouteTemplateChosen();
+    void onLoadRouteTemplate();
+    void onDeleteRouteTemplate();
+    void onSaveOverRouteTemplate();
+    void onSaveShipTemplate();
+    void onApplyShipTemplate();
+
     void popupAt(QWidget* button, bool tools);
     void show(QDialog* dialog);
     bool hasMission() const;
@@ -97,19 +99,19 @@ private:
     // Set by "Nadpisz", read once by the next route name dialog.
     QString rememberedName_;
 
-    QMenu* PopupMenu2 = nullptr;
-    QMenu* MenuItem5 = nullptr; // Tools
-    QMenu* MenuItem7 = nullptr; // Templates
-    QAction* MenuItem168 = nullptr;
-    QAction* MenuItem169 = nullptr;
-    QAction* MenuItem146 = nullptr;
-    QAction* MenuItem6 = nullptr;
-    QAction* MenuItem8 = nullptr;
-    QAction* MenuItem9 = nullptr;
-    RouteNameDialog* form16_ = nullptr;
-    RouteTemplatesDialog* form17_ = nullptr;
-    ShipNameDialog* form9_ = nullptr;
-    ShipTemplatesDialog* form8_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QMenu* templatesMenu_ = nullptr;
+    QAction* addRouteAction_ = nullptr;
+    QAction* loadRouteAction_ = nullptr;
+    QAction* simpleMissionAction_ = nullptr;
+    QAction* addNavPointAction_ = nullptr;
+    QAction* addShipAction_ = nullptr;
+    QAction* loadShipAction_ = nullptr;
+    RouteNameDialog* routeNameDialog_ = nullptr;
+    RouteTemplatesDialog* routeTemplatesDialog_ = nullptr;
+    ShipNameDialog* shipNameDialog_ = nullptr;
+    ShipTemplatesDialog* shipTemplatesDialog_ = nullptr;
 };
 
 } // namespace slgui

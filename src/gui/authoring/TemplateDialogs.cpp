@@ -17,7 +17,7 @@ namespace {
 constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// OK (default) and cancel or close, as BitBtn1 and BitBtn2.
+// OK (default) and cancel or close.
 QDialogButtonBox* buttonRow(QDialog* dialog, QPushButton*& ok, QPushButton*& other,
                             QDialogButtonBox::StandardButton second) {
     auto* buttons = new QDialogButtonBox;
@@ -26,6 +26,22 @@ QDialogButtonBox* buttonRow(QDialog* dialog, QPushButton*& ok, QPushButton*& oth
     ok->setDefault(true);
     QObject::connect(other, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
+}
+
+// Template names are section names as the file holds them, bytes included;
+// the list shows them and keeps the bytes.
+void addNames(QListWidget* list, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(qs(name), list);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
+}
+
+std::optional<std::string> selectedName(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return std::nullopt;
+    return item->data(Qt::UserRole).toByteArray().toStdString();
 }
 
 void fixSize(QDialog* dialog) {
@@ -39,68 +55,122 @@ RouteNameDialog::RouteNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm16"));
     setWindowFlags(kFixedDialog);
     auto* v = new QVBoxLayout(this);
-    Edit1 = named(new QLineEdit, "Edit1");
-    Edit1->setMinimumWidth(280);
-    guardTextEdit(Edit1);
-    CheckBox1 = named(new QCheckBox, "CheckBox1");
-    v->addWidget(Edit1);
-    v->addWidget(CheckBox1);
-    v->addWidget(buttonRow(this, BitBtn1, BitBtn2, QDialogButtonBox::Cancel));
+    nameEdit_ = named(new QLineEdit, "Edit1");
+    nameEdit_->setMinimumWidth(280);
+    guardTextEdit(nameEdit_);
+    missionInfoCheck_ = named(new QCheckBox, "CheckBox1");
+    v->addWidget(nameEdit_);
+    v->addWidget(missionInfoCheck_);
+    v->addWidget(buttonRow(this, okButton_, cancelButton_, QDialogButtonBox::Cancel));
+    connect(okButton_, &QPushButton::clicked, this, &RouteNameDialog::saveRequested);
     retranslate();
     fixSize(this);
 }
 
 void RouteNameDialog::retranslate() {
     setWindowTitle(tr("Name Weypoint Trase"));
-    CheckBox1->setText(tr("Save mission ship info and mission info"));
-    BitBtn1->setText(tr("&OK"));
-    BitBtn2->setText(tr("Anuluj"));
+    missionInfoCheck_->setText(tr("Save mission ship info and mission info"));
+    okButton_->setText(tr("&OK"));
+    cancelButton_->setText(tr("Anuluj"));
+}
+
+void RouteNameDialog::prepare(const QString& name) {
+    nameEdit_->setText(name);
+    missionInfoCheck_->setChecked(false);
+}
+
+QString RouteNameDialog::routeName() const {
+    return nameEdit_->text();
+}
+
+bool RouteNameDialog::includesMissionInfo() const {
+    return missionInfoCheck_->isChecked();
 }
 
 RouteTemplatesDialog::RouteTemplatesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm17"));
     auto* v = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    SpeedButton8 = named(new QToolButton, "SpeedButton8");
-    SpeedButton1 = named(new QToolButton, "SpeedButton1");
-    SpeedButton45 = named(new QToolButton, "SpeedButton45");
-    SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton45->setEnabled(false); // no action of its own
-    for (QToolButton* b : {SpeedButton8, SpeedButton1, SpeedButton45}) {
+    deleteButton_ = named(new QToolButton, "SpeedButton8");
+    saveOverButton_ = named(new QToolButton, "SpeedButton1");
+    inactiveButton_ = named(new QToolButton, "SpeedButton45");
+    deleteButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    saveOverButton_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    inactiveButton_->setEnabled(false); // no action of its own
+    for (QToolButton* b : {deleteButton_, saveOverButton_, inactiveButton_}) {
         b->setAutoRaise(true);
         tools->addWidget(b);
     }
     tools->addStretch(1);
     v->addLayout(tools);
-    ListBox1 = named(new QListWidget, "ListBox1");
-    ListBox1->setMinimumSize(320, 200);
-    v->addWidget(ListBox1, 1);
-    RadioButton4 = named(new QRadioButton, "RadioButton4");
-    RadioButton1 = named(new QRadioButton, "RadioButton1");
-    RadioButton2 = named(new QRadioButton, "RadioButton2");
-    RadioButton3 = named(new QRadioButton, "RadioButton3");
-    for (QRadioButton* r : {RadioButton4, RadioButton1, RadioButton2, RadioButton3})
+    templateList_ = named(new QListWidget, "ListBox1");
+    templateList_->setMinimumSize(320, 200);
+    v->addWidget(templateList_, 1);
+    routeShipsAndInfoRadio_ = named(new QRadioButton, "RadioButton4");
+    routeAndShipsRadio_ = named(new QRadioButton, "RadioButton1");
+    clearShipsRadio_ = named(new QRadioButton, "RadioButton2");
+    routeOnlyRadio_ = named(new QRadioButton, "RadioButton3");
+    for (QRadioButton* r : radios())
         v->addWidget(r);
-    v->addWidget(buttonRow(this, BitBtn1, BitBtn2, QDialogButtonBox::Close));
+    v->addWidget(buttonRow(this, loadButton_, closeButton_, QDialogButtonBox::Close));
+    connect(templateList_, &QListWidget::currentRowChanged, this, [this] {
+        if (!templateList_->signalsBlocked())
+            emit templateChosen();
+    });
+    connect(loadButton_, &QPushButton::clicked, this, &RouteTemplatesDialog::loadRequested);
+    connect(deleteButton_, &QToolButton::clicked, this, &RouteTemplatesDialog::deleteRequested);
+    connect(saveOverButton_, &QToolButton::clicked, this, &RouteTemplatesDialog::saveOverRequested);
     retranslate();
     resetChoices();
 }
 
 void RouteTemplatesDialog::retranslate() {
     setWindowTitle(tr("Route Templates"));
-    RadioButton4->setText(tr("Load route, mission ship info and mission info"));
-    RadioButton1->setText(tr("Load route and mission ship info"));
-    RadioButton2->setText(tr("Clear mission ship info and load only route"));
-    RadioButton3->setText(tr("Load only the route and keep the old mission info and mission ships info."));
-    BitBtn1->setText(tr("&Zastąp"));
-    BitBtn2->setText(tr("Zamknij"));
-    SpeedButton8->setToolTip(tr("Delete"));
-    SpeedButton1->setToolTip(tr("Nadpisz"));
+    routeShipsAndInfoRadio_->setText(tr("Load route, mission ship info and mission info"));
+    routeAndShipsRadio_->setText(tr("Load route and mission ship info"));
+    clearShipsRadio_->setText(tr("Clear mission ship info and load only route"));
+    routeOnlyRadio_->setText(tr("Load only the route and keep the old mission info and mission ships info."));
+    loadButton_->setText(tr("&Zastąp"));
+    closeButton_->setText(tr("Zamknij"));
+    deleteButton_->setToolTip(tr("Delete"));
+    saveOverButton_->setToolTip(tr("Nadpisz"));
+}
+
+void RouteTemplatesDialog::clearTemplates() {
+    {
+        const QSignalBlocker block(templateList_);
+        templateList_->clear();
+        templateList_->setCurrentRow(-1);
+    }
+    resetChoices();
+    saveOverButton_->setVisible(true);
+}
+
+void RouteTemplatesDialog::addTemplates(const std::vector<std::string>& names) {
+    const QSignalBlocker block(templateList_);
+    addNames(templateList_, names);
+    templateList_->setCurrentRow(-1);
+}
+
+std::optional<std::string> RouteTemplatesDialog::selectedTemplate() const {
+    return selectedName(templateList_);
+}
+
+void RouteTemplatesDialog::removeSelectedTemplate() {
+    {
+        const QSignalBlocker block(templateList_);
+        delete templateList_->takeItem(templateList_->currentRow());
+        templateList_->setCurrentRow(-1);
+    }
+    resetChoices();
+}
+
+std::array<QRadioButton*, 4> RouteTemplatesDialog::radios() const {
+    return {routeShipsAndInfoRadio_, routeAndShipsRadio_, clearShipsRadio_, routeOnlyRadio_};
 }
 
 void RouteTemplatesDialog::check(QRadioButton* button) {
-    for (QRadioButton* r : {RadioButton4, RadioButton1, RadioButton2, RadioButton3}) {
+    for (QRadioButton* r : radios()) {
         // Unchecking them all needs the group's exclusivity off for a moment.
         r->setAutoExclusive(false);
         r->setChecked(r == button);
@@ -110,39 +180,39 @@ void RouteTemplatesDialog::check(QRadioButton* button) {
 
 void RouteTemplatesDialog::resetChoices() {
     check(nullptr);
-    for (QRadioButton* r : {RadioButton4, RadioButton1, RadioButton2, RadioButton3})
+    for (QRadioButton* r : radios())
         r->setEnabled(false);
-    BitBtn1->setEnabled(false);
+    loadButton_->setEnabled(false);
 }
 
 void RouteTemplatesDialog::offerChoices(bool shipInfo, bool missionInfo) {
-    BitBtn1->setEnabled(true);
+    loadButton_->setEnabled(true);
     if (shipInfo && missionInfo) {
-        check(RadioButton4);
-        for (QRadioButton* r : {RadioButton4, RadioButton1, RadioButton2, RadioButton3})
+        check(routeShipsAndInfoRadio_);
+        for (QRadioButton* r : radios())
             r->setEnabled(true);
     } else if (shipInfo) {
-        check(RadioButton1);
-        RadioButton4->setEnabled(false);
-        for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        check(routeAndShipsRadio_);
+        routeShipsAndInfoRadio_->setEnabled(false);
+        for (QRadioButton* r : {routeAndShipsRadio_, clearShipsRadio_, routeOnlyRadio_})
             r->setEnabled(true);
     } else {
-        check(RadioButton2);
-        RadioButton4->setEnabled(false);
-        RadioButton1->setEnabled(false);
-        RadioButton2->setEnabled(true);
-        RadioButton3->setEnabled(true);
+        check(clearShipsRadio_);
+        routeShipsAndInfoRadio_->setEnabled(false);
+        routeAndShipsRadio_->setEnabled(false);
+        clearShipsRadio_->setEnabled(true);
+        routeOnlyRadio_->setEnabled(true);
     }
 }
 
 int RouteTemplatesDialog::loadMode() const {
-    if (RadioButton1->isChecked())
+    if (routeAndShipsRadio_->isChecked())
         return 1;
-    if (RadioButton2->isChecked())
+    if (clearShipsRadio_->isChecked())
         return 2;
-    if (RadioButton3->isChecked())
+    if (routeOnlyRadio_->isChecked())
         return 0;
-    if (RadioButton4->isChecked())
+    if (routeShipsAndInfoRadio_->isChecked())
         return 3;
     return 2;
 }
@@ -151,16 +221,17 @@ ShipNameDialog::ShipNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm9"));
     setWindowFlags(kFixedDialog);
     auto* v = new QVBoxLayout(this);
-    Edit1 = named(new QLineEdit, "Edit1");
-    Edit1->setMinimumWidth(280);
-    guardTextEdit(Edit1);
-    v->addWidget(Edit1);
+    nameEdit_ = named(new QLineEdit, "Edit1");
+    nameEdit_->setMinimumWidth(280);
+    guardTextEdit(nameEdit_);
+    v->addWidget(nameEdit_);
     auto* buttons = new QDialogButtonBox;
-    BitBtn1 = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
-    BitBtn2 = named(buttons->addButton(QDialogButtonBox::Cancel), "BitBtn2");
-    BitBtn1->setDefault(true);
+    okButton_ = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
+    cancelButton_ = named(buttons->addButton(QDialogButtonBox::Cancel), "BitBtn2");
+    okButton_->setDefault(true);
     // OK closes only when the template was written.
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &ShipNameDialog::saveRequested);
     v->addWidget(buttons);
     retranslate();
     fixSize(this);
@@ -168,26 +239,48 @@ ShipNameDialog::ShipNameDialog(QWidget* parent) : QDialog(parent) {
 
 void ShipNameDialog::retranslate() {
     setWindowTitle(tr("Name ship template"));
-    BitBtn1->setText(tr("&OK"));
-    BitBtn2->setText(tr("Anuluj"));
+    okButton_->setText(tr("&OK"));
+    cancelButton_->setText(tr("Anuluj"));
+}
+
+void ShipNameDialog::clearName() {
+    nameEdit_->clear();
+}
+
+QString ShipNameDialog::templateName() const {
+    return nameEdit_->text();
 }
 
 ShipTemplatesDialog::ShipTemplatesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm8"));
     setWindowFlags(kFixedDialog);
     auto* v = new QVBoxLayout(this);
-    ListBox1 = named(new QListWidget, "ListBox1");
-    ListBox1->setMinimumSize(300, 220);
-    v->addWidget(ListBox1, 1);
-    v->addWidget(buttonRow(this, BitBtn1, BitBtn2, QDialogButtonBox::Close));
+    templateList_ = named(new QListWidget, "ListBox1");
+    templateList_->setMinimumSize(300, 220);
+    v->addWidget(templateList_, 1);
+    v->addWidget(buttonRow(this, applyButton_, closeButton_, QDialogButtonBox::Close));
+    connect(applyButton_, &QPushButton::clicked, this, &ShipTemplatesDialog::applyRequested);
     retranslate();
     fixSize(this);
 }
 
 void ShipTemplatesDialog::retranslate() {
     setWindowTitle(tr("Templates ships"));
-    BitBtn1->setText(tr("&Zastąp"));
-    BitBtn2->setText(tr("Zamknij"));
+    applyButton_->setText(tr("&Zastąp"));
+    closeButton_->setText(tr("Zamknij"));
+}
+
+void ShipTemplatesDialog::clearTemplates() {
+    templateList_->clear();
+}
+
+void ShipTemplatesDialog::addTemplates(const std::vector<std::string>& names) {
+    addNames(templateList_, names);
+    templateList_->setCurrentRow(-1);
+}
+
+std::optional<std::string> ShipTemplatesDialog::selectedTemplate() const {
+    return selectedName(templateList_);
 }
 
 } // namespace slgui

@@ -2,6 +2,11 @@
 
 #include <QDialog>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -19,10 +24,24 @@ public:
     explicit RouteNameDialog(QWidget* parent = nullptr);
     void retranslate();
 
-    QLineEdit* Edit1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    // Before showing: the proposed name, mission info not included.
+    void prepare(const QString& name);
+    QString routeName() const;
+    bool includesMissionInfo() const;
+
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    QCheckBox* missionInfoCheck() const { return missionInfoCheck_; }
+    QPushButton* okButton() const { return okButton_; }
+
+signals:
+    // OK: the window stays open until the route was saved.
+    void saveRequested();
+
+private:
+    QLineEdit* nameEdit_ = nullptr;
+    QCheckBox* missionInfoCheck_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 // TForm17 "Route Templates": the saved routes, how much of the mission a load
@@ -33,6 +52,15 @@ public:
     explicit RouteTemplatesDialog(QWidget* parent = nullptr);
     void retranslate();
 
+    // An empty list, no choice offered, "Nadpisz" shown.
+    void clearTemplates();
+    // Appends the names, none of them selected.
+    void addTemplates(const std::vector<std::string>& names);
+    // The selected template's name as the file holds it.
+    std::optional<std::string> selectedTemplate() const;
+    // Removes the selected template from the list and offers no choice.
+    void removeSelectedTemplate();
+
     // No radio button checked, all four disabled, the load button disabled.
     void resetChoices();
     // The radio buttons a template with these flags offers.
@@ -40,19 +68,36 @@ public:
     // The load mode the checked radio button stands for.
     int loadMode() const;
 
-    QListWidget* ListBox1 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QToolButton* SpeedButton8 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton45 = nullptr;
+    QListWidget* templateList() const { return templateList_; }
+    QRadioButton* routeShipsAndInfoRadio() const { return routeShipsAndInfoRadio_; }
+    QRadioButton* routeAndShipsRadio() const { return routeAndShipsRadio_; }
+    QRadioButton* clearShipsRadio() const { return clearShipsRadio_; }
+    QRadioButton* routeOnlyRadio() const { return routeOnlyRadio_; }
+    QPushButton* loadButton() const { return loadButton_; }
+    QToolButton* deleteButton() const { return deleteButton_; }
+    QToolButton* saveOverButton() const { return saveOverButton_; }
+
+signals:
+    // The user selected a template (not the program's own selection).
+    void templateChosen();
+    void loadRequested();
+    void deleteRequested();
+    void saveOverRequested();
 
 private:
+    std::array<QRadioButton*, 4> radios() const;
     void check(QRadioButton* button);
+
+    QListWidget* templateList_ = nullptr;
+    QRadioButton* routeShipsAndInfoRadio_ = nullptr;
+    QRadioButton* routeAndShipsRadio_ = nullptr;
+    QRadioButton* clearShipsRadio_ = nullptr;
+    QRadioButton* routeOnlyRadio_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QToolButton* deleteButton_ = nullptr;
+    QToolButton* saveOverButton_ = nullptr;
+    QToolButton* inactiveButton_ = nullptr;
 };
 
 // TForm9 "Name ship template".
@@ -62,9 +107,20 @@ public:
     explicit ShipNameDialog(QWidget* parent = nullptr);
     void retranslate();
 
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    void clearName();
+    QString templateName() const;
+
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    QPushButton* okButton() const { return okButton_; }
+
+signals:
+    // OK: the window stays open until the template was written.
+    void saveRequested();
+
+private:
+    QLineEdit* nameEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 // TForm8 "Templates ships": the ship templates in file order.
@@ -74,9 +130,22 @@ public:
     explicit ShipTemplatesDialog(QWidget* parent = nullptr);
     void retranslate();
 
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    void clearTemplates();
+    // Appends the names, none of them selected.
+    void addTemplates(const std::vector<std::string>& names);
+    // The selected template's name as the file holds it.
+    std::optional<std::string> selectedTemplate() const;
+
+    QListWidget* templateList() const { return templateList_; }
+    QPushButton* applyButton() const { return applyButton_; }
+
+signals:
+    void applyRequested();
+
+private:
+    QListWidget* templateList_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 } // namespace slgui
