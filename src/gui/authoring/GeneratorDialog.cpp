@@ -53,77 +53,80 @@ GeneratorDialog::GeneratorDialog(ProjectDocument& doc, Prompts& prompts, fs::pat
             grid->addWidget(help, row, 2);
         ++row;
     };
-    ComboBoxTypMisji = makeList("ComboBoxTypMisji");
-    ComboBoxStatekGracza = makeList("ComboBoxStatekGracza");
-    ComboBoxSkrzydlowy = makeList("ComboBoxSkrzydlowy");
-    SpinEdit1 = makeSpin("SpinEdit1", 1, 15);
-    SpeedButton23 = makeHelpButton("SpeedButton23");
-    SpinEditWaves = makeSpin("SpinEditWaves", 0, 3);
-    SpeedButton24 = makeHelpButton("SpeedButton24");
-    CheckBoxAsteroids = named(new QCheckBox, "CheckBoxAsteroids");
-    CheckBoxMines = named(new QCheckBox, "CheckBoxMines");
-    SpinEditNewWingman = makeSpin("SpinEditNewWingman", 0, 3);
+    missionTypeCombo_ = makeList("ComboBoxTypMisji");
+    playerShipCombo_ = makeList("ComboBoxStatekGracza");
+    wingmanCombo_ = makeList("ComboBoxSkrzydlowy");
+    navPointsSpin_ = makeSpin("SpinEdit1", 1, 15);
+    navPointsHelpButton_ = makeHelpButton("SpeedButton23");
+    wavesSpin_ = makeSpin("SpinEditWaves", 0, 3);
+    wavesHelpButton_ = makeHelpButton("SpeedButton24");
+    asteroidsCheck_ = named(new QCheckBox, "CheckBoxAsteroids");
+    minesCheck_ = named(new QCheckBox, "CheckBoxMines");
+    extraWingmenSpin_ = makeSpin("SpinEditNewWingman", 0, 3);
     for (int i = 0; i < 3; ++i)
-        ComboBoxShipRandom[static_cast<size_t>(i)] =
+        enemyFighterCombos_[static_cast<size_t>(i)] =
             makeList(("ComboBoxShipRandom" + std::to_string(i + 1)).c_str());
-    ComboBoxShipFriendly = makeList("ComboBoxShipFriendly");
-    ComboBoxShipEnemy = makeList("ComboBoxShipEnemy");
-    Label6 = makeLabel("Label6", QString());
-    Label7 = makeLabel("Label7", QString());
+    friendlyShipCombo_ = makeList("ComboBoxShipFriendly");
+    enemyShipCombo_ = makeList("ComboBoxShipEnemy");
+    friendlyShipLabel_ = makeLabel("Label6", QString());
+    enemyShipLabel_ = makeLabel("Label7", QString());
     const char* labelNames[] = {"Label1", "Label2", "Label3",  "Label4",  "Label5",
                                 "Label8", "Label9", "Label10", "Label11", "Label12"};
     for (size_t i = 0; i < labels_.size(); ++i)
         labels_[i] = makeLabel(labelNames[i], QString());
-    addRow(labels_[0], ComboBoxTypMisji);
-    addRow(labels_[1], ComboBoxStatekGracza);
-    addRow(labels_[2], ComboBoxSkrzydlowy);
-    addRow(labels_[3], SpinEdit1, SpeedButton23);
-    addRow(labels_[4], SpinEditWaves, SpeedButton24);
-    grid->addWidget(CheckBoxAsteroids, row++, 1);
-    grid->addWidget(CheckBoxMines, row++, 1);
-    addRow(labels_[5], SpinEditNewWingman);
-    addRow(labels_[6], ComboBoxShipRandom[0]);
-    addRow(labels_[7], ComboBoxShipRandom[1]);
-    addRow(labels_[8], ComboBoxShipRandom[2]);
-    addRow(Label6, ComboBoxShipFriendly);
-    addRow(Label7, ComboBoxShipEnemy);
+    addRow(labels_[0], missionTypeCombo_);
+    addRow(labels_[1], playerShipCombo_);
+    addRow(labels_[2], wingmanCombo_);
+    addRow(labels_[3], navPointsSpin_, navPointsHelpButton_);
+    addRow(labels_[4], wavesSpin_, wavesHelpButton_);
+    grid->addWidget(asteroidsCheck_, row++, 1);
+    grid->addWidget(minesCheck_, row++, 1);
+    addRow(labels_[5], extraWingmenSpin_);
+    addRow(labels_[6], enemyFighterCombos_[0]);
+    addRow(labels_[7], enemyFighterCombos_[1]);
+    addRow(labels_[8], enemyFighterCombos_[2]);
+    addRow(friendlyShipLabel_, friendlyShipCombo_);
+    addRow(enemyShipLabel_, enemyShipCombo_);
     grid->setColumnStretch(1, 1);
     v->addLayout(grid);
 
-    GroupBox1 = named(new QGroupBox, "GroupBox1");
-    auto* navGrid = new QGridLayout(GroupBox1);
+    navShipsGroup_ = named(new QGroupBox, "GroupBox1");
+    auto* navGrid = new QGridLayout(navShipsGroup_);
     for (int i = 0; i < 16; ++i) {
         const std::string name = "ComboBoxShipNav" + std::to_string(i / 2 + 1) + (i % 2 ? "b" : "a");
-        ComboBoxShipNav[static_cast<size_t>(i)] = makeList(name.c_str());
+        navShipCombos_[static_cast<size_t>(i)] = makeList(name.c_str());
         if (i % 2 == 0)
             navGrid->addWidget(makeLabel(("LabelNav" + std::to_string(i / 2 + 1)).c_str(),
                                          QStringLiteral("Nav %1").arg(i / 2 + 1)),
                                i / 2, 0);
-        navGrid->addWidget(ComboBoxShipNav[static_cast<size_t>(i)], i / 2, 1 + i % 2);
+        navGrid->addWidget(navShipCombos_[static_cast<size_t>(i)], i / 2, 1 + i % 2);
     }
-    GroupBox1->hide();
-    v->addWidget(GroupBox1);
-    CheckBox1 = named(new QCheckBox, "CheckBox1");
-    CheckBox2 = named(new QCheckBox, "CheckBox2");
-    ComboBox1 = makeList("ComboBox1");
-    for (QWidget* hidden : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, ComboBox1}) {
+    navShipsGroup_->hide();
+    v->addWidget(navShipsGroup_);
+    unlabelledCheck_ = named(new QCheckBox, "CheckBox1");
+    luaScriptCheck_ = named(new QCheckBox, "CheckBox2");
+    gameTypeCombo_ = makeList("ComboBox1");
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{unlabelledCheck_, luaScriptCheck_, gameTypeCombo_}) {
         hidden->hide();
         v->addWidget(hidden);
     }
 
     auto* buttons = new QDialogButtonBox;
-    BitBtn1 = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
-    BitBtn2 = named(buttons->addButton(QDialogButtonBox::Cancel), "BitBtn2");
-    BitBtn1->setDefault(true);
+    okButton_ = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
+    cancelButton_ = named(buttons->addButton(QDialogButtonBox::Cancel), "BitBtn2");
+    okButton_->setDefault(true);
     v->addWidget(buttons);
 
-    connect(ComboBoxTypMisji, &QComboBox::activated, this, &GeneratorDialog::ComboBoxTypMisjiChange);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &GeneratorDialog::SpinEdit1Change);
-    connect(SpinEditWaves, &QSpinBox::valueChanged, this, &GeneratorDialog::SpinEdit1Change);
-    connect(SpeedButton23, &QToolButton::clicked, this, [this] { prompts_.message(msg("messagelang39")); });
-    connect(SpeedButton24, &QToolButton::clicked, this, [this] { prompts_.message(msg("messagelang40")); });
-    connect(BitBtn1, &QPushButton::clicked, this, &GeneratorDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(missionTypeCombo_, &QComboBox::activated, this, &GeneratorDialog::onMissionTypeChanged);
+    connect(navPointsSpin_, &QSpinBox::valueChanged, this, &GeneratorDialog::updateShipLists);
+    connect(wavesSpin_, &QSpinBox::valueChanged, this, &GeneratorDialog::updateShipLists);
+    connect(navPointsHelpButton_, &QToolButton::clicked, this,
+            [this] { prompts_.message(msg("messagelang39")); });
+    connect(wavesHelpButton_, &QToolButton::clicked, this,
+            [this] { prompts_.message(msg("messagelang40")); });
+    connect(okButton_, &QPushButton::clicked, this, &GeneratorDialog::onOkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
 }
 
@@ -136,74 +139,74 @@ void GeneratorDialog::retranslate() {
                              tr("Wrogie statki")};
     for (size_t i = 0; i < 9; ++i)
         labels_[i]->setText(texts[i]);
-    CheckBoxAsteroids->setText(tr("Dodaj losowe asteroidy."));
-    CheckBoxMines->setText(tr("Dodaj losowe pola minowe"));
-    Label6->setText(tr("Escort, Defend, Rendev"));
-    Label7->setText(tr("Enemy ship"));
-    GroupBox1->setTitle(tr("Statki"));
-    CheckBox2->setText(tr("Używaj skryptu lua do generowania misji."));
-    BitBtn1->setText(tr("&OK"));
-    BitBtn2->setText(tr("Anuluj"));
+    asteroidsCheck_->setText(tr("Dodaj losowe asteroidy."));
+    minesCheck_->setText(tr("Dodaj losowe pola minowe"));
+    friendlyShipLabel_->setText(tr("Escort, Defend, Rendev"));
+    enemyShipLabel_->setText(tr("Enemy ship"));
+    navShipsGroup_->setTitle(tr("Statki"));
+    luaScriptCheck_->setText(tr("Używaj skryptu lua do generowania misji."));
+    okButton_->setText(tr("&OK"));
+    cancelButton_->setText(tr("Anuluj"));
 }
 
 void GeneratorDialog::fill(const sl::EditorPresets& presets) {
     presets_ = presets;
-    for (QComboBox* box : ComboBoxShipRandom)
+    for (QComboBox* box : enemyFighterCombos_)
         fillEntries(box, presets.enemyFighters);
-    for (QComboBox* box : ComboBoxShipNav)
+    for (QComboBox* box : navShipCombos_)
         fillEntries(box, presets.enemyFighters);
-    fillEntries(ComboBox1, presets.gameTypes);
-    fillEntries(ComboBoxTypMisji, presets.missionTypes);
-    fillEntries(ComboBoxSkrzydlowy, presets.wingmen);
-    fillEntries(ComboBoxStatekGracza, presets.playerShips);
-    fillEntries(ComboBoxShipFriendly, presets.friendlyShips);
-    fillEntries(ComboBoxShipEnemy, presets.enemyShips);
-    for (QComboBox* box : {ComboBox1, ComboBoxSkrzydlowy, ComboBoxTypMisji, ComboBoxStatekGracza})
+    fillEntries(gameTypeCombo_, presets.gameTypes);
+    fillEntries(missionTypeCombo_, presets.missionTypes);
+    fillEntries(wingmanCombo_, presets.wingmen);
+    fillEntries(playerShipCombo_, presets.playerShips);
+    fillEntries(friendlyShipCombo_, presets.friendlyShips);
+    fillEntries(enemyShipCombo_, presets.enemyShips);
+    for (QComboBox* box : {gameTypeCombo_, wingmanCombo_, missionTypeCombo_, playerShipCombo_})
         selectEntry(box, box->count() ? 0 : -1);
     {
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setMaximum(5);
-        SpinEdit1->setValue(1);
+        const QSignalBlocker block(navPointsSpin_);
+        navPointsSpin_->setMaximum(5);
+        navPointsSpin_->setValue(1);
     }
     // A ship list without a placeholder has no selection, which counts as the placeholder.
-    selectEntry(ComboBoxShipFriendly, sl::placeholderPosition(presets.friendlyShips));
-    selectEntry(ComboBoxShipEnemy, sl::placeholderPosition(presets.enemyShips));
-    for (QComboBox* box : ComboBoxShipRandom)
+    selectEntry(friendlyShipCombo_, sl::placeholderPosition(presets.friendlyShips));
+    selectEntry(enemyShipCombo_, sl::placeholderPosition(presets.enemyShips));
+    for (QComboBox* box : enemyFighterCombos_)
         selectEntry(box, sl::placeholderPosition(presets.enemyFighters));
-    for (QComboBox* box : ComboBoxShipNav)
+    for (QComboBox* box : navShipCombos_)
         selectEntry(box, sl::placeholderPosition(presets.enemyFighters));
-    ComboBoxTypMisjiChange();
-    SpinEdit1Change();
+    onMissionTypeChanged();
+    updateShipLists();
 }
 
-void GeneratorDialog::ComboBoxTypMisjiChange() {
-    const int type = ComboBoxTypMisji->currentIndex();
+void GeneratorDialog::onMissionTypeChanged() {
+    const int type = missionTypeCombo_->currentIndex();
     const bool friendly = type == 1 || type == 4;
     const bool enemy = type == 2;
-    SpinEdit1->setMinimum(type == 3 ? 0 : 1);
+    navPointsSpin_->setMinimum(type == 3 ? 0 : 1);
     if (type == 3)
-        SpinEdit1->setValue(0);
-    SpinEditWaves->setEnabled(type == 2 || type == 3 || type == 4);
-    ComboBoxShipFriendly->setVisible(friendly);
-    Label6->setVisible(friendly);
-    ComboBoxShipEnemy->setVisible(enemy);
-    Label7->setVisible(enemy);
+        navPointsSpin_->setValue(0);
+    wavesSpin_->setEnabled(type == 2 || type == 3 || type == 4);
+    friendlyShipCombo_->setVisible(friendly);
+    friendlyShipLabel_->setVisible(friendly);
+    enemyShipCombo_->setVisible(enemy);
+    enemyShipLabel_->setVisible(enemy);
     if (!enemy)
-        selectEntry(ComboBoxShipEnemy, ComboBoxShipEnemy->count() ? 0 : -1);
-    SpinEdit1Change();
+        selectEntry(enemyShipCombo_, enemyShipCombo_->count() ? 0 : -1);
+    updateShipLists();
 }
 
-void GeneratorDialog::SpinEdit1Change() {
-    const int shown = SpinEdit1->value();
+void GeneratorDialog::updateShipLists() {
+    const int shown = navPointsSpin_->value();
     for (int i = 0; i < 16; ++i)
-        ComboBoxShipNav[static_cast<size_t>(i)]->setVisible(i / 2 < shown);
-    if (ComboBoxTypMisji->currentIndex() == 3) {
-        ComboBoxShipFriendly->setVisible(shown >= 1);
-        Label6->setVisible(shown >= 1);
+        navShipCombos_[static_cast<size_t>(i)]->setVisible(i / 2 < shown);
+    if (missionTypeCombo_->currentIndex() == 3) {
+        friendlyShipCombo_->setVisible(shown >= 1);
+        friendlyShipLabel_->setVisible(shown >= 1);
     }
 }
 
-void GeneratorDialog::BitBtn1Click() {
+void GeneratorDialog::onOkClicked() {
     generate();
     accept();
 }
@@ -214,20 +217,20 @@ void GeneratorDialog::generate() {
         return;
     const int system = doc_.selection().system, mission = doc_.selection().mission;
     sl::GeneratorChoices c;
-    c.missionType = ComboBoxTypMisji->currentIndex();
-    const int player = ComboBoxStatekGracza->currentIndex();
+    c.missionType = missionTypeCombo_->currentIndex();
+    const int player = playerShipCombo_->currentIndex();
     if (player >= 0 && player < static_cast<int>(presets_.playerShips.size()))
         c.playerShip = presets_.playerShips[static_cast<size_t>(player)];
-    c.wingman = std::max(0, ComboBoxSkrzydlowy->currentIndex());
-    c.navPoints = SpinEdit1->value();
-    c.waves = SpinEditWaves->value();
-    c.asteroids = CheckBoxAsteroids->isChecked();
-    c.mines = CheckBoxMines->isChecked();
-    c.extraWingmen = SpinEditNewWingman->value();
+    c.wingman = std::max(0, wingmanCombo_->currentIndex());
+    c.navPoints = navPointsSpin_->value();
+    c.waves = wavesSpin_->value();
+    c.asteroids = asteroidsCheck_->isChecked();
+    c.mines = minesCheck_->isChecked();
+    c.extraWingmen = extraWingmenSpin_->value();
     for (size_t i = 0; i < 3; ++i)
-        c.enemyFighters[i] = listOf(ComboBoxShipRandom[i], presets_.enemyFighters);
-    c.friendlyShip = listOf(ComboBoxShipFriendly, presets_.friendlyShips);
-    c.enemyShip = listOf(ComboBoxShipEnemy, presets_.enemyShips);
+        c.enemyFighters[i] = listOf(enemyFighterCombos_[i], presets_.enemyFighters);
+    c.friendlyShip = listOf(friendlyShipCombo_, presets_.friendlyShips);
+    c.enemyShip = listOf(enemyShipCombo_, presets_.enemyShips);
 
     MissionContent content = doc_.captureMission(system, mission, PartModule | PartCampaign);
     try {

@@ -40,9 +40,10 @@ public:
     // Fills the lists from the presets and selects the start entries.
     void fill(const sl::EditorPresets& presets);
 
-    void ComboBoxTypMisjiChange();
-    void SpinEdit1Change();
-    void BitBtn1Click();
+    void onMissionTypeChanged();
+    // The nav points' ship lists in use and, when defending, the ship to defend.
+    void updateShipLists();
+    void onOkClicked();
 
 signals:
     // A mission was generated: the mission tab shows it anew.
@@ -59,29 +60,29 @@ private:
     sl::EditorPresets presets_;
     std::uint64_t maxBytes_ = sl::kDefaultMaxFileBytes;
 
-    QComboBox* ComboBoxTypMisji = nullptr;
-    QComboBox* ComboBoxStatekGracza = nullptr;
-    QComboBox* ComboBoxSkrzydlowy = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QToolButton* SpeedButton23 = nullptr;
-    QSpinBox* SpinEditWaves = nullptr;
-    QToolButton* SpeedButton24 = nullptr;
-    QCheckBox* CheckBoxAsteroids = nullptr;
-    QCheckBox* CheckBoxMines = nullptr;
-    QSpinBox* SpinEditNewWingman = nullptr;
-    std::array<QComboBox*, 3> ComboBoxShipRandom{};
-    QComboBox* ComboBoxShipFriendly = nullptr;
-    QLabel* Label6 = nullptr;
-    QComboBox* ComboBoxShipEnemy = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* missionTypeCombo_ = nullptr;
+    QComboBox* playerShipCombo_ = nullptr;
+    QComboBox* wingmanCombo_ = nullptr;
+    QSpinBox* navPointsSpin_ = nullptr;
+    QToolButton* navPointsHelpButton_ = nullptr;
+    QSpinBox* wavesSpin_ = nullptr;
+    QToolButton* wavesHelpButton_ = nullptr;
+    QCheckBox* asteroidsCheck_ = nullptr;
+    QCheckBox* minesCheck_ = nullptr;
+    QSpinBox* extraWingmenSpin_ = nullptr;
+    std::array<QComboBox*, 3> enemyFighterCombos_{};
+    QComboBox* friendlyShipCombo_ = nullptr;
+    QLabel* friendlyShipLabel_ = nullptr;
+    QComboBox* enemyShipCombo_ = nullptr;
+    QLabel* enemyShipLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     // Kept for the layout the designer knows; they play no part in a generation.
-    QGroupBox* GroupBox1 = nullptr;
-    std::array<QComboBox*, 16> ComboBoxShipNav{};
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
+    QGroupBox* navShipsGroup_ = nullptr;
+    std::array<QComboBox*, 16> navShipCombos_{};
+    QCheckBox* unlabelledCheck_ = nullptr;
+    QCheckBox* luaScriptCheck_ = nullptr;
+    QComboBox* gameTypeCombo_ = nullptr;
     std::array<QLabel*, 10> labels_{};
 };
 
