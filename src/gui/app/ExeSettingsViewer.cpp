@@ -33,47 +33,47 @@ ExeSettingsViewer::ExeSettingsViewer(ProjectDocument& doc, QWidget* parent) : QD
                    Qt::WindowCloseButtonHint);
     setFixedSize(745, 440);
 
-    PageControl1 = named(new QTabWidget, "PageControl1");
+    pages_ = named(new QTabWidget, "PageControl1");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(PageControl1);
+    outer->addWidget(pages_);
 
-    TabSheet1 = named(new QWidget, "TabSheet1");
-    ComboBox1 = makeList("ComboBox1");
-    ListBox1 = named(new QListWidget, "ListBox1");
-    auto* texts = new QVBoxLayout(TabSheet1);
-    texts->addWidget(ComboBox1, 0, Qt::AlignLeft);
-    texts->addWidget(ListBox1, 1);
+    textPage_ = named(new QWidget, "TabSheet1");
+    textTableCombo_ = makeList("ComboBox1");
+    textLineList_ = named(new QListWidget, "ListBox1");
+    auto* texts = new QVBoxLayout(textPage_);
+    texts->addWidget(textTableCombo_, 0, Qt::AlignLeft);
+    texts->addWidget(textLineList_, 1);
 
-    TabSheet2 = named(new QWidget, "TabSheet2");
-    ComboBox2 = makeList("ComboBox2");
-    SpinEdit12 = makeSpin("SpinEdit12", -kSpinBound, kSpinBound);
-    SpinEdit13 = makeSpin("SpinEdit13", -kSpinBound, kSpinBound);
-    SpinEdit14 = makeSpin("SpinEdit14", -kSpinBound, kSpinBound);
-    ListBox2 = named(new QListWidget, "ListBox2");
-    auto* positions = new QVBoxLayout(TabSheet2);
+    positionPage_ = named(new QWidget, "TabSheet2");
+    positionTableCombo_ = makeList("ComboBox2");
+    xSpin_ = makeSpin("SpinEdit12", -kSpinBound, kSpinBound);
+    ySpin_ = makeSpin("SpinEdit13", -kSpinBound, kSpinBound);
+    zSpin_ = makeSpin("SpinEdit14", -kSpinBound, kSpinBound);
+    positionLineList_ = named(new QListWidget, "ListBox2");
+    auto* positions = new QVBoxLayout(positionPage_);
     auto* row = new QHBoxLayout;
-    row->addWidget(ComboBox2);
-    for (QSpinBox* spin : {SpinEdit12, SpinEdit13, SpinEdit14})
+    row->addWidget(positionTableCombo_);
+    for (QSpinBox* spin : {xSpin_, ySpin_, zSpin_})
         row->addWidget(spin);
     row->addStretch(1);
     positions->addLayout(row);
-    positions->addWidget(ListBox2, 1);
+    positions->addWidget(positionLineList_, 1);
 
-    PageControl1->addTab(TabSheet1, QString());
-    PageControl1->addTab(TabSheet2, QString());
-    PageControl1->setCurrentIndex(0);
+    pages_->addTab(textPage_, QString());
+    pages_->addTab(positionPage_, QString());
+    pages_->setCurrentIndex(0);
     retranslate();
 
-    connect(ComboBox1, &QComboBox::activated, this, &ExeSettingsViewer::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &ExeSettingsViewer::ComboBox2Change);
+    connect(textTableCombo_, &QComboBox::activated, this, &ExeSettingsViewer::onTextTableChosen);
+    connect(positionTableCombo_, &QComboBox::activated, this, &ExeSettingsViewer::onPositionTableChosen);
     connect(&doc_, &ProjectDocument::projectReplaced, this, &ExeSettingsViewer::projectLoaded);
 }
 
 void ExeSettingsViewer::retranslate() {
     setWindowTitle(tr("Form13"));
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet1), tr("Text"));
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet2), tr("TabSheet2"));
+    pages_->setTabText(pages_->indexOf(textPage_), tr("Text"));
+    pages_->setTabText(pages_->indexOf(positionPage_), tr("TabSheet2"));
 }
 
 void ExeSettingsViewer::changeEvent(QEvent* event) {
@@ -96,30 +96,31 @@ void ExeSettingsViewer::projectLoaded() {
     const sl::Project* p = doc_.project();
     if (!p)
         return;
-    refillList(ComboBox1, toList(p->profile.lists.Text));
-    refillList(ComboBox2, toList(p->profile.lists.ViewerFormation));
+    refillList(textTableCombo_, toList(p->profile.lists.Text));
+    refillList(positionTableCombo_, toList(p->profile.lists.ViewerFormation));
     // Nothing is chosen until the viewer is opened or the user picks a table.
-    selectEntry(ComboBox1, -1);
-    selectEntry(ComboBox2, -1);
+    selectEntry(textTableCombo_, -1);
+    selectEntry(positionTableCombo_, -1);
 }
 
 void ExeSettingsViewer::prepare() {
-    selectEntry(ComboBox2, 0);
-    ComboBox2Change();
-    selectEntry(ComboBox1, 0);
-    ComboBox1Change();
+    selectEntry(positionTableCombo_, 0);
+    onPositionTableChosen();
+    selectEntry(textTableCombo_, 0);
+    onTextTableChosen();
 }
 
-void ExeSettingsViewer::ComboBox1Change() {
-    ListBox1->clear();
+void ExeSettingsViewer::onTextTableChosen() {
+    textLineList_->clear();
     if (const sl::Project* p = doc_.project())
-        ListBox1->addItems(toList(sl::textTableLines(*p->exe, ComboBox1->currentIndex())));
+        textLineList_->addItems(toList(sl::textTableLines(*p->exe, textTableCombo_->currentIndex())));
 }
 
-void ExeSettingsViewer::ComboBox2Change() {
-    ListBox2->clear();
+void ExeSettingsViewer::onPositionTableChosen() {
+    positionLineList_->clear();
     if (const sl::Project* p = doc_.project())
-        ListBox2->addItems(toList(sl::positionTableLines(*p->exe, ComboBox2->currentIndex())));
+        positionLineList_->addItems(
+            toList(sl::positionTableLines(*p->exe, positionTableCombo_->currentIndex())));
 }
 
 } // namespace slgui

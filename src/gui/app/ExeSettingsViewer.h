@@ -21,8 +21,8 @@ public:
     // Before showing: the first position table, then the first text table.
     void prepare();
 
-    void ComboBox1Change();
-    void ComboBox2Change();
+    void onTextTableChosen();
+    void onPositionTableChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,16 +35,17 @@ private:
 
     ProjectDocument& doc_;
 
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QSpinBox* SpinEdit12 = nullptr;
-    QSpinBox* SpinEdit13 = nullptr;
-    QSpinBox* SpinEdit14 = nullptr;
-    QListWidget* ListBox2 = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* textPage_ = nullptr;
+    QWidget* positionPage_ = nullptr;
+    QComboBox* textTableCombo_ = nullptr;
+    QListWidget* textLineList_ = nullptr;
+    QComboBox* positionTableCombo_ = nullptr;
+    // A position's coordinates, beside the table list; nothing fills them.
+    QSpinBox* xSpin_ = nullptr;
+    QSpinBox* ySpin_ = nullptr;
+    QSpinBox* zSpin_ = nullptr;
+    QListWidget* positionLineList_ = nullptr;
 };
 
 } // namespace slgui

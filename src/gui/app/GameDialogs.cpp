@@ -34,22 +34,22 @@ NewProjectDialog::NewProjectDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(tr("Gra"));
     auto* v = new QVBoxLayout(this);
-    ListBox1 = named(new QListWidget, "ListBox1");
-    v->addWidget(ListBox1);
-    okCancel(this, BitBtn1, BitBtn2, v);
-    connect(BitBtn1, &QPushButton::clicked, this, &NewProjectDialog::BitBtn1Click);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &NewProjectDialog::BitBtn1Click);
+    gameList_ = named(new QListWidget, "ListBox1");
+    v->addWidget(gameList_);
+    okCancel(this, okButton_, cancelButton_, v);
+    connect(okButton_, &QPushButton::clicked, this, &NewProjectDialog::onOkClicked);
+    connect(gameList_, &QListWidget::itemDoubleClicked, this, &NewProjectDialog::onOkClicked);
     resize(360, 260);
 }
 
 void NewProjectDialog::setGames(const QStringList& names, const std::vector<int>& tableIndexes) {
-    ListBox1->clear();
-    ListBox1->addItems(names);
+    gameList_->clear();
+    gameList_->addItems(names);
     indexes_ = tableIndexes;
 }
 
-void NewProjectDialog::BitBtn1Click() {
-    const int row = ListBox1->currentRow();
+void NewProjectDialog::onOkClicked() {
+    const int row = gameList_->currentRow();
     if (row < 0 || row >= static_cast<int>(indexes_.size()) || !loader_)
         return;
     if (loader_(indexes_[static_cast<size_t>(row)]))
@@ -61,52 +61,51 @@ OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialo
     setWindowTitle(tr("Gra"));
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    Label1 = makeLabel("Label1", tr("Typ gry"));
-    ComboBox1 = makeList("ComboBox1");
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(ComboBox1, 0, 1);
-    FileNameEdit1 = named(new QLineEdit, "FileNameEdit1");
-    FileNameEdit1->setPlaceholderText(tr("Project file (*.ini)"));
+    gameTypeLabel_ = makeLabel("Label1", tr("Typ gry"));
+    gameCombo_ = makeList("ComboBox1");
+    grid->addWidget(gameTypeLabel_, 0, 0);
+    grid->addWidget(gameCombo_, 0, 1);
+    fileEdit_ = named(new QLineEdit, "FileNameEdit1");
+    fileEdit_->setPlaceholderText(tr("Project file (*.ini)"));
     browse_ = named(new QToolButton, "FileNameEdit1Button");
     browse_->setText(QStringLiteral("…"));
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(FileNameEdit1, 1);
+    fileRow->addWidget(fileEdit_, 1);
     fileRow->addWidget(browse_);
     grid->addWidget(makeLabel("Label3", tr("Plik")), 1, 0);
     grid->addLayout(fileRow, 1, 1);
-    Label2 = makeLabel("Label2", tr("Kodowanie znaków"));
-    CodingTextBox = named(new QLineEdit, "CodingTextBox");
-    Label2->hide();
-    CodingTextBox->hide();
+    encodingLabel_ = makeLabel("Label2", tr("Kodowanie znaków"));
+    encodingEdit_ = named(new QLineEdit, "CodingTextBox");
+    encodingLabel_->hide();
+    encodingEdit_->hide();
     grid->setColumnStretch(1, 1);
     v->addLayout(grid);
     v->addStretch(1);
-    okCancel(this, BitBtn1, BitBtn2, v);
-    connect(BitBtn1, &QPushButton::clicked, this, &OpenProjectDialog::BitBtn1Click);
+    okCancel(this, okButton_, cancelButton_, v);
+    connect(okButton_, &QPushButton::clicked, this, &OpenProjectDialog::onOkClicked);
     connect(browse_, &QToolButton::clicked, this, [this] {
-        const QString start =
-            FileNameEdit1->text().isEmpty() ? initialDir_ : QFileInfo(FileNameEdit1->text()).path();
+        const QString start = fileEdit_->text().isEmpty() ? initialDir_ : QFileInfo(fileEdit_->text()).path();
         const QString file =
             prompts_.openFileName(tr("Open ini module"), start, QStringLiteral("*.ini (*.ini)"));
         if (!file.isEmpty())
-            FileNameEdit1->setText(file);
+            fileEdit_->setText(file);
     });
     resize(520, 150);
 }
 
 void OpenProjectDialog::setGames(const QStringList& names, const std::vector<int>& tableIndexes) {
-    ComboBox1->clear();
-    ComboBox1->addItems(names);
+    gameCombo_->clear();
+    gameCombo_->addItems(names);
     indexes_ = tableIndexes;
-    if (ComboBox1->count())
-        ComboBox1->setCurrentIndex(0);
+    if (gameCombo_->count())
+        gameCombo_->setCurrentIndex(0);
 }
 
-void OpenProjectDialog::BitBtn1Click() {
-    const int row = ComboBox1->currentIndex();
+void OpenProjectDialog::onOkClicked() {
+    const int row = gameCombo_->currentIndex();
     if (row < 0 || row >= static_cast<int>(indexes_.size()) || !loader_)
         return;
-    if (loader_(indexes_[static_cast<size_t>(row)], FileNameEdit1->text().trimmed()))
+    if (loader_(indexes_[static_cast<size_t>(row)], fileEdit_->text().trimmed()))
         accept();
 }
 

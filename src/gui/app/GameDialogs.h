@@ -27,13 +27,13 @@ public:
 
     void setGames(const QStringList& names, const std::vector<int>& tableIndexes);
     void setLoader(Loader loader) { loader_ = std::move(loader); }
-    QListWidget* list() const { return ListBox1; }
-    void BitBtn1Click();
+    QListWidget* list() const { return gameList_; }
+    void onOkClicked();
 
 private:
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QListWidget* gameList_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     std::vector<int> indexes_;
     Loader loader_;
 };
@@ -48,20 +48,20 @@ public:
     void setGames(const QStringList& names, const std::vector<int>& tableIndexes);
     void setLoader(Loader loader) { loader_ = std::move(loader); }
     void setInitialDir(const QString& dir) { initialDir_ = dir; }
-    QComboBox* gameList() const { return ComboBox1; }
-    QLineEdit* fileEdit() const { return FileNameEdit1; }
-    void BitBtn1Click();
+    QComboBox* gameList() const { return gameCombo_; }
+    QLineEdit* fileEdit() const { return fileEdit_; }
+    void onOkClicked();
 
 private:
     Prompts& prompts_;
-    QLabel* Label1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* FileNameEdit1 = nullptr;
+    QLabel* gameTypeLabel_ = nullptr;
+    QComboBox* gameCombo_ = nullptr;
+    QLineEdit* fileEdit_ = nullptr;
     QToolButton* browse_ = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* CodingTextBox = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QLabel* encodingLabel_ = nullptr;
+    QLineEdit* encodingEdit_ = nullptr;
     std::vector<int> indexes_;
     QString initialDir_;
     Loader loader_;

@@ -16,13 +16,13 @@ RunGameDialog::RunGameDialog(QWidget* parent) : QDialog(parent) {
     auto* v = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     row->addWidget(makeLabel("Label1", tr("Parametr")));
-    Edit1 = named(new QLineEdit, "Edit1");
-    row->addWidget(Edit1, 1);
+    parameterEdit_ = named(new QLineEdit, "Edit1");
+    row->addWidget(parameterEdit_, 1);
     v->addLayout(row);
-    BitBtn1 = named(new QPushButton(tr("Run")), "BitBtn1");
-    BitBtn1->setDefault(true);
-    v->addWidget(BitBtn1, 0, Qt::AlignRight);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { emit runRequested(Edit1->text()); });
+    runButton_ = named(new QPushButton(tr("Run")), "BitBtn1");
+    runButton_->setDefault(true);
+    v->addWidget(runButton_, 0, Qt::AlignRight);
+    connect(runButton_, &QPushButton::clicked, this, [this] { emit runRequested(parameterEdit_->text()); });
     resize(460, 100);
 }
 

@@ -14,15 +14,15 @@ class RunGameDialog : public QDialog {
 public:
     explicit RunGameDialog(QWidget* parent = nullptr);
 
-    QLineEdit* parameter() const { return Edit1; }
-    QPushButton* runButton() const { return BitBtn1; }
+    QLineEdit* parameter() const { return parameterEdit_; }
+    QPushButton* runButton() const { return runButton_; }
 
 signals:
     void runRequested(const QString& commandLine);
 
 private:
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    QLineEdit* parameterEdit_ = nullptr;
+    QPushButton* runButton_ = nullptr;
 };
 
 } // namespace slgui

@@ -20,50 +20,50 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     setWindowTitle(tr("Ustawienia"));
     auto* v = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    LanguageBox = makeList("LanguageBox");
-    LanguageBox->addItems({QStringLiteral("pl"), QStringLiteral("en")});
-    LanguageBox->setCurrentIndex(-1);
-    CodingTextBox = named(new QLineEdit, "CodingTextBox");
-    form->addRow(makeLabel("Label1", tr("Język")), LanguageBox);
-    form->addRow(makeLabel("Label2", tr("Kodowanie znaków")), CodingTextBox);
+    languageCombo_ = makeList("LanguageBox");
+    languageCombo_->addItems({QStringLiteral("pl"), QStringLiteral("en")});
+    languageCombo_->setCurrentIndex(-1);
+    encodingEdit_ = named(new QLineEdit, "CodingTextBox");
+    form->addRow(makeLabel("Label1", tr("Język")), languageCombo_);
+    form->addRow(makeLabel("Label2", tr("Kodowanie znaków")), encodingEdit_);
     v->addLayout(form);
     auto* buttons = new QDialogButtonBox;
-    BitBtn1 = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
-    BitBtn2 = named(buttons->addButton(QDialogButtonBox::Cancel), "BitBtn2");
-    BitBtn1->setDefault(true);
+    okButton_ = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
+    cancelButton_ = named(buttons->addButton(QDialogButtonBox::Cancel), "BitBtn2");
+    okButton_->setDefault(true);
     v->addWidget(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
-    connect(LanguageBox, &QComboBox::activated, this, &SettingsDialog::LanguageBoxChange);
-    connect(BitBtn1, &QPushButton::clicked, this, &SettingsDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(languageCombo_, &QComboBox::activated, this, &SettingsDialog::onLanguageChosen);
+    connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::onOkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SettingsDialog::setEncoding(const QString& encoding) {
-    CodingTextBox->setText(encoding);
+    encodingEdit_->setText(encoding);
 }
 
 void SettingsDialog::selectLanguage(const QString& code) {
-    for (int i = 0; i < LanguageBox->count(); ++i)
-        if (LanguageBox->itemText(i).toLower() == code.toLower()) {
-            selectEntry(LanguageBox, i);
+    for (int i = 0; i < languageCombo_->count(); ++i)
+        if (languageCombo_->itemText(i).toLower() == code.toLower()) {
+            selectEntry(languageCombo_, i);
             return;
         }
 }
 
-void SettingsDialog::LanguageBoxChange() {
-    if (LanguageBox->currentIndex() >= 0 && onLanguage_)
-        onLanguage_(LanguageBox->currentText());
+void SettingsDialog::onLanguageChosen() {
+    if (languageCombo_->currentIndex() >= 0 && onLanguage_)
+        onLanguage_(languageCombo_->currentText());
 }
 
-void SettingsDialog::BitBtn1Click() {
-    if (LanguageBox->currentIndex() < 0) {
+void SettingsDialog::onOkClicked() {
+    if (languageCombo_->currentIndex() < 0) {
         prompts_.error(tr("Wybierz język."));
         return;
     }
     try {
         sl::IniEditor ini(gamesIni_.toStdString());
-        ini.setValue("Language", "Lang", ss(LanguageBox->currentText()));
-        ini.setValue("SLxToolsCmd", "Encoding", ss(CodingTextBox->text()));
+        ini.setValue("Language", "Lang", ss(languageCombo_->currentText()));
+        ini.setValue("SLxToolsCmd", "Encoding", ss(encodingEdit_->text()));
         ini.save();
     } catch (const sl::SaveError& e) {
         prompts_.error(errorText(e));

@@ -26,19 +26,19 @@ public:
     void selectLanguage(const QString& code);
     void setLanguageHandler(std::function<void(const QString&)> handler) { onLanguage_ = std::move(handler); }
 
-    QComboBox* languageBox() const { return LanguageBox; }
-    QLineEdit* encodingBox() const { return CodingTextBox; }
-    void BitBtn1Click();
+    QComboBox* languageBox() const { return languageCombo_; }
+    QLineEdit* encodingBox() const { return encodingEdit_; }
+    void onOkClicked();
 
 private:
-    void LanguageBoxChange();
+    void onLanguageChosen();
 
     Prompts& prompts_;
     QString gamesIni_;
-    QComboBox* LanguageBox = nullptr;
-    QLineEdit* CodingTextBox = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* languageCombo_ = nullptr;
+    QLineEdit* encodingEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     std::function<void(const QString&)> onLanguage_;
 };
 
