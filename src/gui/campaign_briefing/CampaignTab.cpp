@@ -72,13 +72,13 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
 
     // The series branch of the system.
     systemGroup_ = named(new QGroupBox(tr("Setting")), "GroupBox4");
-    auto* g4 = new QGridLayout(systemGroup_);
+    auto* systemGrid = new QGridLayout(systemGroup_);
     int row = 0;
     auto addRow = [&](QLabel* label, QWidget* field, QToolButton* helpButton = nullptr) {
-        g4->addWidget(label, row, 0);
-        g4->addWidget(field, row, 1);
+        systemGrid->addWidget(label, row, 0);
+        systemGrid->addWidget(field, row, 1);
         if (helpButton)
-            g4->addWidget(helpButton, row, 2);
+            systemGrid->addWidget(helpButton, row, 2);
         ++row;
     };
     wingmanList_ = makeList("ComboBox9");
@@ -121,8 +121,8 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     faces->addWidget(animatedFace_);
     faces->addWidget(faceLabel_);
     faces->addStretch(1);
-    g4->addLayout(faces, row, 0, 1, 3);
-    g4->setColumnStretch(1, 1);
+    systemGrid->addLayout(faces, row, 0, 1, 3);
+    systemGrid->setColumnStretch(1, 1);
     v->addWidget(systemGroup_);
     v->addWidget(buildMissionGroup());
     v->addStretch(1);

@@ -22,20 +22,20 @@ constexpr int kLargest = 4096; // no scene picture is near this; larger files ar
 ScenePreview::ScenePreview(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    back1 = named(new QLabel, "back1");
-    front1 = named(new QLabel, "front1");
-    back1->setMinimumSize(kWidth * 2, kHeight * 2);
-    back1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    front1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    grid->addWidget(back1, 0, 0);
-    grid->addWidget(front1, 0, 0);
+    sceneLabel_ = named(new QLabel, "back1");
+    overlay_ = named(new QLabel, "front1");
+    sceneLabel_->setMinimumSize(kWidth * 2, kHeight * 2);
+    sceneLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(sceneLabel_, 0, 0);
+    grid->addWidget(overlay_, 0, 0);
     canvas_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
     canvas_.fill(Qt::black);
     show();
 }
 
 void ScenePreview::draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene) {
-    front1->clear();
+    overlay_->clear();
     struct Loaded {
         const QImage* image;
         int x, y;
@@ -80,7 +80,7 @@ const QImage* ScenePreview::picture(const QString& file) {
 
 // Shown at twice the size, pixel for pixel, as the game's low resolution would look.
 void ScenePreview::show() {
-    back1->setPixmap(QPixmap::fromImage(
+    sceneLabel_->setPixmap(QPixmap::fromImage(
         canvas_.scaled(canvas_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 

@@ -11,8 +11,8 @@
 
 namespace slgui {
 
-// The briefing scene preview: `back1`, on which the scene's pictures are
-// drawn, and `front1` over it, which is only cleared.
+// The briefing scene preview: the scene label (`back1`) shows the canvas the
+// scene's pictures are drawn on; the overlay (`front1`) over it is only cleared.
 class ScenePreview : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
     // Draws the pictures that exist; the canvas is at least 320 x 129 and grows
     // to what is drawn. Missing, unreadable or oversized pictures are skipped.
     void draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene);
-    QLabel* back() const { return back1; }
+    QLabel* sceneLabel() const { return sceneLabel_; }
     const QImage& canvas() const { return canvas_; }
 
 private:
@@ -32,8 +32,8 @@ private:
         qint64 modified = 0;
     };
     QHash<QString, Cached> cache_;
-    QLabel* back1 = nullptr;
-    QLabel* front1 = nullptr;
+    QLabel* sceneLabel_ = nullptr;
+    QLabel* overlay_ = nullptr;
     QImage canvas_;
 };
 
