@@ -37,15 +37,19 @@ void FieldEditCommand::undo() {
     doc_.applyFieldChanges(changes_, false);
 }
 
+bool FieldEditCommand::continuesWith(const sl::FieldChange& next) const {
+    if (sealed_ || !mergeable_ || changes_.size() != 1)
+        return false;
+    const sl::FieldChange& mine = changes_.front();
+    return mine.ref == next.ref && mine.key == next.key;
+}
+
 bool FieldEditCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = dynamic_cast<const FieldEditCommand*>(other);
-    if (sealed_ || !next || !next->mergeable_ || changes_.size() != 1 || next->changes_.size() != 1)
+    if (!next || !next->mergeable_ || next->changes_.size() != 1 || !continuesWith(next->changes_.front()))
         return false;
     sl::FieldChange& mine = changes_.front();
-    const sl::FieldChange& theirs = next->changes_.front();
-    if (!(mine.ref == theirs.ref) || !(mine.key == theirs.key))
-        return false;
-    mine.after = theirs.after;
+    mine.after = next->changes_.front().after;
     // Typed back to where it started: the step goes away.
     if (mine.after == mine.before)
         setObsolete(true);
@@ -53,12 +57,9 @@ bool FieldEditCommand::mergeWith(const QUndoCommand* other) {
 }
 
 bool FieldEditCommand::extend(const sl::FieldChange& next) {
-    if (sealed_ || !mergeable_ || changes_.size() != 1)
+    if (!continuesWith(next) || next.after == changes_.front().before)
         return false;
-    sl::FieldChange& mine = changes_.front();
-    if (!(mine.ref == next.ref) || !(mine.key == next.key) || next.after == mine.before)
-        return false;
-    mine.after = next.after;
+    changes_.front().after = next.after;
     doc_.applyFieldChanges({next}, true);
     return true;
 }

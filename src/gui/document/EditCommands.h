@@ -45,6 +45,9 @@ public:
     bool extend(const sl::FieldChange& next);
 
 private:
+    // A keystroke into the same field and item while this step is still open.
+    bool continuesWith(const sl::FieldChange& next) const;
+
     std::vector<sl::FieldChange> changes_;
     bool mergeable_;
 };

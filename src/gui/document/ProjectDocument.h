@@ -98,16 +98,6 @@ public:
     // The module, campaign, briefing and executable settings replaced by a
     // fresh read of the file, as one undo step.
     void reloadContent(std::unique_ptr<sl::Project> loaded, const QString& text);
-    // Used by the reload step: swaps the content with `other`.
-    void swapContent(sl::Project& other);
-
-    // Used by the commands.
-    void applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward);
-    void applyMission(int system, int mission, const MissionContent& content);
-    void restoreSelection(const sl::Selection& selection);
-    void applyCampaign(const sl::Campaign& content, bool loaded);
-    void swapBriefing(std::unique_ptr<sl::Briefing>& other, bool& otherLoaded);
-    int nextSerial() { return ++serial_; }
 
 signals:
     void projectReplaced();
@@ -125,6 +115,23 @@ signals:
     void contentReplaced();
 
 private:
+    // What the undo steps do when they are done and undone; nothing else
+    // changes the project behind the stack.
+    friend class DocumentCommand;
+    friend class FieldEditCommand;
+    friend class MissionSnapshotCommand;
+    friend class CampaignSnapshotCommand;
+    friend class BriefingSwapCommand;
+    friend class ReloadCommand;
+    void applyFieldChanges(const std::vector<sl::FieldChange>& changes, bool forward);
+    void applyMission(int system, int mission, const MissionContent& content);
+    void restoreSelection(const sl::Selection& selection);
+    void applyCampaign(const sl::Campaign& content, bool loaded);
+    void swapBriefing(std::unique_ptr<sl::Briefing>& other, bool& otherLoaded);
+    // Swaps the whole content with `other` (a reload).
+    void swapContent(sl::Project& other);
+    int nextSerial() { return ++serial_; }
+
     int stateOf(unsigned part) const;
     bool refuseEdit();
     void updateModified();
