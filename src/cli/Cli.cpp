@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/project/Project.h"
 #include "core/util/FileIO.h"
 #include "core/util/FileIdentity.h"
 #include "core/util/LoadError.h"
@@ -41,6 +42,23 @@ std::string textOption(const Args& a, const std::string& name) {
     if (!v)
         throw UsageError("--" + name + " is required");
     return *v;
+}
+
+uint32_t seedOption(const Args& a, std::optional<uint32_t> absent) {
+    if (absent && !a.value("seed"))
+        return *absent;
+    const std::string text = textOption(a, "seed");
+    uint32_t v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || p != end)
+        throw UsageError("--seed needs an integer from 0 to 4294967295, not \"" + text + "\"");
+    return v;
+}
+
+MissionTarget missionOption(const Args& a, const sl::Project& project) {
+    const sl::Limits& l = project.limits();
+    return {intOption(a, "system", 0, l.MaxSystem), intOption(a, "mission", 0, l.MaxMission)};
 }
 
 void allowOnly(const Args& a, std::initializer_list<const char*> values,

@@ -5,6 +5,7 @@
 #include "core/profile/GamesConfig.h"
 #include "core/project/ProjectLoader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,15 @@ struct UsageError : std::runtime_error {
 int intOption(const Args& a, const std::string& name, int lo, int hi);
 std::optional<int> optionalIntOption(const Args& a, const std::string& name, int lo, int hi);
 std::string textOption(const Args& a, const std::string& name);
+// --seed as an unsigned 32-bit number; `absent` when the option is not given
+// (without it, --seed is required).
+uint32_t seedOption(const Args& a, std::optional<uint32_t> absent = std::nullopt);
+// --system and --mission within the project's limits.
+struct MissionTarget {
+    int system = 0;
+    int mission = 0;
+};
+MissionTarget missionOption(const Args& a, const sl::Project& project);
 
 // Refuses options the command does not take (besides --game and --out).
 void allowOnly(const Args& a, std::initializer_list<const char*> values,

@@ -26,16 +26,6 @@ sl::GeneratorList listOption(const Args& a, const std::string& name, const std::
     return list;
 }
 
-uint32_t seedOption(const Args& a) {
-    const std::string text = textOption(a, "seed");
-    uint32_t v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || p != end)
-        throw UsageError("--seed needs an integer from 0 to 4294967295, not \"" + text + "\"");
-    return v;
-}
-
 int runGenerate(const Args& a) {
     allowOnly(a,
               {"system", "mission", "type", "player", "wingman", "navpoints", "waves", "extra-wingmen",
@@ -44,9 +34,7 @@ int runGenerate(const Args& a) {
     const uint32_t seed = seedOption(a);
     Session s;
     auto project = loadProject(a, 2, "generate needs PROJECT and OUT", Start::Open, s);
-    const sl::Limits& l = project->limits();
-    const int system = intOption(a, "system", 0, l.MaxSystem);
-    const int mission = intOption(a, "mission", 0, l.MaxMission);
+    const auto [system, mission] = missionOption(a, *project);
     const sl::EditorPresets presets = sl::loadEditorPresets(
         sl::editorPresetsFile(a.programDir), project->profile.Game, s.games.settings.MaxFileBytes);
 

@@ -14,16 +14,6 @@ namespace slcli {
 
 namespace {
 
-struct Target {
-    int system = 0;
-    int mission = 0;
-};
-
-Target missionOption(const Args& a, const sl::Project& p) {
-    const sl::Limits& l = p.limits();
-    return {intOption(a, "system", 0, l.MaxSystem), intOption(a, "mission", 0, l.MaxMission)};
-}
-
 // Trimmed, and refused when a section name cannot carry it.
 std::string nameOption(const Args& a) {
     const std::string name = sl::trim(textOption(a, "name"));
@@ -43,18 +33,6 @@ fs::path fileOption(const Args& a, const fs::path& fallback) {
     return f ? fs::path(*f) : fallback;
 }
 
-uint32_t seedOption(const Args& a) {
-    const std::optional<std::string> text = a.value("seed");
-    if (!text)
-        return sl::Random::clockSeed();
-    uint32_t v = 0;
-    const char* end = text->data() + text->size();
-    auto [p, ec] = std::from_chars(text->data(), end, v);
-    if (text->empty() || ec != std::errc() || p != end)
-        throw UsageError("--seed needs an integer from 0 to 4294967295, not \"" + *text + "\"");
-    return v;
-}
-
 void reportMissing(const std::string& name, const fs::path& file, const char* what) {
     std::fprintf(stderr, "slmed-cli: no template \"%s\" in %s; the %s is unchanged\n", name.c_str(),
                  file.string().c_str(), what);
@@ -70,7 +48,7 @@ int runRoute(const Args& a) {
         allowOnly(a, {"system", "mission", "name", "file"}, {"with-info"});
         const std::string name = nameOption(a);
         auto project = loadProject(rest, 1, "route save needs PROJECT", Start::Open, s);
-        const Target t = missionOption(a, *project);
+        const MissionTarget t = missionOption(a, *project);
         const fs::path file = fileOption(a, sl::routeTemplateFile(a.programDir, project->family()));
         sl::saveRouteTemplate(file, name, project->module->mission(t.system, t.mission), project->family(),
                               project->limits(), a.flag("with-info"), s.games.settings.MaxFileBytes);
@@ -81,7 +59,7 @@ int runRoute(const Args& a) {
         const std::string name = nameOption(a);
         const int mode = intOption(a, "mode", 0, 3);
         auto project = loadProject(rest, 2, "route load needs PROJECT and OUT", Start::Open, s);
-        const Target t = missionOption(a, *project);
+        const MissionTarget t = missionOption(a, *project);
         const fs::path file = fileOption(a, sl::routeTemplateFile(a.programDir, project->family()));
         if (!sl::loadRouteTemplate(file, name, static_cast<sl::RouteLoadMode>(mode), project->family(),
                                    project->limits(), s.games.settings.MissionConvert,
@@ -103,9 +81,9 @@ int runShip(const Args& a) {
     if (verb == "save") {
         allowOnly(a, {"system", "mission", "slot", "name", "file", "seed"}, {});
         const std::string name = nameOption(a);
-        sl::Random random(seedOption(a));
+        sl::Random random(seedOption(a, sl::Random::clockSeed()));
         auto project = loadProject(rest, 1, "ship save needs PROJECT", Start::Open, s);
-        const Target t = missionOption(a, *project);
+        const MissionTarget t = missionOption(a, *project);
         const int slot = intOption(a, "slot", 0, project->limits().MaxShipSlot);
         const fs::path file = fileOption(a, sl::shipTemplateFile(a.programDir, project->family()));
         const std::string section = sl::saveShipTemplate(
@@ -118,7 +96,7 @@ int runShip(const Args& a) {
         allowOnly(a, {"system", "mission", "slot", "name", "file"}, {});
         const std::string name = nameOption(a);
         auto project = loadProject(rest, 2, "ship apply needs PROJECT and OUT", Start::Open, s);
-        const Target t = missionOption(a, *project);
+        const MissionTarget t = missionOption(a, *project);
         const int slot = intOption(a, "slot", 0, project->limits().MaxShipSlot);
         const fs::path file = fileOption(a, sl::shipTemplateFile(a.programDir, project->family()));
         if (!sl::applyShipTemplate(
