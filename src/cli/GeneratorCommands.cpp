@@ -7,7 +7,6 @@
 #include "core/ini/IniDocument.h"
 #include "core/util/Random.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace slcli {

@@ -7,8 +7,8 @@
 #include "core/util/Random.h"
 #include "core/util/Text.h"
 
-#include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace slcli {
 
@@ -38,11 +38,18 @@ void reportMissing(const std::string& name, const fs::path& file, const char* wh
                  file.string().c_str(), what);
 }
 
-int runRoute(const Args& a) {
-    const std::string verb = a.positional.empty() ? std::string() : a.positional[0];
+// "route save ..." → "save" and the command line after it.
+std::pair<std::string, Args> splitVerb(const Args& a) {
     Args rest = a;
-    if (!rest.positional.empty())
-        rest.positional.erase(rest.positional.begin());
+    if (rest.positional.empty())
+        return {std::string(), rest};
+    std::string verb = rest.positional.front();
+    rest.positional.erase(rest.positional.begin());
+    return {verb, rest};
+}
+
+int runRoute(const Args& a) {
+    const auto [verb, rest] = splitVerb(a);
     Session s;
     if (verb == "save") {
         allowOnly(a, {"system", "mission", "name", "file"}, {"with-info"});
@@ -73,10 +80,7 @@ int runRoute(const Args& a) {
 }
 
 int runShip(const Args& a) {
-    const std::string verb = a.positional.empty() ? std::string() : a.positional[0];
-    Args rest = a;
-    if (!rest.positional.empty())
-        rest.positional.erase(rest.positional.begin());
+    const auto [verb, rest] = splitVerb(a);
     Session s;
     if (verb == "save") {
         allowOnly(a, {"system", "mission", "slot", "name", "file", "seed"}, {});
