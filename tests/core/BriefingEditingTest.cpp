@@ -17,14 +17,25 @@ std::string talking(int n) {
     return "IMG\\talking\\" + std::to_string(n) + ".png";
 }
 
-std::vector<std::string> paths(const PreviewScene& s) {
+// Where a picture lands on the 320x200 scene, as a designer describes it:
+// "full" for a picture laid over the whole scene, otherwise the third of the
+// width and the half of the height its corner falls in.
+std::string placeOf(const PreviewPicture& p) {
+    if (p.x == 0 && p.y == 0)
+        return "full";
+    const char* column = p.x < 100 ? "left" : p.x < 200 ? "centre" : "right";
+    return std::string(column) + (p.y < 60 ? " top" : " bottom");
+}
+
+// The scene's pictures from the bottom layer up, each with its place.
+std::vector<std::string> layers(const PreviewScene& s) {
     std::vector<std::string> out;
     for (const PreviewPicture& p : s.pictures)
-        out.push_back(p.path + "@" + std::to_string(p.x) + "," + std::to_string(p.y));
+        out.push_back(p.path + " " + placeOf(p));
     return out;
 }
-std::string at(const std::string& path, int x, int y) {
-    return path + "@" + std::to_string(x) + "," + std::to_string(y);
+std::string on(const std::string& path, const std::string& place) {
+    return path + " " + place;
 }
 
 } // namespace
@@ -36,7 +47,7 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
         std::vector<std::string> expected;
         bool map;
     } cases[] = {
-        {"bar talk", 3, 2, 4, 22, 0, 0, {at("IMG\\bar\\4.png", 0, 0), at(talking(22), 0, 0)}, false},
+        {"bar talk", 3, 2, 4, 22, 0, 0, {on("IMG\\bar\\4.png", "full"), on(talking(22), "full")}, false},
         {"debriefing, wingman 2 on the second expansion",
          1,
          1,
@@ -44,8 +55,9 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          10,
          2,
          2,
-         {at(block(6, 0), 0, 0), at(block(6, 2), 0, 0), at(block(6, 5), 0, 75), at(block(6, 8), 200, 35),
-          at(block(6, 7), 88, 8), at(block(6, 6), 12, 34), at(block(6, 15), 28, 11), at(talking(10), 0, 0)},
+         {on(block(6, 0), "full"), on(block(6, 2), "full"), on(block(6, 5), "left bottom"),
+          on(block(6, 8), "right top"), on(block(6, 7), "left top"), on(block(6, 6), "left top"),
+          on(block(6, 15), "left top"), on(talking(10), "full")},
          false},
         {"debriefing, wingman 2 elsewhere",
          1,
@@ -54,8 +66,9 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          11,
          2,
          0,
-         {at(block(6, 1), 0, 0), at(block(6, 2), 0, 0), at(block(6, 5), 0, 75), at(block(6, 8), 200, 35),
-          at(block(6, 7), 88, 8), at(block(6, 6), 12, 34), at(block(6, 16), 28, 8), at(talking(11), 0, 0)},
+         {on(block(6, 1), "full"), on(block(6, 2), "full"), on(block(6, 5), "left bottom"),
+          on(block(6, 8), "right top"), on(block(6, 7), "left top"), on(block(6, 6), "left top"),
+          on(block(6, 16), "left top"), on(talking(11), "full")},
          false},
         {"debriefing, unknown wingman",
          1,
@@ -64,8 +77,8 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          10,
          9,
          0,
-         {at(block(6, 2), 0, 0), at(block(6, 5), 0, 75), at(block(6, 8), 200, 35), at(block(6, 7), 88, 8),
-          at(block(6, 6), 12, 34), at(talking(10), 0, 0)},
+         {on(block(6, 2), "full"), on(block(6, 5), "left bottom"), on(block(6, 8), "right top"),
+          on(block(6, 7), "left top"), on(block(6, 6), "left top"), on(talking(10), "full")},
          false},
         {"briefing F 0",
          2,
@@ -74,9 +87,10 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          0,
          0,
          0,
-         {at(block(0, 4), 0, 0), at(block(0, 0), 0, 0), at(block(1, 10), 228, 45), at(block(5, 0), 38, 65),
-          at(block(5, 4), 227, 65), at(block(4, 0), 15, 95), at(block(4, 0), 109, 95),
-          at(block(4, 0), 203, 95), at(block(5, 2), 130, 65), at(talking(0), 0, 0)},
+         {on(block(0, 4), "full"), on(block(0, 0), "full"), on(block(1, 10), "right top"),
+          on(block(5, 0), "left bottom"), on(block(5, 4), "right bottom"), on(block(4, 0), "left bottom"),
+          on(block(4, 0), "centre bottom"), on(block(4, 0), "right bottom"), on(block(5, 2), "centre bottom"),
+          on(talking(0), "full")},
          false},
         {"briefing F 3",
          2,
@@ -85,8 +99,8 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          3,
          0,
          0,
-         {at(block(0, 5), 0, 0), at(block(0, 1), -57, 0), at(block(0, 2), 263, 0), at(block(2, 15), 210, 20),
-          at(block(0, 3), 270, 105), at(talking(3), 0, 0)},
+         {on(block(0, 5), "full"), on(block(0, 1), "left top"), on(block(0, 2), "right top"),
+          on(block(2, 15), "right top"), on(block(0, 3), "right bottom"), on(talking(3), "full")},
          false},
         {"navigation map",
          2,
@@ -95,8 +109,8 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          4,
          0,
          0,
-         {at("IMG\\COCKPIT\\COCKPIT.VGA-Block002NavigationBackground-Image000.png", 0, 0),
-          at(talking(4), 0, 0)},
+         {on("IMG\\COCKPIT\\COCKPIT.VGA-Block002NavigationBackground-Image000.png", "full"),
+          on(talking(4), "full")},
          true},
         {"briefing F 5",
          2,
@@ -105,9 +119,9 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          5,
          0,
          0,
-         {at(block(0, 0), 0, 0), at(block(1, 0), 236, 45), at(block(5, 0), 32, 15), at(block(5, 4), 220, 15),
-          at(block(4, 11), 15, 43), at(block(4, 11), 109, 43), at(block(4, 11), 203, 43),
-          at(block(5, 2), 130, 15), at(talking(5), 0, 0)},
+         {on(block(0, 0), "full"), on(block(1, 0), "right top"), on(block(5, 0), "left top"),
+          on(block(5, 4), "right top"), on(block(4, 11), "left top"), on(block(4, 11), "centre top"),
+          on(block(4, 11), "right top"), on(block(5, 2), "centre top"), on(talking(5), "full")},
          false},
         {"conversation 5 draws nothing", 2, 5, 0, 0, 0, 0, {}, false},
         {"funeral",
@@ -117,8 +131,8 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          17,
          0,
          0,
-         {at(talking(17), 0, 0), at(block(9, 0), 0, 0), at(block(9, 1), 0, 0), at(block(9, 2), 0, 0),
-          at(block(9, 8), 170, 67), at(block(9, 6), 170, 0), at(block(9, 7), 30, 0)},
+         {on(talking(17), "full"), on(block(9, 0), "full"), on(block(9, 1), "full"), on(block(9, 2), "full"),
+          on(block(9, 8), "centre bottom"), on(block(9, 6), "centre top"), on(block(9, 7), "left top")},
          false},
         {"funeral, character",
          0,
@@ -127,7 +141,7 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          25,
          0,
          0,
-         {at(talking(25), 0, 0), at(block(9, 10), 0, 0), at(block(9, 11), 0, 0)},
+         {on(talking(25), "full"), on(block(9, 10), "full"), on(block(9, 11), "full")},
          false},
         {"office",
          0,
@@ -136,9 +150,9 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          14,
          0,
          0,
-         {at(block(7, 1), 0, 0), at(talking(14), 0, 0), at(block(7, 3), 0, 0), at(block(7, 6), 0, 0)},
+         {on(block(7, 1), "full"), on(talking(14), "full"), on(block(7, 3), "full"), on(block(7, 6), "full")},
          false},
-        {"office, commander", 0, 1, 7, 9, 0, 0, {at(talking(9), 0, 0), at(block(7, 0), 0, 0)}, false},
+        {"office, commander", 0, 1, 7, 9, 0, 0, {on(talking(9), "full"), on(block(7, 0), "full")}, false},
         {"ceremony",
          0,
          2,
@@ -146,8 +160,8 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          84,
          0,
          0,
-         {at(block(10, 0), 0, 0), at(talking(20), 0, 0),
-          at("IMG\\talking\\TALKING.VGA-Block011-Image000.png", 0, 0)},
+         {on(block(10, 0), "full"), on(talking(20), "full"),
+          on("IMG\\talking\\TALKING.VGA-Block011-Image000.png", "full")},
          false},
         {"ceremony F 7",
          0,
@@ -156,14 +170,14 @@ TEST(BriefingPreview, ScenesByConversationAndCodes) {
          7,
          0,
          0,
-         {at(block(10, 1), 0, 0), at(block(8, 11), 0, 0), at(block(8, 12), 35, 54)},
+         {on(block(10, 1), "full"), on(block(8, 11), "full"), on(block(8, 12), "left top")},
          false},
         {"unused block", 0, 3, 0, 7, 0, 0, {}, false},
     };
     for (const Case& c : cases) {
         const PreviewScene scene =
             briefingPreview("IMG", c.system, c.conversation, c.background, c.foreground, c.wingman, c.game);
-        EXPECT_EQ(paths(scene), c.expected) << c.what;
+        EXPECT_EQ(layers(scene), c.expected) << c.what;
         EXPECT_EQ(scene.navigationMap, c.map) << c.what;
     }
 }
