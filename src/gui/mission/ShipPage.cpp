@@ -192,8 +192,8 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     table_->addSpin(formationSpin, {Field::Formation});
     for (const auto& [spin, key] : spins)
         table_->addSpin(spin, key);
-    table_->addSpin(findChild<QSpinBox*>(QStringLiteral("SpinEdit19")), {Field::AlternateShip});
-    table_->addSpin(findChild<QSpinBox*>(QStringLiteral("SpinEdit20")), {Field::ShipTypeNumber});
+    table_->addSpin(alternateShipSpin_, {Field::AlternateShip});
+    table_->addSpin(typeNumberSpin_, {Field::ShipTypeNumber});
     table_->addText(shipNameEdit_, {Field::ShipName});
     table_->addList(characterList_, characterLabel_, {Field::Character}, 0, false);
     table_->addList(flightLeaderList_, flightLeaderLabel_, {Field::FlightLeader});
@@ -254,16 +254,16 @@ QWidget* ShipPage::buildOrders() {
 QWidget* ShipPage::buildSecondFamily() {
     secondFamilyBox_ = named(new QGroupBox(QStringLiteral("SL2")), "GroupBox7");
     auto* g7 = new QGridLayout(secondFamilyBox_);
-    QSpinBox* alternateShipSpin = makeSpin("SpinEdit19", -kWide, kWide);
-    QSpinBox* typeNumberSpin = makeSpin("SpinEdit20", -kWide, kWide);
+    alternateShipSpin_ = makeSpin("SpinEdit19", -kWide, kWide);
+    typeNumberSpin_ = makeSpin("SpinEdit20", -kWide, kWide);
     shipNameEdit_ = named(new QLineEdit, "Edit3");
     guardTextEdit(shipNameEdit_);
     characterList_ = makeList("SetCharacter");
     characterLabel_ = makeLabel("Label109", tr("Character"));
     g7->addWidget(makeLabel("Label110", tr("AltShip")), 0, 0);
-    g7->addWidget(alternateShipSpin, 0, 1);
+    g7->addWidget(alternateShipSpin_, 0, 1);
     g7->addWidget(makeLabel("Label111", tr("Type")), 0, 2);
-    g7->addWidget(typeNumberSpin, 0, 3);
+    g7->addWidget(typeNumberSpin_, 0, 3);
     g7->addWidget(makeLabel("Label112", tr("Name")), 1, 0);
     g7->addWidget(shipNameEdit_, 1, 1);
     g7->addWidget(characterLabel_, 1, 2);

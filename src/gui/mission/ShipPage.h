@@ -66,6 +66,8 @@ private:
     QComboBox* targetSlotList_ = nullptr;
     QComboBox* targetNavPointList_ = nullptr;
     QGroupBox* secondFamilyBox_ = nullptr;
+    QSpinBox* alternateShipSpin_ = nullptr;
+    QSpinBox* typeNumberSpin_ = nullptr;
     QLineEdit* shipNameEdit_ = nullptr;
     QComboBox* characterList_ = nullptr;
     QLabel* characterLabel_ = nullptr;
