@@ -408,6 +408,8 @@ const char* kindName(Scope scope) {
         return "campaignmission";
     case Scope::DialogLine:
         return "line";
+    case Scope::MapEntry:
+        return "map";
     }
     return "";
 }
@@ -493,6 +495,9 @@ std::string problemPlace(const Problem& p) {
     case Scope::FlightPlan:
         place += " FlightPlan" + std::to_string(r.item);
         break;
+    case Scope::MapEntry:
+        place += " Map" + std::to_string(r.item);
+        break;
     case Scope::DialogLine:
         place += " Conversation" + std::to_string(r.item / kDialogLineCapacity) + " Line" +
                  std::to_string(r.item % kDialogLineCapacity);
@@ -531,6 +536,10 @@ ProblemLocation locateProblem(const Problem& p, const Project& project) {
         break;
     case Scope::FlightPlan:
         where.item = ProblemLocation::Item::FlightPlan;
+        where.number = r.item;
+        break;
+    case Scope::MapEntry:
+        where.item = ProblemLocation::Item::MapEntry;
         where.number = r.item;
         break;
     case Scope::ShipSlot:
@@ -574,6 +583,9 @@ std::string problemWhere(const Problem& p, const Project& project) {
         break;
     case ProblemLocation::Item::FlightPlan:
         out += ", flight plan " + std::to_string(w.number);
+        break;
+    case ProblemLocation::Item::MapEntry:
+        out += ", map entry " + std::to_string(w.number);
         break;
     case ProblemLocation::Item::Slot:
         out += ", slot " + std::to_string(w.number);

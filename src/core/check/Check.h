@@ -37,7 +37,7 @@ std::string problemLine(const Problem& problem);
 // mission (system 0: the conversation block), the nav point, slot or
 // dialogue line as their lists number them, and the field by its name.
 struct ProblemLocation {
-    enum class Item { None, NavPoint, FlightPlan, Slot, Line };
+    enum class Item { None, NavPoint, FlightPlan, Slot, Line, MapEntry };
     int system = 0;
     std::string systemName; // the project's name for it; may be empty
     int mission = -1;       // -1: the field belongs to the whole system

@@ -124,6 +124,7 @@ constexpr std::array<FieldRow, static_cast<size_t>(Field::Count)> kFields{{
     {Scope::DialogLine, 1, "Dialog text", "Text", false, nullptr, text<&DialogLine::Text>},
     {Scope::DialogLine, 1, "Lip sync text", "", false, nullptr, text<&DialogLine::LipSyncText>},
     {Scope::DialogLine, 1, "Facial expressions", "", false, nullptr, text<&DialogLine::FacialExpressions>},
+    {Scope::MapEntry, 1, "Map label", "Label", false, nullptr, text<&MissionMapItem::Label>},
 }};
 // clang-format on
 
@@ -145,6 +146,8 @@ void* moduleRecord(Module& module, const ItemRef& ref) {
         return &module.mission(ref.system, ref.mission).Info;
     case Scope::ShipSlot:
         return &module.mission(ref.system, ref.mission).Ships[i];
+    case Scope::MapEntry:
+        return &module.mission(ref.system, ref.mission).Map[i];
     default:
         return nullptr;
     }
@@ -189,6 +192,10 @@ std::string fieldName(FieldKey key) {
     return name;
 }
 
+const char* fieldBaseName(Field field) {
+    return field == Field::Count ? "" : info(field).name;
+}
+
 std::string fieldCode(FieldKey key) {
     if (key.field == Field::Count)
         return {};
@@ -227,6 +234,8 @@ bool isValid(const Limits& l, const ItemRef& ref, FieldKey key) {
         const int c = ref.item / kDialogLineCapacity, k = ref.item % kDialogLineCapacity;
         return c <= l.MaxBriefing && c < kConversationCapacity && k <= l.MaxBriefingConversation;
     }
+    case Scope::MapEntry:
+        return ref.item >= 0 && ref.item < kMapEntryCount;
     default:
         return true;
     }

@@ -20,7 +20,8 @@ enum class Scope {
     System,
     CampaignSystem,
     CampaignMission,
-    DialogLine // item: conversation * kDialogLineCapacity + line
+    DialogLine, // item: conversation * kDialogLineCapacity + line
+    MapEntry    // second family: item is the mission map entry
 };
 
 // Every field a window edits. Array fields take an index (`FieldKey::sub`).
@@ -98,6 +99,8 @@ enum class Field {
     LineText,
     LineLipSync,
     LineFacial,
+    // Mission map entry (second family).
+    MapLabel,
     Count
 };
 
@@ -121,6 +124,8 @@ Scope scopeOf(Field field);
 bool isTextField(Field field);
 // A short human name for undo texts and reports ("Nav point name", "Convoy ship 3").
 std::string fieldName(FieldKey key);
+// The name alone, without the index or axis fieldName adds.
+const char* fieldBaseName(Field field);
 // The field's name in the project file as reports show it ("Ships[2]", "WingLeader");
 // empty for fields reports never name.
 std::string fieldCode(FieldKey key);

@@ -79,6 +79,7 @@ void MainWindow::goToProblem(const sl::Problem& problem) {
         sel.navPoint = ref.item;
         break;
     case sl::Scope::MissionInfo:
+    case sl::Scope::MapEntry: // no page shows the map: its mission's info page
         sel.tab = 0;
         sel.page = 1;
         break;

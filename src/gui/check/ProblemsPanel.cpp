@@ -63,6 +63,9 @@ QString ProblemsPanel::placeText(const sl::Problem& problem) const {
     case sl::ProblemLocation::Item::FlightPlan:
         parts << tr("flight plan %1").arg(w.number);
         break;
+    case sl::ProblemLocation::Item::MapEntry:
+        parts << tr("map entry %1").arg(w.number);
+        break;
     case sl::ProblemLocation::Item::Slot:
         parts << tr("Slot %1").arg(w.number);
         break;
