@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,9 +57,15 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     setObjectName(QStringLiteral("TabSheet7Content"));
     table_ = new BindingTable(
         doc_, prompts_, [this](sl::Scope scope) { return doc_.currentRef(scope); }, this);
+    // The form and the preview side by side; each scrolls rather than
+    // widening the window.
     auto* outer = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    outer->addLayout(left, 3);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* split = named(new QSplitter(Qt::Horizontal), "BriefingSplitter");
+    split->setChildrenCollapsible(false);
+    outer->addWidget(split);
+    auto* form = new QWidget;
+    auto* left = new QVBoxLayout(form);
 
     auto* lists = new QGridLayout;
     systemList_ = makeList("ComboBox3");
@@ -103,12 +110,16 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     left->addLayout(files);
     left->addStretch(1);
 
-    auto* right = new QVBoxLayout;
+    auto* previewSide = new QWidget;
+    auto* right = new QVBoxLayout(previewSide);
     right->addWidget(makeLabel("Label90", tr("Preview")));
     preview_ = new ScenePreview;
     right->addWidget(preview_);
     right->addStretch(1);
-    outer->addLayout(right, 2);
+    split->addWidget(scrolled(form));
+    split->addWidget(scrolled(previewSide));
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
 
     // The scene tests.
     testMenu_ = named(new QMenu(this), "PopupMenu11");

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <limits>
@@ -89,6 +90,14 @@ private:
 void guardWheel(QWidget* w) {
     w->setFocusPolicy(Qt::StrongFocus);
     w->installEventFilter(WheelGuard::instance());
+}
+
+QWidget* scrolled(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
 }
 
 QComboBox* makeList(const char* name) {

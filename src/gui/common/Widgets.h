@@ -32,6 +32,9 @@ template <typename W> W* named(W* w, const char* name) {
 // Lists and spin boxes made here take the wheel only when focused; spin boxes
 // clamp a typed number outside their range when the edit ends.
 void guardWheel(QWidget* w);
+// A frameless scroll area around a form, so the form scrolls rather than
+// growing the window past the screen.
+QWidget* scrolled(QWidget* content);
 QComboBox* makeList(const char* name);
 QSpinBox* makeSpin(const char* name, int minimum, int maximum, int step = 1);
 QLabel* makeLabel(const char* name, const QString& caption);

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -165,14 +164,6 @@ QToolButton* makeItemButton(const char* name, const QString& text, const QString
     b->setToolTip(hint);
     b->setAutoRaise(true);
     return b;
-}
-
-QWidget* scrolled(QWidget* content) {
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
 }
 
 } // namespace slgui

@@ -74,7 +74,6 @@ QStringList navPointNames(const sl::Project& project, const sl::Mission& mission
 void fillValueList(QComboBox* box, const std::vector<std::string>& items, bool withNone);
 std::vector<std::string> numberedEntries(const char* prefix, int last);
 QWidget* withHelp(QWidget* field, QToolButton* help);
-QWidget* scrolled(QWidget* content);
 // A list with a row of small buttons above it.
 QWidget* withButtons(QWidget* list, const std::vector<QToolButton*>& buttons);
 QToolButton* makeItemButton(const char* name, const QString& text, const QString& hint);
