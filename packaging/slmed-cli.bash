@@ -36,7 +36,7 @@ _slmed_cli() {
     local i cmd="" sub=""
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --asteroids | --mines | --with-info | --json | --force) ;;
+            --asteroids | --mines | --with-info | --json | --force | --regex | --case | --word) ;;
             --*) ((i++)) ;;
             *)
                 if [[ -z $cmd ]]; then
@@ -52,7 +52,7 @@ _slmed_cli() {
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--program-dir --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "games new resave export text check route ship generate" -- "$cur"))
+            COMPREPLY=($(compgen -W "games new resave export text check route ship generate find replace diff dump" -- "$cur"))
         fi
         return
     fi
@@ -63,6 +63,10 @@ _slmed_cli() {
         new | resave) opts="--game --force" ;;
         export) opts="--game --out" ;;
         check) opts="--game --json" ;;
+        find) opts="--game --regex --case --word --json" ;;
+        replace) opts="--game --regex --case --word --force" ;;
+        diff) opts="--game --json" ;;
+        dump) opts="--game" ;;
         text)
             [[ -z $sub ]] && { COMPREPLY=($(compgen -W "export" -- "$cur")); return; }
             opts="--game --out"

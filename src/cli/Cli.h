@@ -92,5 +92,6 @@ void addCheckCommands(Registry& r);
 void addTextCommands(Registry& r);
 void addTemplateCommands(Registry& r);
 void addGeneratorCommands(Registry& r);
+void addSearchCommands(Registry& r);
 
 } // namespace slcli

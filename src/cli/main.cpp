@@ -24,6 +24,7 @@ const Registry& registry() {
         addCheckCommands(all);
         addTemplateCommands(all);
         addGeneratorCommands(all);
+        addSearchCommands(all);
         return all;
     }();
     return r;
@@ -38,7 +39,7 @@ std::string usageText() {
             "Commands that save a project refuse a file an editor has open; --force\n"
             "writes it all the same.\n"
             "Exit status: 0 success, 1 load, format or write error, 2 usage error,\n"
-            "3 check found problems.\n"
+            "3 check found problems or find found nothing, 4 diff found differences.\n"
             "The program directory is the executable's directory when that holds\n"
             "Data/games.ini; an installed slmed-cli uses $XDG_DATA_HOME/slmed (default\n"
             "~/.local/share/slmed), filled from the installed data on first use;\n"
@@ -65,9 +66,19 @@ int run(int argc, char** argv) {
     a.programDir = sl::executableDir(argc > 0 ? argv[0] : nullptr);
     bool programDirGiven = false;
     std::vector<std::string> args(argv + 1, argv + argc);
+    bool optionsEnded = false;
     try {
         for (size_t i = 0; i < args.size(); ++i) {
             const std::string& arg = args[i];
+            // After "--" everything is positional: a search text may start with "-".
+            if (optionsEnded || arg == "--") {
+                if (optionsEnded && a.command.empty())
+                    a.command = arg;
+                else if (optionsEnded)
+                    a.positional.push_back(arg);
+                optionsEnded = true;
+                continue;
+            }
             auto value = [&](const std::string& name) -> std::string {
                 if (i + 1 >= args.size())
                     throw UsageError(name + " needs a value");
