@@ -285,6 +285,33 @@
         </message>
     </context>
     <context>
+        <name>ResultGroups</name>
+        <message>
+            <source>nav point %1</source>
+            <translation>nav point %1</translation>
+        </message>
+        <message>
+            <source>nav point %1 (%2)</source>
+            <translation>nav point %1 (%2)</translation>
+        </message>
+        <message>
+            <source>flight plan %1</source>
+            <translation>flight plan %1</translation>
+        </message>
+        <message>
+            <source>Slot %1</source>
+            <translation>Slot %1</translation>
+        </message>
+        <message>
+            <source>map entry %1</source>
+            <translation>map entry %1</translation>
+        </message>
+        <message>
+            <source>System %1</source>
+            <translation>System %1</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::BriefingImportDialog</name>
         <message>
             <source>Import</source>
@@ -683,6 +710,37 @@
         </message>
     </context>
     <context>
+        <name>slgui::CompareWindow</name>
+        <message>
+            <source>Compare with %1</source>
+            <translation>Compare with %1</translation>
+        </message>
+        <message>
+            <source>Where</source>
+            <translation>Where</translation>
+        </message>
+        <message>
+            <source>Old value</source>
+            <translation>Old value</translation>
+        </message>
+        <message>
+            <source>New value</source>
+            <translation>New value</translation>
+        </message>
+        <message>
+            <source>Nothing to compare.</source>
+            <translation>Nothing to compare.</translation>
+        </message>
+        <message>
+            <source>The open project and %1 are the same.</source>
+            <translation>The open project and %1 are the same.</translation>
+        </message>
+        <message>
+            <source>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</source>
+            <translation>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::ConversationImportDialog</name>
         <message>
             <source>Import</source>
@@ -843,6 +901,87 @@ Test anyway?</numerusform>
         <message>
             <source>Test run dropped: another project was opened.</source>
             <translation>Test run dropped: another project was opened.</translation>
+        </message>
+    </context>
+    <context>
+        <name>slgui::FindPanel</name>
+        <message>
+            <source>Find:</source>
+            <translation>Find:</translation>
+        </message>
+        <message>
+            <source>Regular expression</source>
+            <translation>Regular expression</translation>
+        </message>
+        <message>
+            <source>Match case</source>
+            <translation>Match case</translation>
+        </message>
+        <message>
+            <source>Whole words</source>
+            <translation>Whole words</translation>
+        </message>
+        <message>
+            <source>Replace with:</source>
+            <translation>Replace with:</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <source>Replace the selected match</source>
+            <translation>Replace the selected match</translation>
+        </message>
+        <message>
+            <source>Replace all</source>
+            <translation>Replace all</translation>
+        </message>
+        <message>
+            <source>Replace every match, as one undo step</source>
+            <translation>Replace every match, as one undo step</translation>
+        </message>
+        <message>
+            <source>Where</source>
+            <translation>Where</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Double-click a match to go to its field</source>
+            <translation>Double-click a match to go to its field</translation>
+        </message>
+        <message>
+            <source>The search cannot be used: %1</source>
+            <translation>The search cannot be used: %1</translation>
+        </message>
+        <message>
+            <source>No project open.</source>
+            <translation>No project open.</translation>
+        </message>
+        <message>
+            <source>Type what to find.</source>
+            <translation>Type what to find.</translation>
+        </message>
+        <message>
+            <source>Nothing found.</source>
+            <translation>Nothing found.</translation>
+        </message>
+        <message>
+            <source>%1 match(es). Double-click one to go to its field.</source>
+            <translation>%1 match(es). Double-click one to go to its field.</translation>
+        </message>
+        <message>
+            <source>Nothing was replaced: these fields cannot take the new text:
+%1</source>
+            <translation>Nothing was replaced: these fields cannot take the new text:
+%1</translation>
+        </message>
+        <message>
+            <source>Select the match to replace.</source>
+            <translation>Select the match to replace.</translation>
         </message>
     </context>
     <context>
@@ -1304,6 +1443,42 @@ This project is for %2; open it with that game?</translation>
             <source>The recovery copy was moved to %1</source>
             <translation>The recovery copy was moved to %1</translation>
         </message>
+        <message>
+            <source>Find</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>Find...</source>
+            <translation>Find...</translation>
+        </message>
+        <message>
+            <source>Replace...</source>
+            <translation>Replace...</translation>
+        </message>
+        <message>
+            <source>Compare with saved file</source>
+            <translation>Compare with saved file</translation>
+        </message>
+        <message>
+            <source>Compare with...</source>
+            <translation>Compare with...</translation>
+        </message>
+        <message>
+            <source>The project has not been saved to a file yet.</source>
+            <translation>The project has not been saved to a file yet.</translation>
+        </message>
+        <message>
+            <source>the saved file</source>
+            <translation>the saved file</translation>
+        </message>
+        <message>
+            <source>Compare with</source>
+            <translation>Compare with</translation>
+        </message>
+        <message>
+            <source>Projects (*.ini)</source>
+            <translation>Projects (*.ini)</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>
@@ -1630,6 +1805,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Slot %1</source>
             <translation>Slot %1</translation>
+        </message>
+        <message>
+            <source>map entry %1</source>
+            <translation>map entry %1</translation>
         </message>
     </context>
     <context>

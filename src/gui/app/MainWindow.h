@@ -41,6 +41,8 @@ class ProjectDocument;
 class ProjectFileGuard;
 class CampaignTab;
 class ExportRunner;
+class CompareWindow;
+class FindPanel;
 class RunGameDialog;
 class Launcher;
 class MissionTab;
@@ -76,11 +78,18 @@ public:
     ExportRunner* exportRunner() const { return exportRunner_; }
     ProblemsPanel* problemsPanel() const { return problems_; }
     NavMapPanel* navMap() const { return navMap_; }
+    FindPanel* findPanel() const { return find_; }
+    CompareWindow* compareWindow() const { return compare_; }
 
     // Selects what a problem is about (system, mission, tab, page, item) and
     // puts the focus on its field.
     void goToProblem(const sl::Problem& problem);
     TemplateCommands* templateCommands() const { return templates_; }
+    // Find (replace: with the replace row) in the find dock (MainWindowSearch.cpp).
+    void startFind(bool replace);
+    // The open project against its file on disk, or against another project.
+    void compareWithSavedFile();
+    void compareWithFile();
 
     // Shows the run dialog (modal unless tests ask otherwise).
     void showRunDialog();
@@ -146,6 +155,9 @@ private:
                      const std::function<void(const std::exception&)>& failed = {});
     void buildToolBar();
     void buildDocks();
+    void buildFindDock();
+    void showComparison(const QString& file, const QString& name);
+    void goToField(const sl::ItemRef& ref, sl::FieldKey key);
     // Every window's texts in the installed language.
     void retranslate();
     QWidget* buildTopBar();
@@ -213,6 +225,8 @@ private:
     ExportRunner* exportRunner_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     NavMapPanel* navMap_ = nullptr;
+    FindPanel* find_ = nullptr;
+    CompareWindow* compare_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     TemplateCommands* templates_ = nullptr;
     bool modalRunDialog_ = true;

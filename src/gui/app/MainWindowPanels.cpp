@@ -60,6 +60,7 @@ void MainWindow::buildDocks() {
     showMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_8));
     viewMenu_->addAction(showProblems);
     viewMenu_->addAction(showMap);
+    buildFindDock();
 }
 
 void MainWindow::goToProblem(const sl::Problem& problem) {
