@@ -56,6 +56,8 @@ const Full& full() {
         bench::fillBriefing(*out.project->briefing, out.project->limits());
         out.file = bench::scratchDir() / "search_full.ini";
         sl::SaveProject(out.file, *out.project);
+        // Both as read from the file, as the editor compares them.
+        out.project = sl::OpenProject(context(out), 0, out.file);
         out.changed = sl::OpenProject(context(out), 0, out.file);
         out.changed->module->mission(30, 11).Ships[61].Side += 1;
         out.changed->briefing->conversation(15, 5, 3).Lines[50].Text += " (changed)";

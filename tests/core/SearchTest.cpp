@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <set>
@@ -382,3 +383,23 @@ TEST(Dump, OneLinePerValueAndOneChangedLinePerChange) {
 }
 
 } // namespace
+
+// Another profile's limits: the values past the smaller ones are absent on that side.
+TEST(Compare, LargerLimitsOnOneSideListTheExtraValuesAsNew) {
+    const auto a = textProject(GameFamily::Sl1);
+    auto b = textProject(GameFamily::Sl1);
+    b->profile.limits.MaxMission = 2;
+    b->module->mission(2, 2).Info.WingName = "Extra";
+    const std::vector<Difference> d = CompareProjects(*a, *b);
+    ASSERT_FALSE(d.empty());
+    for (const Difference& x : d) {
+        EXPECT_EQ(x.ref.mission, 2);
+        EXPECT_FALSE(x.before.has_value());
+        EXPECT_TRUE(x.after.has_value());
+    }
+    const auto wing = std::find_if(d.begin(), d.end(), [](const Difference& x) {
+        return x.ref.system == 2 && x.id.key.field == Field::WingName;
+    });
+    ASSERT_NE(wing, d.end());
+    EXPECT_EQ(std::get<std::string>(*wing->after), "Extra");
+}

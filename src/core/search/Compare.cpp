@@ -3,7 +3,9 @@
 #include "core/project/Project.h"
 #include "core/search/Search.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
 namespace sl {
 
@@ -30,19 +32,85 @@ void appendJsonValue(std::string& out, const std::optional<FieldValue>& v) {
         appendJsonString(out, std::get<std::string>(*v));
 }
 
+// Records that are equal as a whole hold equal values, when both projects
+// save the same fields: most of two versions of a project is the same, and
+// comparing whole missions and conversations first skips nearly every field.
+class SameRecords {
+public:
+    SameRecords(const Project& a, const Project& b) : a_(a), b_(b) {
+        const Limits& la = a.limits();
+        const Limits& lb = b.limits();
+        usable_ = a.family() == b.family() && la.MaxSystem == lb.MaxSystem &&
+                  la.MaxMission == lb.MaxMission && la.MaxWeypoint == lb.MaxWeypoint &&
+                  la.MaxShipSlot == lb.MaxShipSlot && la.MaxFlightPlan == lb.MaxFlightPlan &&
+                  la.MaxBriefing == lb.MaxBriefing &&
+                  la.MaxBriefingConversation == lb.MaxBriefingConversation;
+    }
+
+    bool same(const ItemRef& ref) {
+        if (!usable_ || ref.system < 0 || ref.system >= kSystemCapacity || ref.mission < 0 ||
+            ref.mission >= kMissionCapacity)
+            return false;
+        const auto s = static_cast<size_t>(ref.system), m = static_cast<size_t>(ref.mission);
+        switch (ref.scope) {
+        case Scope::MissionInfo:
+        case Scope::NavPoint:
+        case Scope::FlightPlan:
+        case Scope::ShipSlot:
+        case Scope::MapEntry:
+            return memo(mission_[s][m], [&] {
+                return a_.module->mission(ref.system, ref.mission) ==
+                       b_.module->mission(ref.system, ref.mission);
+            });
+        case Scope::CampaignMission:
+            return a_.campaign->mission(ref.system, ref.mission) ==
+                   b_.campaign->mission(ref.system, ref.mission);
+        case Scope::DialogLine: {
+            const int c = ref.item / kDialogLineCapacity;
+            if (c < 0 || c >= kConversationCapacity)
+                return false;
+            return memo(conversation_[s][m][static_cast<size_t>(c)], [&] {
+                return a_.briefing->conversation(ref.system, ref.mission, c) ==
+                       b_.briefing->conversation(ref.system, ref.mission, c);
+            });
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // 0 not known yet, 1 different, 2 the same.
+    template <class F> static bool memo(uint8_t& slot, F&& equal) {
+        if (slot == 0)
+            slot = equal() ? 2 : 1;
+        return slot == 2;
+    }
+    const Project& a_;
+    const Project& b_;
+    bool usable_ = false;
+    uint8_t mission_[kSystemCapacity][kMissionCapacity] = {};
+    uint8_t conversation_[kSystemCapacity][kMissionCapacity][kConversationCapacity] = {};
+};
+
 } // namespace
 
 std::vector<Difference> CompareProjects(const Project& before, const Project& after) {
     std::vector<Difference> out;
+    auto same = std::make_unique<SameRecords>(before, after);
     forEachField(
         walkOf(before, after),
         [&](const ItemRef& ref, const FieldId& id) {
+            if (same->same(ref))
+                return;
             const ValueView a = valueOf(before, ref, id);
             const ValueView b = valueOf(after, ref, id);
             if (!(a == b))
                 out.push_back({ref, id, held(a), held(b)});
         },
-        [&](const ItemRef& line) { return lineSaved(before, line) || lineSaved(after, line); });
+        [&](const ItemRef& line) {
+            return !same->same(line) && (lineSaved(before, line) || lineSaved(after, line));
+        });
     return out;
 }
 
