@@ -91,6 +91,277 @@
         </message>
     </context>
     <context>
+        <name>FieldNames</name>
+        <message>
+            <source>Nav point name</source>
+            <translation>Nav point name</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Wave</translation>
+        </message>
+        <message>
+            <source>Nav point position</source>
+            <translation>Nav point position</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Nav point ship type</source>
+            <translation>Nav point ship type</translation>
+        </message>
+        <message>
+            <source>Nav point ship</source>
+            <translation>Nav point ship</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Trigger</translation>
+        </message>
+        <message>
+            <source>Trigger nav point</source>
+            <translation>Trigger nav point</translation>
+        </message>
+        <message>
+            <source>Flight plan text</source>
+            <translation>Flight plan text</translation>
+        </message>
+        <message>
+            <source>Objective</source>
+            <translation>Objective</translation>
+        </message>
+        <message>
+            <source>Objective target</source>
+            <translation>Objective target</translation>
+        </message>
+        <message>
+            <source>Initial nav point</source>
+            <translation>Initial nav point</translation>
+        </message>
+        <message>
+            <source>Carrier</source>
+            <translation>Carrier</translation>
+        </message>
+        <message>
+            <source>Mission unknown</source>
+            <translation>Mission unknown</translation>
+        </message>
+        <message>
+            <source>Player ship</source>
+            <translation>Player ship</translation>
+        </message>
+        <message>
+            <source>Convoy ship</source>
+            <translation>Convoy ship</translation>
+        </message>
+        <message>
+            <source>Take-off ship</source>
+            <translation>Take-off ship</translation>
+        </message>
+        <message>
+            <source>Landing ship</source>
+            <translation>Landing ship</translation>
+        </message>
+        <message>
+            <source>Wing name</source>
+            <translation>Wing name</translation>
+        </message>
+        <message>
+            <source>Ship type</source>
+            <translation>Ship type</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Order</translation>
+        </message>
+        <message>
+            <source>Side</source>
+            <translation>Side</translation>
+        </message>
+        <message>
+            <source>Pilot</source>
+            <translation>Pilot</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Wing leader</source>
+            <translation>Wing leader</translation>
+        </message>
+        <message>
+            <source>Flight leader</source>
+            <translation>Flight leader</translation>
+        </message>
+        <message>
+            <source>Ship position</source>
+            <translation>Ship position</translation>
+        </message>
+        <message>
+            <source>Ship orientation</source>
+            <translation>Ship orientation</translation>
+        </message>
+        <message>
+            <source>Ship nav point</source>
+            <translation>Ship nav point</translation>
+        </message>
+        <message>
+            <source>Formation</source>
+            <translation>Formation</translation>
+        </message>
+        <message>
+            <source>Formation slot</source>
+            <translation>Formation slot</translation>
+        </message>
+        <message>
+            <source>Unknown 1</source>
+            <translation>Unknown 1</translation>
+        </message>
+        <message>
+            <source>Unknown 3</source>
+            <translation>Unknown 3</translation>
+        </message>
+        <message>
+            <source>Unknown 4</source>
+            <translation>Unknown 4</translation>
+        </message>
+        <message>
+            <source>Unknown 5</source>
+            <translation>Unknown 5</translation>
+        </message>
+        <message>
+            <source>Ship target</source>
+            <translation>Ship target</translation>
+        </message>
+        <message>
+            <source>Ship name</source>
+            <translation>Ship name</translation>
+        </message>
+        <message>
+            <source>Alternate ship</source>
+            <translation>Alternate ship</translation>
+        </message>
+        <message>
+            <source>Ship type number</source>
+            <translation>Ship type number</translation>
+        </message>
+        <message>
+            <source>Character</source>
+            <translation>Character</translation>
+        </message>
+        <message>
+            <source>System name</source>
+            <translation>System name</translation>
+        </message>
+        <message>
+            <source>Wingman</source>
+            <translation>Wingman</translation>
+        </message>
+        <message>
+            <source>Cutscene</source>
+            <translation>Cutscene</translation>
+        </message>
+        <message>
+            <source>Missions active</source>
+            <translation>Missions active</translation>
+        </message>
+        <message>
+            <source>Success score</source>
+            <translation>Success score</translation>
+        </message>
+        <message>
+            <source>Success system</source>
+            <translation>Success system</translation>
+        </message>
+        <message>
+            <source>Success ship</source>
+            <translation>Success ship</translation>
+        </message>
+        <message>
+            <source>Failure system</source>
+            <translation>Failure system</translation>
+        </message>
+        <message>
+            <source>Failure ship</source>
+            <translation>Failure ship</translation>
+        </message>
+        <message>
+            <source>Left seat</source>
+            <translation>Left seat</translation>
+        </message>
+        <message>
+            <source>Right seat</source>
+            <translation>Right seat</translation>
+        </message>
+        <message>
+            <source>Background image</source>
+            <translation>Background image</translation>
+        </message>
+        <message>
+            <source>Background rotation</source>
+            <translation>Background rotation</translation>
+        </message>
+        <message>
+            <source>Medal</source>
+            <translation>Medal</translation>
+        </message>
+        <message>
+            <source>Medal score</source>
+            <translation>Medal score</translation>
+        </message>
+        <message>
+            <source>Flight path score</source>
+            <translation>Flight path score</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Background</translation>
+        </message>
+        <message>
+            <source>Foreground</source>
+            <translation>Foreground</translation>
+        </message>
+        <message>
+            <source>Text colour</source>
+            <translation>Text colour</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Delay</translation>
+        </message>
+        <message>
+            <source>Commands</source>
+            <translation>Commands</translation>
+        </message>
+        <message>
+            <source>Dialog text</source>
+            <translation>Dialog text</translation>
+        </message>
+        <message>
+            <source>Lip sync text</source>
+            <translation>Lip sync text</translation>
+        </message>
+        <message>
+            <source>Facial expressions</source>
+            <translation>Facial expressions</translation>
+        </message>
+        <message>
+            <source>Map label</source>
+            <translation>Map label</translation>
+        </message>
+        <message>
+            <source>%1 (nav %2)</source>
+            <translation>%1 (nav %2)</translation>
+        </message>
+    </context>
+    <context>
         <name>Messages</name>
         <message>
             <source>-1 - Nic; Dla SL,VR1,VR2 : 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; Jeżeli posiadamy VR1 to : 3 - MIDGAME.V03; 4 - MIDGAME.V04; 5  - MIDGAME.V05; Jeżeli posiadamy VR2 to : 6  - MIDGAME.V06; 7  - MIDGAME.V07; 8  - MIDGAME.V08; Tylko dla SL : 64 - zakończenie gry sukcesem; 65 - zakończenie gry porażką; Dla VR2 można tworzyć nowe pliki MIDGAME. Ich numeracja jest od 0 do 99. np MIDGAME.V10, MIDGAME.V56 itd.</source>
@@ -321,6 +592,22 @@
             <source>Import briefing</source>
             <translation>Import briefing</translation>
         </message>
+        <message>
+            <source>Funeral Conversation </source>
+            <translation>Funeral Conversation </translation>
+        </message>
+        <message>
+            <source>Office Conversation</source>
+            <translation>Office Conversation</translation>
+        </message>
+        <message>
+            <source>Ceremony Conversation </source>
+            <translation>Ceremony Conversation </translation>
+        </message>
+        <message>
+            <source>Unused Conversation</source>
+            <translation>Unused Conversation</translation>
+        </message>
     </context>
     <context>
         <name>slgui::BriefingTab</name>
@@ -528,6 +815,86 @@
             <source>Add line</source>
             <translation>Add line</translation>
         </message>
+        <message>
+            <source>Testuj - Odprawa przed misją</source>
+            <translation>Test - Briefing before the mission</translation>
+        </message>
+        <message>
+            <source>Testuj - Po wykonaniu zadania (Tylko źle wykonana misja)</source>
+            <translation>Test - After the mission (failed mission only)</translation>
+        </message>
+        <message>
+            <source>Testuj - Bar</source>
+            <translation>Test - Bar</translation>
+        </message>
+        <message>
+            <source>Testuj - Biuro pułkownika</source>
+            <translation>Test - The colonel's office</translation>
+        </message>
+        <message>
+            <source>Testuj - Hangar, Odznaczenie Brązową Gwiazdą</source>
+            <translation>Test - Hangar, Bronze Star award</translation>
+        </message>
+        <message>
+            <source>Testuj - Pogrzeb w przestrzeni wszystkich pilotów</source>
+            <translation>Test - Space funeral of all pilots</translation>
+        </message>
+        <message>
+            <source>Testuj - Pogrzeb w przestrzeni gracza</source>
+            <translation>Test - Space funeral of the player</translation>
+        </message>
+        <message>
+            <source>Light blue</source>
+            <translation>Light blue</translation>
+        </message>
+        <message>
+            <source>Lavender</source>
+            <translation>Lavender</translation>
+        </message>
+        <message>
+            <source>Royal blue</source>
+            <translation>Royal blue</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Peach</source>
+            <translation>Peach</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>Electric green</source>
+            <translation>Electric green</translation>
+        </message>
+        <message>
+            <source>Brown</source>
+            <translation>Brown</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>Pea green</source>
+            <translation>Pea green</translation>
+        </message>
+        <message>
+            <source>Other dialog</source>
+            <translation>Other dialog</translation>
+        </message>
+        <message>
+            <source>Weypoint %1</source>
+            <translation>Weypoint %1</translation>
+        </message>
+        <message>
+            <source>Preview image</source>
+            <translation>Preview image</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CampaignMapView</name>
@@ -641,6 +1008,14 @@
         <message>
             <source>Flight Path Scoring (nav %1)</source>
             <translation>Flight Path Scoring (nav %1)</translation>
+        </message>
+        <message>
+            <source>Not used!</source>
+            <translation>Not used!</translation>
+        </message>
+        <message>
+            <source>Mission %1</source>
+            <translation>Mission %1</translation>
         </message>
     </context>
     <context>
@@ -1058,6 +1433,10 @@ Test anyway?</numerusform>
             <source>Generate mission</source>
             <translation>Generate mission</translation>
         </message>
+        <message>
+            <source>Nav %1</source>
+            <translation>Nav %1</translation>
+        </message>
     </context>
     <context>
         <name>slgui::GuardedApplication</name>
@@ -1444,6 +1823,18 @@ This project is for %2; open it with that game?</translation>
             <translation>The recovery copy was moved to %1</translation>
         </message>
         <message>
+            <source>System or Symulator\Campagin : Not used\Briefing : Other dialog</source>
+            <translation>System or Simulator\Campaign: Not used\Briefing: Other dialog</translation>
+        </message>
+        <message>
+            <source>Undo %1</source>
+            <translation>Undo %1</translation>
+        </message>
+        <message>
+            <source>Redo %1</source>
+            <translation>Redo %1</translation>
+        </message>
+        <message>
             <source>Find</source>
             <translation>Find</translation>
         </message>
@@ -1478,6 +1869,54 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>Projects (*.ini)</source>
             <translation>Projects (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open &amp;Recent</source>
+            <translation>Open &amp;Recent</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <translation>Keyboard shortcuts</translation>
+        </message>
+        <message>
+            <source>Read me</source>
+            <translation>Read me</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation>Untitled</translation>
+        </message>
+        <message>
+            <source>(none)</source>
+            <translation>(none)</translation>
+        </message>
+        <message>
+            <source>Clear the list</source>
+            <translation>Clear the list</translation>
+        </message>
+        <message>
+            <source>%1 is no longer there; it was taken off the recent projects.</source>
+            <translation>%1 is no longer there; it was taken off the recent projects.</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Command</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Keys</translation>
+        </message>
+        <message>
+            <source>No program to show %1 was found.</source>
+            <translation>No program to show %1 was found.</translation>
+        </message>
+        <message>
+            <source>The README is not installed with this copy of the editor.</source>
+            <translation>The README is not installed with this copy of the editor.</translation>
         </message>
     </context>
     <context>
@@ -1551,6 +1990,18 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>Export everything and start the selected mission in the game (F9)</source>
             <translation>Export everything and start the selected mission in the game (F9)</translation>
+        </message>
+        <message>
+            <source>Wybierz</source>
+            <translation>Choose</translation>
+        </message>
+        <message>
+            <source>Not used!</source>
+            <translation>Not used!</translation>
+        </message>
+        <message>
+            <source>Symulator</source>
+            <translation>Simulator</translation>
         </message>
     </context>
     <context>
@@ -1718,6 +2169,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
             <source>Narzędzia</source>
             <translation>Tools</translation>
         </message>
+        <message>
+            <source>Weypoint %1</source>
+            <translation>Weypoint %1</translation>
+        </message>
     </context>
     <context>
         <name>slgui::NewProjectDialog</name>
@@ -1783,10 +2238,6 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
             <translation>No problems found.</translation>
         </message>
         <message>
-            <source>%1 error(s), %2 warning(s). Double-click one to go to its field.</source>
-            <translation>%1 error(s), %2 warning(s). Double-click one to go to its field.</translation>
-        </message>
-        <message>
             <source>System %1</source>
             <translation>System %1</translation>
         </message>
@@ -1809,6 +2260,123 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>map entry %1</source>
             <translation>map entry %1</translation>
+        </message>
+        <message>
+            <source>no ship chosen</source>
+            <translation>no ship chosen</translation>
+        </message>
+        <message>
+            <source>points past the last slot (%1)</source>
+            <translation>points past the last slot (%1)</translation>
+        </message>
+        <message>
+            <source>points at empty slot %1</source>
+            <translation>points at empty slot %1</translation>
+        </message>
+        <message>
+            <source>points past the last nav point (%1)</source>
+            <translation>points past the last nav point (%1)</translation>
+        </message>
+        <message>
+            <source>points at unused nav point %1</source>
+            <translation>points at unused nav point %1</translation>
+        </message>
+        <message>
+            <source>no player ship chosen</source>
+            <translation>no player ship chosen</translation>
+        </message>
+        <message>
+            <source>ships of another side are listed but Wave is 0: they will not appear</source>
+            <translation>ships of another side are listed but Wave is 0: they will not appear</translation>
+        </message>
+        <message>
+            <source>ship type %1 does not exist</source>
+            <translation>ship type %1 does not exist</translation>
+        </message>
+        <message>
+            <source>ship type %1 (%2) is listed but no ship listed here has it</source>
+            <translation>ship type %1 (%2) is listed but no ship listed here has it</translation>
+        </message>
+        <message>
+            <source>trigger action %1 is not in the profile's list</source>
+            <translation>trigger action %1 is not in the profile's list</translation>
+        </message>
+        <message>
+            <source>is its own wing leader</source>
+            <translation>is its own wing leader</translation>
+        </message>
+        <message>
+            <source>is its own flight leader</source>
+            <translation>is its own flight leader</translation>
+        </message>
+        <message>
+            <source>wing leaders go round in a loop: %1</source>
+            <translation>wing leaders go round in a loop: %1</translation>
+        </message>
+        <message>
+            <source>flight leaders go round in a loop: %1</source>
+            <translation>flight leaders go round in a loop: %1</translation>
+        </message>
+        <message>
+            <source>objective %1 is not in the profile's list</source>
+            <translation>objective %1 is not in the profile's list</translation>
+        </message>
+        <message>
+            <source>branches to system 0, which is not played</source>
+            <translation>branches to system 0, which is not played</translation>
+        </message>
+        <message>
+            <source>branches to system %1, past the last system (%2)</source>
+            <translation>branches to system %1, past the last system (%2)</translation>
+        </message>
+        <message>
+            <source>branches to system %1, which has no missions</source>
+            <translation>branches to system %1, which has no missions</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missions active but only %n have content</source>
+            <translation>
+                <numerusform>%1 missions active but only %n has content</numerusform>
+                <numerusform>%1 missions active but only %n have content</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>command "%1" does not read: "%2" is an invalid integer</source>
+            <translation>command "%1" does not read: "%2" is an invalid integer</translation>
+        </message>
+        <message>
+            <source>command "%1" jumps to text %2, past the %3 active lines</source>
+            <translation>command "%1" jumps to text %2, past the %3 active lines</translation>
+        </message>
+        <message>
+            <source>the conversation is active but its line 0 is not</source>
+            <translation>the conversation is active but its line 0 is not</translation>
+        </message>
+        <message>
+            <source>the navigation map shows nav point %1, past the last one (%2)</source>
+            <translation>the navigation map shows nav point %1, past the last one (%2)</translation>
+        </message>
+        <message>
+            <source>the navigation map shows unused nav point %1</source>
+            <translation>the navigation map shows unused nav point %1</translation>
+        </message>
+        <message>
+            <source>%1, %2. Double-click one to go to its field.</source>
+            <translation>%1, %2. Double-click one to go to its field.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n error(s)</source>
+            <translation>
+                <numerusform>%n error</numerusform>
+                <numerusform>%n errors</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n warning(s)</source>
+            <translation>
+                <numerusform>%n warning</numerusform>
+                <numerusform>%n warnings</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2034,6 +2602,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Szablony</source>
             <translation>Templates</translation>
+        </message>
+        <message>
+            <source>Slot %1</source>
+            <translation>Slot %1</translation>
         </message>
     </context>
     <context>

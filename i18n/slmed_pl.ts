@@ -93,6 +93,277 @@
         </message>
     </context>
     <context>
+        <name>FieldNames</name>
+        <message>
+            <source>Nav point name</source>
+            <translation>Nazwa punktu</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Fala</translation>
+        </message>
+        <message>
+            <source>Nav point position</source>
+            <translation>Położenie punktu</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Promień</translation>
+        </message>
+        <message>
+            <source>Nav point ship type</source>
+            <translation>Typ statku w punkcie</translation>
+        </message>
+        <message>
+            <source>Nav point ship</source>
+            <translation>Statek w punkcie</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Wyzwalacz</translation>
+        </message>
+        <message>
+            <source>Trigger nav point</source>
+            <translation>Punkt wyzwalacza</translation>
+        </message>
+        <message>
+            <source>Flight plan text</source>
+            <translation>Tekst planu lotu</translation>
+        </message>
+        <message>
+            <source>Objective</source>
+            <translation>Zadanie</translation>
+        </message>
+        <message>
+            <source>Objective target</source>
+            <translation>Cel zadania</translation>
+        </message>
+        <message>
+            <source>Initial nav point</source>
+            <translation>Punkt startowy</translation>
+        </message>
+        <message>
+            <source>Carrier</source>
+            <translation>Lotniskowiec</translation>
+        </message>
+        <message>
+            <source>Mission unknown</source>
+            <translation>Nieznana wartość misji</translation>
+        </message>
+        <message>
+            <source>Player ship</source>
+            <translation>Statek gracza</translation>
+        </message>
+        <message>
+            <source>Convoy ship</source>
+            <translation>Statek konwoju</translation>
+        </message>
+        <message>
+            <source>Take-off ship</source>
+            <translation>Statek startowy</translation>
+        </message>
+        <message>
+            <source>Landing ship</source>
+            <translation>Statek lądowania</translation>
+        </message>
+        <message>
+            <source>Wing name</source>
+            <translation>Nazwa skrzydła</translation>
+        </message>
+        <message>
+            <source>Ship type</source>
+            <translation>Typ statku</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Rozkaz</translation>
+        </message>
+        <message>
+            <source>Side</source>
+            <translation>Strona</translation>
+        </message>
+        <message>
+            <source>Pilot</source>
+            <translation>Pilot</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Prędkość</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Stan</translation>
+        </message>
+        <message>
+            <source>Wing leader</source>
+            <translation>Przywódca skrzydła</translation>
+        </message>
+        <message>
+            <source>Flight leader</source>
+            <translation>Dowódca eskadry</translation>
+        </message>
+        <message>
+            <source>Ship position</source>
+            <translation>Położenie statku</translation>
+        </message>
+        <message>
+            <source>Ship orientation</source>
+            <translation>Orientacja statku</translation>
+        </message>
+        <message>
+            <source>Ship nav point</source>
+            <translation>Punkt nawigacyjny statku</translation>
+        </message>
+        <message>
+            <source>Formation</source>
+            <translation>Szyk</translation>
+        </message>
+        <message>
+            <source>Formation slot</source>
+            <translation>Miejsce w szyku</translation>
+        </message>
+        <message>
+            <source>Unknown 1</source>
+            <translation>Nieznane 1</translation>
+        </message>
+        <message>
+            <source>Unknown 3</source>
+            <translation>Nieznane 3</translation>
+        </message>
+        <message>
+            <source>Unknown 4</source>
+            <translation>Nieznane 4</translation>
+        </message>
+        <message>
+            <source>Unknown 5</source>
+            <translation>Nieznane 5</translation>
+        </message>
+        <message>
+            <source>Ship target</source>
+            <translation>Cel statku</translation>
+        </message>
+        <message>
+            <source>Ship name</source>
+            <translation>Nazwa statku</translation>
+        </message>
+        <message>
+            <source>Alternate ship</source>
+            <translation>Statek zastępczy</translation>
+        </message>
+        <message>
+            <source>Ship type number</source>
+            <translation>Numer typu statku</translation>
+        </message>
+        <message>
+            <source>Character</source>
+            <translation>Postać</translation>
+        </message>
+        <message>
+            <source>System name</source>
+            <translation>Nazwa systemu</translation>
+        </message>
+        <message>
+            <source>Wingman</source>
+            <translation>Skrzydłowy</translation>
+        </message>
+        <message>
+            <source>Cutscene</source>
+            <translation>Przerywnik</translation>
+        </message>
+        <message>
+            <source>Missions active</source>
+            <translation>Aktywne misje</translation>
+        </message>
+        <message>
+            <source>Success score</source>
+            <translation>Punkty za sukces</translation>
+        </message>
+        <message>
+            <source>Success system</source>
+            <translation>System po sukcesie</translation>
+        </message>
+        <message>
+            <source>Success ship</source>
+            <translation>Statek po sukcesie</translation>
+        </message>
+        <message>
+            <source>Failure system</source>
+            <translation>System po porażce</translation>
+        </message>
+        <message>
+            <source>Failure ship</source>
+            <translation>Statek po porażce</translation>
+        </message>
+        <message>
+            <source>Left seat</source>
+            <translation>Lewe miejsce</translation>
+        </message>
+        <message>
+            <source>Right seat</source>
+            <translation>Prawe miejsce</translation>
+        </message>
+        <message>
+            <source>Background image</source>
+            <translation>Obraz tła</translation>
+        </message>
+        <message>
+            <source>Background rotation</source>
+            <translation>Obrót tła</translation>
+        </message>
+        <message>
+            <source>Medal</source>
+            <translation>Medal</translation>
+        </message>
+        <message>
+            <source>Medal score</source>
+            <translation>Punkty za medal</translation>
+        </message>
+        <message>
+            <source>Flight path score</source>
+            <translation>Punkty za trasę</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Tło</translation>
+        </message>
+        <message>
+            <source>Foreground</source>
+            <translation>Pierwszy plan</translation>
+        </message>
+        <message>
+            <source>Text colour</source>
+            <translation>Kolor tekstu</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Opóźnienie</translation>
+        </message>
+        <message>
+            <source>Commands</source>
+            <translation>Polecenia</translation>
+        </message>
+        <message>
+            <source>Dialog text</source>
+            <translation>Tekst dialogu</translation>
+        </message>
+        <message>
+            <source>Lip sync text</source>
+            <translation>Tekst ruchu warg</translation>
+        </message>
+        <message>
+            <source>Facial expressions</source>
+            <translation>Mimika</translation>
+        </message>
+        <message>
+            <source>Map label</source>
+            <translation>Etykieta mapy</translation>
+        </message>
+        <message>
+            <source>%1 (nav %2)</source>
+            <translation>%1 (punkt %2)</translation>
+        </message>
+    </context>
+    <context>
         <name>Messages</name>
         <message>
             <source>-1 - Nic; Dla SL,VR1,VR2 : 0 - MIDGAME.V00; 1 - MIDGAME.V01; 2 - MIDGAME.V02; Jeżeli posiadamy VR1 to : 3 - MIDGAME.V03; 4 - MIDGAME.V04; 5  - MIDGAME.V05; Jeżeli posiadamy VR2 to : 6  - MIDGAME.V06; 7  - MIDGAME.V07; 8  - MIDGAME.V08; Tylko dla SL : 64 - zakończenie gry sukcesem; 65 - zakończenie gry porażką; Dla VR2 można tworzyć nowe pliki MIDGAME. Ich numeracja jest od 0 do 99. np MIDGAME.V10, MIDGAME.V56 itd.</source>
@@ -290,15 +561,15 @@
         <name>ResultGroups</name>
         <message>
             <source>nav point %1</source>
-            <translation>nav point %1</translation>
+            <translation>punkt nawigacyjny %1</translation>
         </message>
         <message>
             <source>nav point %1 (%2)</source>
-            <translation>nav point %1 (%2)</translation>
+            <translation>punkt nawigacyjny %1 (%2)</translation>
         </message>
         <message>
             <source>flight plan %1</source>
-            <translation>flight plan %1</translation>
+            <translation>plan lotu %1</translation>
         </message>
         <message>
             <source>Slot %1</source>
@@ -306,7 +577,7 @@
         </message>
         <message>
             <source>map entry %1</source>
-            <translation>map entry %1</translation>
+            <translation>pozycja mapy %1</translation>
         </message>
         <message>
             <source>System %1</source>
@@ -321,7 +592,23 @@
         </message>
         <message>
             <source>Import briefing</source>
-            <translation>Import briefing</translation>
+            <translation>Import odprawy</translation>
+        </message>
+        <message>
+            <source>Funeral Conversation </source>
+            <translation>Funeral Conversation </translation>
+        </message>
+        <message>
+            <source>Office Conversation</source>
+            <translation>Office Conversation</translation>
+        </message>
+        <message>
+            <source>Ceremony Conversation </source>
+            <translation>Ceremony Conversation </translation>
+        </message>
+        <message>
+            <source>Unused Conversation</source>
+            <translation>Unused Conversation</translation>
         </message>
     </context>
     <context>
@@ -376,19 +663,19 @@
         </message>
         <message>
             <source>Scene</source>
-            <translation>Scene</translation>
+            <translation>Scena</translation>
         </message>
         <message>
             <source>Scene settings for this conversation</source>
-            <translation>Scene settings for this conversation</translation>
+            <translation>Ustawienia sceny tej rozmowy</translation>
         </message>
         <message>
             <source>Colour</source>
-            <translation>Colour</translation>
+            <translation>Kolor</translation>
         </message>
         <message>
             <source>Text colour</source>
-            <translation>Text colour</translation>
+            <translation>Kolor tekstu</translation>
         </message>
         <message>
             <source>Background</source>
@@ -416,7 +703,7 @@
         </message>
         <message>
             <source>Wizard</source>
-            <translation>Wizard</translation>
+            <translation>Kreator</translation>
         </message>
         <message>
             <source>Command wizard</source>
@@ -456,7 +743,7 @@
         </message>
         <message>
             <source>(no presets)</source>
-            <translation>(no presets)</translation>
+            <translation>(brak ustawień)</translation>
         </message>
         <message>
             <source>Background and talking animation</source>
@@ -464,7 +751,7 @@
         </message>
         <message>
             <source>Background %1 (%2)</source>
-            <translation>Background %1 (%2)</translation>
+            <translation>Tło %1 (%2)</translation>
         </message>
         <message>
             <source>Foreground (Character)</source>
@@ -488,7 +775,7 @@
         </message>
         <message>
             <source>Animation %1 (%2)</source>
-            <translation>Animation %1 (%2)</translation>
+            <translation>Animacja %1 (%2)</translation>
         </message>
         <message>
             <source>End briefing</source>
@@ -524,18 +811,98 @@
         </message>
         <message>
             <source>Add conversations</source>
-            <translation>Add conversations</translation>
+            <translation>Dodanie rozmów</translation>
         </message>
         <message>
             <source>Add line</source>
-            <translation>Add line</translation>
+            <translation>Dodanie wiersza</translation>
+        </message>
+        <message>
+            <source>Testuj - Odprawa przed misją</source>
+            <translation>Testuj - Odprawa przed misją</translation>
+        </message>
+        <message>
+            <source>Testuj - Po wykonaniu zadania (Tylko źle wykonana misja)</source>
+            <translation>Testuj - Po wykonaniu zadania (Tylko źle wykonana misja)</translation>
+        </message>
+        <message>
+            <source>Testuj - Bar</source>
+            <translation>Testuj - Bar</translation>
+        </message>
+        <message>
+            <source>Testuj - Biuro pułkownika</source>
+            <translation>Testuj - Biuro pułkownika</translation>
+        </message>
+        <message>
+            <source>Testuj - Hangar, Odznaczenie Brązową Gwiazdą</source>
+            <translation>Testuj - Hangar, Odznaczenie Brązową Gwiazdą</translation>
+        </message>
+        <message>
+            <source>Testuj - Pogrzeb w przestrzeni wszystkich pilotów</source>
+            <translation>Testuj - Pogrzeb w przestrzeni wszystkich pilotów</translation>
+        </message>
+        <message>
+            <source>Testuj - Pogrzeb w przestrzeni gracza</source>
+            <translation>Testuj - Pogrzeb w przestrzeni gracza</translation>
+        </message>
+        <message>
+            <source>Light blue</source>
+            <translation>Light blue</translation>
+        </message>
+        <message>
+            <source>Lavender</source>
+            <translation>Lavender</translation>
+        </message>
+        <message>
+            <source>Royal blue</source>
+            <translation>Royal blue</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Peach</source>
+            <translation>Peach</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>Electric green</source>
+            <translation>Electric green</translation>
+        </message>
+        <message>
+            <source>Brown</source>
+            <translation>Brown</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>Pea green</source>
+            <translation>Pea green</translation>
+        </message>
+        <message>
+            <source>Other dialog</source>
+            <translation>Other dialog</translation>
+        </message>
+        <message>
+            <source>Weypoint %1</source>
+            <translation>Weypoint %1</translation>
+        </message>
+        <message>
+            <source>Preview image</source>
+            <translation>Preview image</translation>
         </message>
     </context>
     <context>
         <name>slgui::CampaignMapView</name>
         <message>
             <source>Campaign map: click a system to select it</source>
-            <translation>Campaign map: click a system to select it</translation>
+            <translation>Mapa kampanii: kliknij system, aby go wybrać</translation>
         </message>
         <message>
             <source>system 0!</source>
@@ -547,11 +914,11 @@
         </message>
         <message>
             <source>%1 missions, %2</source>
-            <translation>%1 missions, %2</translation>
+            <translation>misje: %1, %2</translation>
         </message>
         <message>
             <source>not reached</source>
-            <translation>not reached</translation>
+            <translation>nieosiągalny</translation>
         </message>
     </context>
     <context>
@@ -644,20 +1011,28 @@
             <source>Flight Path Scoring (nav %1)</source>
             <translation>Flight Path Scoring (nav %1)</translation>
         </message>
+        <message>
+            <source>Not used!</source>
+            <translation>Not used!</translation>
+        </message>
+        <message>
+            <source>Mission %1</source>
+            <translation>Mission %1</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CheckedTranslator</name>
         <message>
             <source>The language catalogue %1 is too large.</source>
-            <translation>The language catalogue %1 is too large.</translation>
+            <translation>Katalog językowy %1 jest za duży.</translation>
         </message>
         <message>
             <source>The language catalogue %1 is damaged at byte %2 (%3).</source>
-            <translation>The language catalogue %1 is damaged at byte %2 (%3).</translation>
+            <translation>Katalog językowy %1 jest uszkodzony w bajcie %2 (%3).</translation>
         </message>
         <message>
             <source>The language catalogue %1 cannot be loaded.</source>
-            <translation>The language catalogue %1 cannot be loaded.</translation>
+            <translation>Nie można wczytać katalogu językowego %1.</translation>
         </message>
     </context>
     <context>
@@ -704,42 +1079,42 @@
         </message>
         <message>
             <source>Cancel</source>
-            <translation>Cancel</translation>
+            <translation>Anuluj</translation>
         </message>
         <message>
             <source>Command entry "%1": %2</source>
-            <translation>Command entry "%1": %2</translation>
+            <translation>Polecenie "%1": %2</translation>
         </message>
     </context>
     <context>
         <name>slgui::CompareWindow</name>
         <message>
             <source>Compare with %1</source>
-            <translation>Compare with %1</translation>
+            <translation>Porównanie z: %1</translation>
         </message>
         <message>
             <source>Where</source>
-            <translation>Where</translation>
+            <translation>Miejsce</translation>
         </message>
         <message>
             <source>Old value</source>
-            <translation>Old value</translation>
+            <translation>Stara wartość</translation>
         </message>
         <message>
             <source>New value</source>
-            <translation>New value</translation>
+            <translation>Nowa wartość</translation>
         </message>
         <message>
             <source>Nothing to compare.</source>
-            <translation>Nothing to compare.</translation>
+            <translation>Nie ma czego porównać.</translation>
         </message>
         <message>
             <source>The open project and %1 are the same.</source>
-            <translation>The open project and %1 are the same.</translation>
+            <translation>Otwarty projekt i %1: bez różnic.</translation>
         </message>
         <message>
             <source>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</source>
-            <translation>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</translation>
+            <translation>Różnice od %2 do otwartego projektu: %1. Kliknij jedną dwukrotnie, aby przejść do jej pola.</translation>
         </message>
     </context>
     <context>
@@ -750,7 +1125,7 @@
         </message>
         <message>
             <source>Import conversation</source>
-            <translation>Import conversation</translation>
+            <translation>Import rozmowy</translation>
         </message>
     </context>
     <context>
@@ -761,7 +1136,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation>Close</translation>
+            <translation>Zamknij</translation>
         </message>
         <message>
             <source>Eksportuj wszystkie dialogi (dialog_text.txt)</source>
@@ -789,7 +1164,7 @@
         </message>
         <message>
             <source>Import texts</source>
-            <translation>Import texts</translation>
+            <translation>Import tekstów</translation>
         </message>
     </context>
     <context>
@@ -812,7 +1187,7 @@
         <message>
             <source>The %1 document was not exported:
 %2</source>
-            <translation>The %1 document was not exported:
+            <translation>Dokument %1 nie został wyeksportowany:
 %2</translation>
         </message>
         <message>
@@ -821,134 +1196,134 @@
 Written before it: %1.</source>
             <translation>
 
-Written before it: %1.</translation>
+Zapisane wcześniej: %1.</translation>
         </message>
         <message>
             <source>%1 exported; the packing tool %2 is missing, nothing was packed.</source>
-            <translation>%1 exported; the packing tool %2 is missing, nothing was packed.</translation>
+            <translation>Wyeksportowano %1; brak narzędzia pakującego %2, nic nie spakowano.</translation>
         </message>
         <message>
             <source>%1 exported; packing tool started.</source>
-            <translation>%1 exported; packing tool started.</translation>
+            <translation>Wyeksportowano %1; uruchomiono narzędzie pakujące.</translation>
         </message>
         <message>
             <source>%1 exported; the packing tool could not be started.</source>
-            <translation>%1 exported; the packing tool could not be started.</translation>
+            <translation>Wyeksportowano %1; nie udało się uruchomić narzędzia pakującego.</translation>
         </message>
         <message>
             <source>Exported %1 into %2.</source>
-            <translation>Exported %1 into %2.</translation>
+            <translation>Wyeksportowano %1 do %2.</translation>
         </message>
         <message numerus="yes">
             <source>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
 
 Test anyway?</source>
             <translation>
-                <numerusform>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
+                <numerusform>Sprawdzenie znajduje w projekcie %n błąd (wymienia go panel Problemy); gra może się na nim wyłożyć.
 
-Test anyway?</numerusform>
-                <numerusform>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
+Testować mimo to?</numerusform>
+                <numerusform>Sprawdzenie znajduje w projekcie %n błędy (wymienia je panel Problemy); gra może się na nich wyłożyć.
 
-Test anyway?</numerusform>
-                <numerusform>The check finds %n error(s) in the project (the Problems panel lists them); the game may fail on them.
+Testować mimo to?</numerusform>
+                <numerusform>Sprawdzenie znajduje w projekcie %n błędów (wymienia je panel Problemy); gra może się na nich wyłożyć.
 
-Test anyway?</numerusform>
+Testować mimo to?</numerusform>
             </translation>
         </message>
         <message>
             <source>The game was not started: %1 is missing, so the game would run with old data.</source>
-            <translation>The game was not started: %1 is missing, so the game would run with old data.</translation>
+            <translation>Gra nie została uruchomiona: brak %1, więc gra działałaby na starych danych.</translation>
         </message>
         <message>
             <source>Test run stopped: %1 is missing.</source>
-            <translation>Test run stopped: %1 is missing.</translation>
+            <translation>Test przerwany: brak %1.</translation>
         </message>
         <message>
             <source>Game started in DOSBox.</source>
-            <translation>Game started in DOSBox.</translation>
+            <translation>Gra uruchomiona w DOSBox.</translation>
         </message>
         <message>
             <source>DOSBox could not be started.</source>
-            <translation>DOSBox could not be started.</translation>
+            <translation>Nie udało się uruchomić DOSBox.</translation>
         </message>
         <message>
             <source>%1 dialogue text files written into %2.</source>
-            <translation>%1 dialogue text files written into %2.</translation>
+            <translation>Zapisano pliki tekstów dialogów (%1) do %2.</translation>
         </message>
         <message>
             <source>the packing tool %1 is missing</source>
-            <translation>the packing tool %1 is missing</translation>
+            <translation>brak narzędzia pakującego %1</translation>
         </message>
         <message>
             <source>the packing tool %1 could not be started</source>
-            <translation>the packing tool %1 could not be started</translation>
+            <translation>nie udało się uruchomić narzędzia pakującego %1</translation>
         </message>
         <message>
             <source>Packing started for each.</source>
-            <translation>Packing started for each.</translation>
+            <translation>Pakowanie uruchomione dla każdego.</translation>
         </message>
         <message>
             <source>Nothing was packed: %1.</source>
-            <translation>Nothing was packed: %1.</translation>
+            <translation>Nic nie spakowano: %1.</translation>
         </message>
         <message>
             <source>Packing started for %1 only: %2.</source>
-            <translation>Packing started for %1 only: %2.</translation>
+            <translation>Pakowanie uruchomione tylko dla %1: %2.</translation>
         </message>
         <message>
             <source>Choose a mission of a system (not the front entry of the system list) to test it.</source>
-            <translation>Choose a mission of a system (not the front entry of the system list) to test it.</translation>
+            <translation>Aby testować, wybierz misję systemu (nie pierwszą pozycję listy systemów).</translation>
         </message>
         <message>
             <source>Waiting for the packing tool...</source>
-            <translation>Waiting for the packing tool...</translation>
+            <translation>Czekam na narzędzie pakujące...</translation>
         </message>
         <message>
             <source>Test run dropped: another project was opened.</source>
-            <translation>Test run dropped: another project was opened.</translation>
+            <translation>Test porzucony: otwarto inny projekt.</translation>
         </message>
     </context>
     <context>
         <name>slgui::FindPanel</name>
         <message>
             <source>Find:</source>
-            <translation>Find:</translation>
+            <translation>Znajdź:</translation>
         </message>
         <message>
             <source>Regular expression</source>
-            <translation>Regular expression</translation>
+            <translation>Wyrażenie regularne</translation>
         </message>
         <message>
             <source>Match case</source>
-            <translation>Match case</translation>
+            <translation>Uwzględniaj wielkość liter</translation>
         </message>
         <message>
             <source>Whole words</source>
-            <translation>Whole words</translation>
+            <translation>Całe słowa</translation>
         </message>
         <message>
             <source>Replace with:</source>
-            <translation>Replace with:</translation>
+            <translation>Zamień na:</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation>Replace</translation>
+            <translation>Zamień</translation>
         </message>
         <message>
             <source>Replace the selected match</source>
-            <translation>Replace the selected match</translation>
+            <translation>Zamień zaznaczone trafienie</translation>
         </message>
         <message>
             <source>Replace all</source>
-            <translation>Replace all</translation>
+            <translation>Zamień wszystko</translation>
         </message>
         <message>
             <source>Replace every match, as one undo step</source>
-            <translation>Replace every match, as one undo step</translation>
+            <translation>Zamień wszystkie trafienia jednym krokiem cofania</translation>
         </message>
         <message>
             <source>Where</source>
-            <translation>Where</translation>
+            <translation>Miejsce</translation>
         </message>
         <message>
             <source>Text</source>
@@ -956,37 +1331,37 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>Double-click a match to go to its field</source>
-            <translation>Double-click a match to go to its field</translation>
+            <translation>Kliknij trafienie dwukrotnie, aby przejść do jego pola</translation>
         </message>
         <message>
             <source>The search cannot be used: %1</source>
-            <translation>The search cannot be used: %1</translation>
+            <translation>Nie można użyć wyszukiwania: %1</translation>
         </message>
         <message>
             <source>No project open.</source>
-            <translation>No project open.</translation>
+            <translation>Nie otwarto projektu.</translation>
         </message>
         <message>
             <source>Type what to find.</source>
-            <translation>Type what to find.</translation>
+            <translation>Wpisz, czego szukać.</translation>
         </message>
         <message>
             <source>Nothing found.</source>
-            <translation>Nothing found.</translation>
+            <translation>Nic nie znaleziono.</translation>
         </message>
         <message>
             <source>%1 match(es). Double-click one to go to its field.</source>
-            <translation>%1 match(es). Double-click one to go to its field.</translation>
+            <translation>Trafienia: %1. Kliknij jedno dwukrotnie, aby przejść do jego pola.</translation>
         </message>
         <message>
             <source>Nothing was replaced: these fields cannot take the new text:
 %1</source>
-            <translation>Nothing was replaced: these fields cannot take the new text:
+            <translation>Nic nie zamieniono: te pola nie przyjmą nowego tekstu:
 %1</translation>
         </message>
         <message>
             <source>Select the match to replace.</source>
-            <translation>Select the match to replace.</translation>
+            <translation>Zaznacz trafienie do zamiany.</translation>
         </message>
     </context>
     <context>
@@ -1057,18 +1432,22 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>The mission was not generated: %1</source>
-            <translation>The mission was not generated: %1</translation>
+            <translation>Misja nie została wygenerowana: %1</translation>
         </message>
         <message>
             <source>Generate mission</source>
-            <translation>Generate mission</translation>
+            <translation>Generowanie misji</translation>
+        </message>
+        <message>
+            <source>Nav %1</source>
+            <translation>Nav %1</translation>
         </message>
     </context>
     <context>
         <name>slgui::GuardedApplication</name>
         <message>
             <source>Not enough memory for that; the project is as it was before.</source>
-            <translation>Not enough memory for that; the project is as it was before.</translation>
+            <translation>Za mało pamięci na tę operację; projekt pozostał bez zmian.</translation>
         </message>
     </context>
     <context>
@@ -1095,83 +1474,83 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>Recovery copy not written: %1</source>
-            <translation>Recovery copy not written: %1</translation>
+            <translation>Nie zapisano kopii awaryjnej: %1</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation>&amp;File</translation>
+            <translation>&amp;Plik</translation>
         </message>
         <message>
             <source>New...</source>
-            <translation>New...</translation>
+            <translation>Nowy...</translation>
         </message>
         <message>
             <source>Open...</source>
-            <translation>Open...</translation>
+            <translation>Otwórz...</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation>Save</translation>
+            <translation>Zapisz</translation>
         </message>
         <message>
             <source>Save as...</source>
-            <translation>Save as...</translation>
+            <translation>Zapisz jako...</translation>
         </message>
         <message>
             <source>Test mission</source>
-            <translation>Test mission</translation>
+            <translation>Testuj misję</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation>Quit</translation>
+            <translation>Zakończ</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation>&amp;Edit</translation>
+            <translation>&amp;Edycja</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation>Undo</translation>
+            <translation>Cofnij</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation>Redo</translation>
+            <translation>Ponów</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation>&amp;View</translation>
+            <translation>&amp;Widok</translation>
         </message>
         <message>
             <source>Problems</source>
-            <translation>Problems</translation>
+            <translation>Problemy</translation>
         </message>
         <message>
             <source>Problems (%1)</source>
-            <translation>Problems (%1)</translation>
+            <translation>Problemy (%1)</translation>
         </message>
         <message>
             <source>Nav map</source>
-            <translation>Nav map</translation>
+            <translation>Mapa punktów</translation>
         </message>
         <message>
             <source>(not saved yet)</source>
-            <translation>(not saved yet)</translation>
+            <translation>(jeszcze niezapisany)</translation>
         </message>
         <message>
             <source>Saved %1</source>
-            <translation>Saved %1</translation>
+            <translation>Zapisano %1</translation>
         </message>
         <message>
             <source>the new project</source>
-            <translation>the new project</translation>
+            <translation>nowy projekt</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
-            <translation>Save changes to %1?</translation>
+            <translation>Zapisać zmiany w %1?</translation>
         </message>
         <message>
             <source>Toolbar</source>
-            <translation>Toolbar</translation>
+            <translation>Pasek narzędzi</translation>
         </message>
         <message>
             <source>New</source>
@@ -1179,7 +1558,7 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>New project</source>
-            <translation>New project</translation>
+            <translation>Nowy projekt</translation>
         </message>
         <message>
             <source>Open ini module</source>
@@ -1187,7 +1566,7 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>Open project</source>
-            <translation>Open project</translation>
+            <translation>Otwórz projekt</translation>
         </message>
         <message>
             <source>Save project</source>
@@ -1199,7 +1578,7 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>Export and test</source>
-            <translation>Export and test</translation>
+            <translation>Eksportuj i testuj</translation>
         </message>
         <message>
             <source>Eksportuj wszystko</source>
@@ -1235,7 +1614,7 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>Save captions for translation</source>
-            <translation>Save captions for translation</translation>
+            <translation>Zapisz napisy do tłumaczenia</translation>
         </message>
         <message>
             <source>Importuj</source>
@@ -1247,11 +1626,11 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>Settings</source>
-            <translation>Settings</translation>
+            <translation>Ustawienia</translation>
         </message>
         <message>
             <source>Settings of the game executable</source>
-            <translation>Settings of the game executable</translation>
+            <translation>Ustawienia pliku wykonywalnego gry</translation>
         </message>
         <message>
             <source>Info</source>
@@ -1259,7 +1638,7 @@ Test anyway?</numerusform>
         </message>
         <message>
             <source>About</source>
-            <translation>About</translation>
+            <translation>O programie</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1276,8 +1655,8 @@ A mission, campaign and briefing editor for Starlance.
 Written by the Starlance editor team.</source>
             <translation>SL Mission Editor %1
 
-A mission, campaign and briefing editor for Starlance.
-Written by the Starlance editor team.</translation>
+Edytor misji, kampanii i odpraw do gry Starlance.
+Napisany przez zespół edytora Starlance.</translation>
         </message>
         <message>
             <source>Not enough memory to load the project.</source>
@@ -1289,16 +1668,16 @@ Written by the Starlance editor team.</translation>
 This project is for %2; open it with that game?</source>
             <translation>%1
 
-This project is for %2; open it with that game?</translation>
+Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
         </message>
         <message>
             <source>Opened %1</source>
-            <translation>Opened %1</translation>
+            <translation>Otwarto %1</translation>
         </message>
         <message>
             <source>The game profile asks for more than the editor can hold; these limits were reduced:
 %1</source>
-            <translation>The game profile asks for more than the editor can hold; these limits were reduced:
+            <translation>Profil gry wymaga więcej, niż edytor może pomieścić; te limity zostały zmniejszone:
 %1</translation>
         </message>
         <message>
@@ -1327,115 +1706,115 @@ This project is for %2; open it with that game?</translation>
         </message>
         <message>
             <source>Mission reset</source>
-            <translation>Mission reset</translation>
+            <translation>Reset misji</translation>
         </message>
         <message>
             <source>No game of the game table can open %1.</source>
-            <translation>No game of the game table can open %1.</translation>
+            <translation>Żadna gra z tabeli gier nie może otworzyć %1.</translation>
         </message>
         <message>
             <source>a project that was never saved</source>
-            <translation>a project that was never saved</translation>
+            <translation>projekt, który nie był zapisany</translation>
         </message>
         <message>
             <source>Captions written to %1</source>
-            <translation>Captions written to %1</translation>
+            <translation>Napisy zapisane do %1</translation>
         </message>
         <message>
             <source> [read-only]</source>
-            <translation> [read-only]</translation>
+            <translation> [tylko do odczytu]</translation>
         </message>
         <message>
             <source>The project file was changed by another program. Your unsaved edits are kept; saving will ask before it overwrites the file.</source>
-            <translation>The project file was changed by another program. Your unsaved edits are kept; saving will ask before it overwrites the file.</translation>
+            <translation>Plik projektu został zmieniony przez inny program. Niezapisane zmiany zostają; przed nadpisaniem pliku zapis zapyta.</translation>
         </message>
         <message>
             <source>Reload from disk</source>
-            <translation>Reload from disk</translation>
+            <translation>Wczytaj ponownie z dysku</translation>
         </message>
         <message>
             <source>Read-only: another editor has %1 open. Nothing was changed; Save as keeps your work in another file.</source>
-            <translation>Read-only: another editor has %1 open. Nothing was changed; Save as keeps your work in another file.</translation>
+            <translation>Tylko do odczytu: inny edytor ma otwarty %1. Nic nie zmieniono; „Zapisz jako” zachowa pracę w innym pliku.</translation>
         </message>
         <message>
             <source>%1 could not be locked against a second editor.</source>
-            <translation>%1 could not be locked against a second editor.</translation>
+            <translation>Nie udało się zablokować %1 przed drugim edytorem.</translation>
         </message>
         <message>
             <source>Project in use</source>
-            <translation>Project in use</translation>
+            <translation>Projekt w użyciu</translation>
         </message>
         <message>
             <source>%1 is open in another editor</source>
-            <translation>%1 is open in another editor</translation>
+            <translation>%1 jest otwarty w innym edytorze</translation>
         </message>
         <message>
             <source>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</source>
-            <translation>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</translation>
+            <translation>%1 jest zajęty przez edytor procesu %2 na %3. Otwórz go tylko do odczytu (bez zmian i zapisu; „Zapisz jako” działa) albo anuluj.</translation>
         </message>
         <message>
             <source>an unknown host</source>
-            <translation>an unknown host</translation>
+            <translation>nieznanym komputerze</translation>
         </message>
         <message>
             <source>Open read-only</source>
-            <translation>Open read-only</translation>
+            <translation>Otwórz tylko do odczytu</translation>
         </message>
         <message>
             <source>Not saved: another editor has %1 open. Use Save as to keep your work in another file.</source>
-            <translation>Not saved: another editor has %1 open. Use Save as to keep your work in another file.</translation>
+            <translation>Nie zapisano: inny edytor ma otwarty %1. Użyj „Zapisz jako”, aby zachować pracę w innym pliku.</translation>
         </message>
         <message>
             <source>%1 is open in another editor (process %2 on %3); it was not overwritten.</source>
-            <translation>%1 is open in another editor (process %2 on %3); it was not overwritten.</translation>
+            <translation>%1 jest otwarty w innym edytorze (proces %2 na %3); nie został nadpisany.</translation>
         </message>
         <message>
             <source>File changed</source>
-            <translation>File changed</translation>
+            <translation>Plik zmieniony</translation>
         </message>
         <message>
             <source>%1 was changed by another program</source>
-            <translation>%1 was changed by another program</translation>
+            <translation>%1 został zmieniony przez inny program</translation>
         </message>
         <message>
             <source>%1 changed on disk since it was opened or saved here. Overwrite it with this editor's project, save this project under another name, or cancel.</source>
-            <translation>%1 changed on disk since it was opened or saved here. Overwrite it with this editor's project, save this project under another name, or cancel.</translation>
+            <translation>%1 zmienił się na dysku od otwarcia lub zapisu w tym edytorze. Nadpisz go projektem z tego edytora, zapisz projekt pod inną nazwą albo anuluj.</translation>
         </message>
         <message>
             <source>Overwrite</source>
-            <translation>Overwrite</translation>
+            <translation>Nadpisz</translation>
         </message>
         <message>
             <source>%1 was changed by another program. Load it again? (Undo brings back what the editor shows now.)</source>
-            <translation>%1 was changed by another program. Load it again? (Undo brings back what the editor shows now.)</translation>
+            <translation>%1 został zmieniony przez inny program. Wczytać go ponownie? (Cofnij przywróci to, co edytor pokazuje teraz.)</translation>
         </message>
         <message>
             <source>Reloaded %1</source>
-            <translation>Reloaded %1</translation>
+            <translation>Wczytano ponownie %1</translation>
         </message>
         <message numerus="yes">
             <source>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</source>
             <translation>
-                <numerusform>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</numerusform>
-                <numerusform>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</numerusform>
-                <numerusform>%n recovery note(s) could not be read; they were moved to %1 and will not be offered again.</numerusform>
+                <numerusform>Nie udało się odczytać %n notatki odzyskiwania; przeniesiono ją do %1 i nie będzie ponownie proponowana.</numerusform>
+                <numerusform>Nie udało się odczytać %n notatek odzyskiwania; przeniesiono je do %1 i nie będą ponownie proponowane.</numerusform>
+                <numerusform>Nie udało się odczytać %n notatek odzyskiwania; przeniesiono je do %1 i nie będą ponownie proponowane.</numerusform>
             </translation>
         </message>
         <message>
             <source>Not moved: %1</source>
-            <translation>Not moved: %1</translation>
+            <translation>Nie przeniesiono: %1</translation>
         </message>
         <message>
             <source>%1: its recovery copy %2 is missing.</source>
-            <translation>%1: its recovery copy %2 is missing.</translation>
+            <translation>%1: brak kopii awaryjnej %2.</translation>
         </message>
         <message>
             <source>%1: game %2 is not in the game table; the copy was moved to %3.</source>
-            <translation>%1: game %2 is not in the game table; the copy was moved to %3.</translation>
+            <translation>%1: gry %2 nie ma w tabeli gier; kopię przeniesiono do %3.</translation>
         </message>
         <message>
             <source>These recovery copies cannot be opened:</source>
-            <translation>These recovery copies cannot be opened:</translation>
+            <translation>Tych kopii awaryjnych nie można otworzyć:</translation>
         </message>
         <message>
             <source>%1 (%2, %3)</source>
@@ -1443,47 +1822,107 @@ This project is for %2; open it with that game?</translation>
         </message>
         <message>
             <source>The editor stopped before these projects were saved. Open a recovered copy, or discard the copies you do not need; the others are offered again at the next start.</source>
-            <translation>The editor stopped before these projects were saved. Open a recovered copy, or discard the copies you do not need; the others are offered again at the next start.</translation>
+            <translation>Edytor zakończył pracę, zanim te projekty zostały zapisane. Otwórz odzyskaną kopię albo odrzuć niepotrzebne; pozostałe zostaną zaproponowane przy następnym uruchomieniu.</translation>
         </message>
         <message>
             <source>The recovery copy was moved to %1</source>
-            <translation>The recovery copy was moved to %1</translation>
+            <translation>Kopię awaryjną przeniesiono do %1</translation>
+        </message>
+        <message>
+            <source>System or Symulator\Campagin : Not used\Briefing : Other dialog</source>
+            <translation>System or Symulator\Campagin : Not used\Briefing : Other dialog</translation>
+        </message>
+        <message>
+            <source>Undo %1</source>
+            <translation>Cofnij %1</translation>
+        </message>
+        <message>
+            <source>Redo %1</source>
+            <translation>Ponów %1</translation>
         </message>
         <message>
             <source>Find</source>
-            <translation>Find</translation>
+            <translation>Znajdź</translation>
         </message>
         <message>
             <source>Find...</source>
-            <translation>Find...</translation>
+            <translation>Znajdź...</translation>
         </message>
         <message>
             <source>Replace...</source>
-            <translation>Replace...</translation>
+            <translation>Zamień...</translation>
         </message>
         <message>
             <source>Compare with saved file</source>
-            <translation>Compare with saved file</translation>
+            <translation>Porównaj z zapisanym plikiem</translation>
         </message>
         <message>
             <source>Compare with...</source>
-            <translation>Compare with...</translation>
+            <translation>Porównaj z...</translation>
         </message>
         <message>
             <source>The project has not been saved to a file yet.</source>
-            <translation>The project has not been saved to a file yet.</translation>
+            <translation>Projekt nie został jeszcze zapisany do pliku.</translation>
         </message>
         <message>
             <source>the saved file</source>
-            <translation>the saved file</translation>
+            <translation>zapisany plik</translation>
         </message>
         <message>
             <source>Compare with</source>
-            <translation>Compare with</translation>
+            <translation>Porównaj z</translation>
         </message>
         <message>
             <source>Projects (*.ini)</source>
-            <translation>Projects (*.ini)</translation>
+            <translation>Projekty (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open &amp;Recent</source>
+            <translation>Otwórz &amp;ostatnie</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Pomo&amp;c</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <translation>Skróty klawiszowe</translation>
+        </message>
+        <message>
+            <source>Read me</source>
+            <translation>Plik README</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation>Bez nazwy</translation>
+        </message>
+        <message>
+            <source>(none)</source>
+            <translation>(brak)</translation>
+        </message>
+        <message>
+            <source>Clear the list</source>
+            <translation>Wyczyść listę</translation>
+        </message>
+        <message>
+            <source>%1 is no longer there; it was taken off the recent projects.</source>
+            <translation>%1 już nie istnieje; usunięto go z ostatnich projektów.</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Polecenie</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Klawisze</translation>
+        </message>
+        <message>
+            <source>No program to show %1 was found.</source>
+            <translation>Nie znaleziono programu, który pokaże %1.</translation>
+        </message>
+        <message>
+            <source>The README is not installed with this copy of the editor.</source>
+            <translation>Plik README nie jest zainstalowany z tą kopią edytora.</translation>
         </message>
     </context>
     <context>
@@ -1502,11 +1941,11 @@ This project is for %2; open it with that game?</translation>
         </message>
         <message>
             <source>Import ships</source>
-            <translation>Import ships</translation>
+            <translation>Import statków</translation>
         </message>
         <message>
             <source>Import mission</source>
-            <translation>Import mission</translation>
+            <translation>Import misji</translation>
         </message>
     </context>
     <context>
@@ -1556,38 +1995,50 @@ This project is for %2; open it with that game?</translation>
         </message>
         <message>
             <source>Export everything and start the selected mission in the game (F9)</source>
-            <translation>Export everything and start the selected mission in the game (F9)</translation>
+            <translation>Eksportuj wszystko i uruchom wybraną misję w grze (F9)</translation>
+        </message>
+        <message>
+            <source>Wybierz</source>
+            <translation>Wybierz</translation>
+        </message>
+        <message>
+            <source>Not used!</source>
+            <translation>Not used!</translation>
+        </message>
+        <message>
+            <source>Symulator</source>
+            <translation>Symulator</translation>
         </message>
     </context>
     <context>
         <name>slgui::NavMapPanel</name>
         <message>
             <source>View:</source>
-            <translation>View:</translation>
+            <translation>Widok:</translation>
         </message>
         <message>
             <source>X–Y (front)</source>
-            <translation>X–Y (front)</translation>
+            <translation>X–Y (przód)</translation>
         </message>
         <message>
             <source>X–Z (top)</source>
-            <translation>X–Z (top)</translation>
+            <translation>X–Z (góra)</translation>
         </message>
         <message>
             <source>Y–Z (side)</source>
-            <translation>Y–Z (side)</translation>
+            <translation>Y–Z (bok)</translation>
         </message>
         <message>
             <source>Fit</source>
-            <translation>Fit</translation>
+            <translation>Dopasuj</translation>
         </message>
         <message>
             <source>Show the whole mission</source>
-            <translation>Show the whole mission</translation>
+            <translation>Pokaż całą misję</translation>
         </message>
         <message>
             <source>Drag to move (Shift: no snap), wheel to zoom</source>
-            <translation>Drag to move (Shift: no snap), wheel to zoom</translation>
+            <translation>Przeciągnij, aby przesunąć (Shift: bez przyciągania), kółko przybliża</translation>
         </message>
     </context>
     <context>
@@ -1595,20 +2046,20 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>%1 (nav point %2)
 Centre %3, %4, %5 · radius %6 · wave %7</source>
-            <translation>%1 (nav point %2)
-Centre %3, %4, %5 · radius %6 · wave %7</translation>
+            <translation>%1 (punkt nawigacyjny %2)
+Środek %3, %4, %5 · promień %6 · fala %7</translation>
         </message>
         <message numerus="yes">
             <source>%n ship(s) listed</source>
             <translation>
-                <numerusform>%n ship(s) listed</numerusform>
-                <numerusform>%n ship(s) listed</numerusform>
-                <numerusform>%n ship(s) listed</numerusform>
+                <numerusform>%n statek na liście</numerusform>
+                <numerusform>%n statki na liście</numerusform>
+                <numerusform>%n statków na liście</numerusform>
             </translation>
         </message>
         <message>
             <source>Move nav point</source>
-            <translation>Move nav point</translation>
+            <translation>Przesunięcie punktu</translation>
         </message>
     </context>
     <context>
@@ -1675,7 +2126,7 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Flight plan</source>
-            <translation>Flight plan</translation>
+            <translation>Plan lotu</translation>
         </message>
         <message>
             <source>Add text</source>
@@ -1683,7 +2134,7 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Insert a standard map description</source>
-            <translation>Insert a standard map description</translation>
+            <translation>Wstaw standardowy opis mapy</translation>
         </message>
         <message>
             <source>Description</source>
@@ -1699,23 +2150,23 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Paste nav point</source>
-            <translation>Paste nav point</translation>
+            <translation>Wklejenie punktu</translation>
         </message>
         <message>
             <source>Delete nav point</source>
-            <translation>Delete nav point</translation>
+            <translation>Usunięcie punktu</translation>
         </message>
         <message>
             <source>Move nav point up</source>
-            <translation>Move nav point up</translation>
+            <translation>Przesunięcie punktu w górę</translation>
         </message>
         <message>
             <source>Move nav point down</source>
-            <translation>Move nav point down</translation>
+            <translation>Przesunięcie punktu w dół</translation>
         </message>
         <message>
             <source>Delete trigger</source>
-            <translation>Delete trigger</translation>
+            <translation>Usunięcie wyzwalacza</translation>
         </message>
         <message>
             <source>Paint</source>
@@ -1724,6 +2175,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Narzędzia</source>
             <translation>Narzędzia</translation>
+        </message>
+        <message>
+            <source>Weypoint %1</source>
+            <translation>Weypoint %1</translation>
         </message>
     </context>
     <context>
@@ -1745,7 +2200,7 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Project file (*.ini)</source>
-            <translation>Project file (*.ini)</translation>
+            <translation>Plik projektu (*.ini)</translation>
         </message>
         <message>
             <source>Plik</source>
@@ -1771,7 +2226,7 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <name>slgui::ProblemsPanel</name>
         <message>
             <source>Where</source>
-            <translation>Where</translation>
+            <translation>Miejsce</translation>
         </message>
         <message>
             <source>Problem</source>
@@ -1779,19 +2234,15 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Double-click a problem to go to its field</source>
-            <translation>Double-click a problem to go to its field</translation>
+            <translation>Kliknij problem dwukrotnie, aby przejść do jego pola</translation>
         </message>
         <message>
             <source>No project open.</source>
-            <translation>No project open.</translation>
+            <translation>Nie otwarto projektu.</translation>
         </message>
         <message>
             <source>No problems found.</source>
-            <translation>No problems found.</translation>
-        </message>
-        <message>
-            <source>%1 error(s), %2 warning(s). Double-click one to go to its field.</source>
-            <translation>%1 error(s), %2 warning(s). Double-click one to go to its field.</translation>
+            <translation>Nie znaleziono problemów.</translation>
         </message>
         <message>
             <source>System %1</source>
@@ -1799,15 +2250,15 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>nav point %1</source>
-            <translation>nav point %1</translation>
+            <translation>punkt nawigacyjny %1</translation>
         </message>
         <message>
             <source>nav point %1 (%2)</source>
-            <translation>nav point %1 (%2)</translation>
+            <translation>punkt nawigacyjny %1 (%2)</translation>
         </message>
         <message>
             <source>flight plan %1</source>
-            <translation>flight plan %1</translation>
+            <translation>plan lotu %1</translation>
         </message>
         <message>
             <source>Slot %1</source>
@@ -1815,18 +2266,138 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>map entry %1</source>
-            <translation>map entry %1</translation>
+            <translation>pozycja mapy %1</translation>
+        </message>
+        <message>
+            <source>no ship chosen</source>
+            <translation>nie wybrano statku</translation>
+        </message>
+        <message>
+            <source>points past the last slot (%1)</source>
+            <translation>wskazuje poza ostatni slot (%1)</translation>
+        </message>
+        <message>
+            <source>points at empty slot %1</source>
+            <translation>wskazuje pusty slot %1</translation>
+        </message>
+        <message>
+            <source>points past the last nav point (%1)</source>
+            <translation>wskazuje poza ostatni punkt nawigacyjny (%1)</translation>
+        </message>
+        <message>
+            <source>points at unused nav point %1</source>
+            <translation>wskazuje nieużywany punkt nawigacyjny %1</translation>
+        </message>
+        <message>
+            <source>no player ship chosen</source>
+            <translation>nie wybrano statku gracza</translation>
+        </message>
+        <message>
+            <source>ships of another side are listed but Wave is 0: they will not appear</source>
+            <translation>podano statki innej strony, ale Wave wynosi 0: nie pojawią się</translation>
+        </message>
+        <message>
+            <source>ship type %1 does not exist</source>
+            <translation>typ statku %1 nie istnieje</translation>
+        </message>
+        <message>
+            <source>ship type %1 (%2) is listed but no ship listed here has it</source>
+            <translation>podano typ statku %1 (%2), ale żaden statek w tym punkcie nie jest tego typu</translation>
+        </message>
+        <message>
+            <source>trigger action %1 is not in the profile's list</source>
+            <translation>akcji wyzwalacza %1 nie ma na liście profilu</translation>
+        </message>
+        <message>
+            <source>is its own wing leader</source>
+            <translation>jest swoim własnym przywódcą skrzydła</translation>
+        </message>
+        <message>
+            <source>is its own flight leader</source>
+            <translation>jest swoim własnym dowódcą eskadry</translation>
+        </message>
+        <message>
+            <source>wing leaders go round in a loop: %1</source>
+            <translation>przywódcy skrzydła tworzą pętlę: %1</translation>
+        </message>
+        <message>
+            <source>flight leaders go round in a loop: %1</source>
+            <translation>dowódcy eskadry tworzą pętlę: %1</translation>
+        </message>
+        <message>
+            <source>objective %1 is not in the profile's list</source>
+            <translation>zadania %1 nie ma na liście profilu</translation>
+        </message>
+        <message>
+            <source>branches to system 0, which is not played</source>
+            <translation>prowadzi do systemu 0, w którym się nie gra</translation>
+        </message>
+        <message>
+            <source>branches to system %1, past the last system (%2)</source>
+            <translation>prowadzi do systemu %1, poza ostatni system (%2)</translation>
+        </message>
+        <message>
+            <source>branches to system %1, which has no missions</source>
+            <translation>prowadzi do systemu %1, który nie ma misji</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missions active but only %n have content</source>
+            <translation>
+                <numerusform>%1 aktywnych misji, ale tylko %n ma zawartość</numerusform>
+                <numerusform>%1 aktywnych misji, ale tylko %n mają zawartość</numerusform>
+                <numerusform>%1 aktywnych misji, ale tylko %n ma zawartość</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>command "%1" does not read: "%2" is an invalid integer</source>
+            <translation>nie można odczytać polecenia "%1": "%2" nie jest poprawną liczbą całkowitą</translation>
+        </message>
+        <message>
+            <source>command "%1" jumps to text %2, past the %3 active lines</source>
+            <translation>polecenie "%1" skacze do tekstu %2, poza %3 aktywnych wierszy</translation>
+        </message>
+        <message>
+            <source>the conversation is active but its line 0 is not</source>
+            <translation>rozmowa jest aktywna, ale jej wiersz 0 nie</translation>
+        </message>
+        <message>
+            <source>the navigation map shows nav point %1, past the last one (%2)</source>
+            <translation>mapa nawigacyjna pokazuje punkt %1, poza ostatnim (%2)</translation>
+        </message>
+        <message>
+            <source>the navigation map shows unused nav point %1</source>
+            <translation>mapa nawigacyjna pokazuje nieużywany punkt nawigacyjny %1</translation>
+        </message>
+        <message>
+            <source>%1, %2. Double-click one to go to its field.</source>
+            <translation>%1, %2. Kliknij dwukrotnie, aby przejść do pola.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n error(s)</source>
+            <translation>
+                <numerusform>%n błąd</numerusform>
+                <numerusform>%n błędy</numerusform>
+                <numerusform>%n błędów</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n warning(s)</source>
+            <translation>
+                <numerusform>%n ostrzeżenie</numerusform>
+                <numerusform>%n ostrzeżenia</numerusform>
+                <numerusform>%n ostrzeżeń</numerusform>
+            </translation>
         </message>
     </context>
     <context>
         <name>slgui::Prompts</name>
         <message>
             <source>Open</source>
-            <translation>Open</translation>
+            <translation>Otwórz</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation>Discard</translation>
+            <translation>Odrzuć</translation>
         </message>
     </context>
     <context>
@@ -1984,7 +2555,7 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Placement</source>
-            <translation>Placement</translation>
+            <translation>Położenie</translation>
         </message>
         <message>
             <source>Formation</source>
@@ -1996,7 +2567,7 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Other values</source>
-            <translation>Other values</translation>
+            <translation>Inne wartości</translation>
         </message>
         <message>
             <source>Mission</source>
@@ -2028,19 +2599,23 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>Paste ship slot</source>
-            <translation>Paste ship slot</translation>
+            <translation>Wklejenie slotu statku</translation>
         </message>
         <message>
             <source>Delete ship slot</source>
-            <translation>Delete ship slot</translation>
+            <translation>Usunięcie slotu statku</translation>
         </message>
         <message>
             <source>Order</source>
-            <translation>Order</translation>
+            <translation>Rozkaz</translation>
         </message>
         <message>
             <source>Szablony</source>
             <translation>Szablony</translation>
+        </message>
+        <message>
+            <source>Slot %1</source>
+            <translation>Slot %1</translation>
         </message>
     </context>
     <context>
@@ -2094,19 +2669,19 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
         <message>
             <source>A template name cannot hold "[", "]", "=" or a line break.</source>
-            <translation>A template name cannot hold "[", "]", "=" or a line break.</translation>
+            <translation>Nazwa szablonu nie może zawierać "[", "]", "=" ani końca wiersza.</translation>
         </message>
         <message>
             <source>Load route template</source>
-            <translation>Load route template</translation>
+            <translation>Wczytanie szablonu trasy</translation>
         </message>
         <message>
             <source>Apply ship template</source>
-            <translation>Apply ship template</translation>
+            <translation>Zastosowanie szablonu statku</translation>
         </message>
         <message>
             <source>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</source>
-            <translation>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</translation>
+            <translation>Generator misji tworzy tylko misje pierwszej rodziny gier (Starlance 1 i jego dodatki); projekt drugiej rodziny nie może z niego korzystać.</translation>
         </message>
     </context>
 </TS>

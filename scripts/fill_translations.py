@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
 """Fills the translation catalogues after lupdate.
 
-Polish is the source language: slmed_pl.ts takes every source text as it is.
-slmed_en.ts takes the English text below for every Polish source, and the
-source itself for texts that are English already (the interface mixes the two);
+The sources are the texts of the Polish interface: the given captions (Polish
+and English mixed) and the editor's own texts, written in English.
+slmed_pl.ts keeps the given captions and says the editor's own texts in Polish
+(scripts/translations_pl.py). slmed_en.ts takes the English text below for
+every Polish source, and the source itself for texts that are English already;
 a few English captions with a slip in them are put right on the way.
 
 Usage: fill_translations.py PL.ts EN.ts
-Exits 1 and names the texts when a Polish-looking source has no English text.
+Exits 1 and names the texts when a Polish-looking source has no English text,
+or an English source is neither a given caption, an exception nor translated.
 """
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import translations_pl  # noqa: E402
 
 EN = {
     # Menus, buttons and window captions.
@@ -50,6 +57,18 @@ EN = {
     "Typ gry": "Game type",
     "Parametr": "Parameter",
     "Wybierz język.": "Choose a language first.",
+    "Wybierz": "Choose",
+    "Symulator": "Simulator",
+    "System or Symulator\\Campagin : Not used\\Briefing : Other dialog":
+    "System or Simulator\\Campaign: Not used\\Briefing: Other dialog",
+    # The scene tests of the briefing tab.
+    "Testuj - Odprawa przed misją": "Test - Briefing before the mission",
+    "Testuj - Po wykonaniu zadania (Tylko źle wykonana misja)": "Test - After the mission (failed mission only)",
+    "Testuj - Bar": "Test - Bar",
+    "Testuj - Biuro pułkownika": "Test - The colonel's office",
+    "Testuj - Hangar, Odznaczenie Brązową Gwiazdą": "Test - Hangar, Bronze Star award",
+    "Testuj - Pogrzeb w przestrzeni wszystkich pilotów": "Test - Space funeral of all pilots",
+    "Testuj - Pogrzeb w przestrzeni gracza": "Test - Space funeral of the player",
     # Templates and the generator.
     "Narzędzia": "Tools",
     "Szablony": "Templates",
@@ -222,6 +241,8 @@ PL = {
     'Cannot create the directory "%1": %2': 'Nie można utworzyć katalogu "%1": %2',
 }
 
+PL.update(translations_pl.PL)
+
 # Texts with a count: their forms (English: one, other; Polish: one, few, many).
 PLURAL_EN = {
     'List index out of bounds (%1): field %2 "%3" is missing; the line has %n field(s), %4 expected':
@@ -241,6 +262,16 @@ PLURAL_PL = {
      'Indeks listy poza zakresem (%1): "%2" ma %n liczby, oczekiwano %3',
      'Indeks listy poza zakresem (%1): "%2" ma %n liczb, oczekiwano %3'),
 }
+PLURAL_PL.update(translations_pl.PLURAL_PL)
+PLURAL_EN.update({
+    "%1 missions active but only %n have content":
+    ("%1 missions active but only %n has content", "%1 missions active but only %n have content"),
+    "%n error(s)": ("%n error", "%n errors"),
+    "%n warning(s)": ("%n warning", "%n warnings"),
+})
+
+# An English word in a source (placeholders aside).
+ENGLISH = re.compile("[A-Za-z]{2,}")
 
 # Words that give a source away as Polish.
 POLISH = re.compile(
@@ -251,31 +282,25 @@ POLISH = re.compile(
     re.I)
 
 
+def polish(context, source):
+    text = translations_pl.PL_IN.get(context, {}).get(source)
+    return text if text is not None else PL.get(source)
+
+
+def untranslated(source):
+    """An English source the Polish catalogue must not keep as it is."""
+    plain = re.sub("%[0-9ns]", "", source)
+    return (ENGLISH.search(plain) and not POLISH.search(source) and source not in EN
+            and source not in translations_pl.GIVEN and source not in translations_pl.EXCEPTIONS)
+
+
 def fill(path, english):
     tree = ET.parse(path)
     missing = []
-    for message in tree.iter("message"):
-        source = message.find("source").text or ""
-        translation = message.find("translation")
-        if english:
-            text = EN.get(source)
-            if text is None:
-                if POLISH.search(source):
-                    missing.append(source)
-                    continue
-                text = source
-        else:
-            text = PL.get(source, source)
-        if message.get("numerus") == "yes":
-            for form in list(translation):
-                translation.remove(form)
-            forms = (PLURAL_EN if english else PLURAL_PL).get(source, (text,) * (2 if english else 3))
-            for form in forms:
-                ET.SubElement(translation, "numerusform").text = form
-            translation.text = None
-        else:
-            translation.text = text
-        translation.attrib.pop("type", None)
+    for context in tree.iter("context"):
+        name = context.find("name").text
+        for message in context.iter("message"):
+            missing += fill_message(name, message, english)
     ET.indent(tree, space="    ")
     with open(path, "wb") as f:
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
@@ -284,15 +309,47 @@ def fill(path, english):
     return missing
 
 
+def fill_message(context, message, english):
+    source = message.find("source").text or ""
+    translation = message.find("translation")
+    missing = []
+    if english:
+        text = EN.get(source)
+        if text is None:
+            if POLISH.search(source):
+                return [source]
+            text = source
+    else:
+        text = polish(context, source)
+        if text is None:
+            if untranslated(source) and source not in PLURAL_PL:
+                missing.append(f"{context}: {source}")
+            text = source
+    if message.get("numerus") == "yes":
+        for form in list(translation):
+            translation.remove(form)
+        forms = (PLURAL_EN if english else PLURAL_PL).get(source, (text,) * (2 if english else 3))
+        for form in forms:
+            ET.SubElement(translation, "numerusform").text = form
+        translation.text = None
+    else:
+        translation.text = text
+    translation.attrib.pop("type", None)
+    return missing
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    fill(sys.argv[1], english=False)
-    missing = fill(sys.argv[2], english=True)
-    if missing:
-        print("No English text for:", file=sys.stderr)
-        for m in missing:
-            print("  " + repr(m), file=sys.stderr)
+    failed = False
+    for path, english, what in ((sys.argv[1], False, "Polish"), (sys.argv[2], True, "English")):
+        missing = fill(path, english)
+        if missing:
+            failed = True
+            print(f"No {what} text for:", file=sys.stderr)
+            for m in missing:
+                print("  " + repr(m), file=sys.stderr)
+    if failed:
         sys.exit(1)
 
 

@@ -12,5 +12,5 @@ $SUDO apt-get install -y --no-install-recommends \
     libgl-dev libxkbcommon-dev \
     libgtest-dev libgmock-dev googletest libbenchmark-dev libexpat1-dev libpcre2-dev \
     clang clang-format libclang-rt-14-dev \
-    nasm dosbox xvfb xauth libqt6svg6 fonts-dejavu-core python3 \
+    nasm dosbox xvfb xauth libqt6svg6 fonts-dejavu-core python3 qt6-translations-l10n \
     dpkg-dev file desktop-file-utils appstream

@@ -411,8 +411,12 @@ TEST(Check, CliExitCodesAndJsonReadBack) {
 }
 
 TEST(Check, JsonEscapesWhatANameCanHold) {
-    Problem p{Severity::Warning, ItemRef{Scope::DialogLine, 1, 0, 2 * kDialogLineCapacity + 3},
-              FieldKey{Field::LineCommands, 0}, "say \"hi\"\\\n\x01"};
+    Problem p{Severity::Warning,
+              ItemRef{Scope::DialogLine, 1, 0, 2 * kDialogLineCapacity + 3},
+              FieldKey{Field::LineCommands, 0},
+              "say \"hi\"\\\n\x01",
+              ProblemKind::Plain,
+              {}};
     const auto back = parseProblemsJson(problemsJson({p}));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].at("message"), p.message);
@@ -423,8 +427,12 @@ TEST(Check, JsonEscapesWhatANameCanHold) {
 
 // Names are carried as the file holds them; JSON readers get UTF-8 all the same.
 TEST(Check, JsonReadsTextsThatAreNotUtf8AsWindows1250) {
-    Problem p{Severity::Warning, ItemRef{Scope::DialogLine, 1, 0, 3}, FieldKey{Field::LineCommands, 0},
-              "Za\xB3\xF3\xBF \"x\""};
+    Problem p{Severity::Warning,
+              ItemRef{Scope::DialogLine, 1, 0, 3},
+              FieldKey{Field::LineCommands, 0},
+              "Za\xB3\xF3\xBF \"x\"",
+              ProblemKind::Plain,
+              {}};
     const std::string json = problemsJson({p});
     EXPECT_NE(json.find("\"message\": \"Załóż \\\"x\\\"\""), std::string::npos) << json;
     EXPECT_TRUE(isValidUtf8(json));
@@ -459,7 +467,7 @@ TEST(Check, ReportsNameThePlaceAsTheWindowsDo) {
     };
     p->module->Systems[0].Header.Name = "Training";
     for (const Case& c : cases) {
-        const Problem problem{Severity::Warning, c.ref, c.key, "look"};
+        const Problem problem{Severity::Warning, c.ref, c.key, "look", ProblemKind::Plain, {}};
         EXPECT_EQ(problemWhere(problem, *p), c.where);
         EXPECT_EQ(problemReport(problem, *p), c.where + ": warning: look");
     }

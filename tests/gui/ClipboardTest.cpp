@@ -94,7 +94,7 @@ TEST_F(Clipboard, MissionResetAsksAndUndoes) {
     prompts.taskAnswers = {101};
     click("SpeedButton43");
     EXPECT_EQ(mission(1, 0).Spheres[0].Name, "");
-    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Undo Mission reset");
+    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Cofnij Reset misji");
     undoAll();
     EXPECT_TRUE(project().briefing->conversation(1, 0, 0).Active);
     EXPECT_TRUE(saved() == before) << firstDifference(saved(), before);

@@ -148,10 +148,10 @@ TEST_F(Faults, SaveAndExportSayWhatTheyDid) {
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("said.ini"));
     window->findChild<QAction*>("MenuItem137")->trigger();
     // No packing tool in the bundled directory: the export says so.
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains("packing tool"))
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("narzędzia pakującego"))
         << window->statusBar()->currentMessage().toStdString();
     window->findChild<QAction*>("MenuItem136")->trigger();
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Export"))
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Wyeksportowano"))
         << window->statusBar()->currentMessage().toStdString();
 }
 
@@ -194,7 +194,7 @@ TEST_F(Faults, OpeningWithTheWrongGameOffersTheRightOne) {
     prompts.answers = {false};
     EXPECT_FALSE(window->OpenProject(0, QString::fromStdString(file.string())));
     ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions[0].contains("This project is for Starlance 2; open it with that game?"))
+    EXPECT_TRUE(prompts.questions[0].contains("Ten projekt jest dla gry Starlance 2; otworzyć go z tą grą?"))
         << prompts.questions[0].toStdString();
     EXPECT_EQ(project().profile.Game, "sl1") << "the open project stays";
     prompts.answers = {true};

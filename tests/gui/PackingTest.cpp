@@ -328,13 +328,13 @@ TEST(Launcher, WaitingDoesNotBlock) {
 TEST_F(Packing, ExportEverythingSaysWhatWasPacked) {
     newProject(0);
     trigger("MenuItem136");
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Packing started for each"))
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Pakowanie uruchomione dla każdego"))
         << window->statusBar()->currentMessage().toStdString();
     fs::remove(dir / "Tools" / "slxpack1");
     trigger("MenuItem136");
     const QString said = window->statusBar()->currentMessage();
     EXPECT_TRUE(said.contains("CAMP, BRIEFING, MODULE")) << said.toStdString();
-    EXPECT_TRUE(said.contains("Nothing was packed")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Nic nie spakowano")) << said.toStdString();
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path(dir / "Tools" / "slxpack1"))))
         << said.toStdString();
 }

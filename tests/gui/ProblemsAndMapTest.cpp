@@ -59,9 +59,9 @@ TEST_F(GuiTest, ProblemsPanelFollowsEditsAndJumpsToTheField) {
     ASSERT_EQ(panel->list()->topLevelItemCount(), 1);
     QTreeWidgetItem* item = panel->list()->topLevelItem(0);
     // Named as the windows name things; the codes stay in the tip.
-    EXPECT_EQ(item->text(0), "Varnholm, Misja 1, Slot 3, Wing leader");
+    EXPECT_EQ(item->text(0), "Varnholm, Misja 1, Slot 3, Przywódca skrzydła");
     EXPECT_EQ(item->toolTip(0), "S2M0 Ship3 WingLeader");
-    EXPECT_EQ(item->text(1), "points at empty slot 20");
+    EXPECT_EQ(item->text(1), "wskazuje pusty slot 20");
 
     // Elsewhere first, then the jump.
     doc->selectMission(1, 1);
@@ -95,7 +95,7 @@ TEST_F(GuiTest, TestRunAsksWhenTheCheckFindsErrors) {
     prompts.answers = {false};
     window->exportRunner()->testMission();
     ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions[0].contains("1 error")) << prompts.questions[0].toStdString();
+    EXPECT_TRUE(prompts.questions[0].contains("1 błąd")) << prompts.questions[0].toStdString();
     EXPECT_TRUE(launcher.calls.isEmpty());
     EXPECT_EQ(fs::directory_iterator(dir / "Export") == fs::directory_iterator(), exportBefore)
         << "nothing exported";

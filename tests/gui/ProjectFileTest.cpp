@@ -85,10 +85,10 @@ TEST_F(ProjectFile, ASecondEditorOpensReadOnly) {
     EXPECT_EQ(find<QLineEdit>("SystemWeypointName")->text().toStdString(), before);
     EXPECT_FALSE(doc().isModified());
     EXPECT_EQ(doc().undoStack()->count(), 0);
-    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith("Read-only"))
+    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith("Tylko do odczytu"))
         << window->statusBar()->currentMessage().toStdString();
     save();
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Not saved"))
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Nie zapisano"))
         << window->statusBar()->currentMessage().toStdString();
     EXPECT_EQ(sl::readFile(file), bytes);
 
@@ -108,7 +108,7 @@ TEST_F(ProjectFile, ASecondEditorOpensReadOnly) {
     first.prompts.fileAnswers << QString::fromStdString(mine.string());
     first.window().saveProject();
     EXPECT_EQ(first.prompts.errors.size(), 1);
-    EXPECT_TRUE(first.prompts.errors[0].contains("another editor")) << first.prompts.errors[0].toStdString();
+    EXPECT_TRUE(first.prompts.errors[0].contains("innym edytorze")) << first.prompts.errors[0].toStdString();
 }
 
 // A lock whose process has ended holds nothing.
@@ -140,7 +140,7 @@ TEST_F(ProjectFile, ASaveOverAChangedFileAsks) {
 
     save();
     ASSERT_EQ(prompts.taskTexts.size(), 1);
-    EXPECT_TRUE(prompts.taskTexts[0].contains("1=Overwrite")) << prompts.taskTexts[0].toStdString();
+    EXPECT_TRUE(prompts.taskTexts[0].contains("1=Nadpisz")) << prompts.taskTexts[0].toStdString();
     EXPECT_EQ(sl::readFile(file), outside);
     EXPECT_EQ(navPointName(), "Edited");
     EXPECT_TRUE(doc().isModified());

@@ -50,7 +50,7 @@ TEST_F(GuiTest, AFullRecoveryFolderGivesOneMessageAndOneDialog) {
     ASSERT_EQ(prompts.messages.size(), 2) << prompts.messages.join('\n').toStdString();
     EXPECT_TRUE(prompts.messages[0].contains("300")) << prompts.messages[0].toStdString();
     EXPECT_TRUE(prompts.messages[1].contains("nocopy.ini")) << prompts.messages[1].toStdString();
-    EXPECT_TRUE(prompts.messages[1].contains("game 20")) << prompts.messages[1].toStdString();
+    EXPECT_TRUE(prompts.messages[1].contains("gry 20")) << prompts.messages[1].toStdString();
     const fs::path aside = rec / "unreadable";
     EXPECT_EQ(countFiles(aside, ".note"), 301);
     EXPECT_EQ(countFiles(aside, ".ini"), 151);

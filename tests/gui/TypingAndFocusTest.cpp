@@ -86,7 +86,7 @@ TEST_F(ShownWindow, UndoKeysActOnTheDocumentFromAFocusedField) {
     QTest::keyClicks(box, "9000");
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(current().Spheres[1].Radius, 9000);
-    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Undo Radius");
+    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Cofnij Promień");
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(current().Spheres[1].Radius, radius);
     EXPECT_EQ(shown("SystemRadius"), QString::number(radius));

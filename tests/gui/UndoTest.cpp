@@ -95,7 +95,7 @@ TEST_F(Undo, TypingIsOneStepAndUndoGoesBackToWhereTheEditWas) {
     type("SystemWeypointName", "Alpha");
     EXPECT_EQ(stack().count(), steps + 1);
     EXPECT_EQ(mission(1, 0).Spheres[3].Name, start + "Alpha");
-    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Undo Nav point name");
+    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Cofnij Nazwa punktu");
 
     // Typed back to where it was: the step goes away.
     for (int i = 0; i < 5; ++i)
@@ -130,7 +130,7 @@ TEST_F(Undo, SpinStepsMergeAndBulkStepsAreOne) {
     sl::Mission cleared;
     ASSERT_TRUE(window->document()->replaceMission(1, 0, cleared, "Mission reset"));
     EXPECT_EQ(mission(1, 0), cleared);
-    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Undo Mission reset");
+    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Cofnij Mission reset");
     stack().undo();
     EXPECT_EQ(mission(1, 0).Ships[1].Position.Y, 500);
     EXPECT_EQ(find<QSpinBox>("SpinEdit9")->value(), 500);

@@ -17,12 +17,23 @@ int lastIndex(int limit, int capacity) {
     return std::min(limit, capacity - 1);
 }
 
-std::string slotText(int slot) {
-    return "slot " + std::to_string(slot);
+std::string num(int n) {
+    return std::to_string(n);
 }
 
-std::string navText(int nav) {
-    return "nav point " + std::to_string(nav);
+// A fault found by a rule; no kind means none.
+struct Fault {
+    Fault(ProblemKind k, std::vector<std::string> a = {}) : kind(k), args(std::move(a)) {}
+    ProblemKind kind;
+    std::vector<std::string> args;
+    bool none = false;
+    bool empty() const { return none; }
+};
+
+Fault noFault() {
+    Fault f(ProblemKind::Plain);
+    f.none = true;
+    return f;
 }
 
 // Collects the problems of one project; each rule is one member.
@@ -49,30 +60,34 @@ public:
     }
 
 private:
+    void add(Severity severity, Scope scope, int s, int m, int item, Field field, int sub, Fault fault) {
+        out_.push_back({severity, ItemRef{scope, s, m, item}, FieldKey{field, sub},
+                        problemText(fault.kind, fault.args), fault.kind, std::move(fault.args)});
+    }
     void add(Severity severity, Scope scope, int s, int m, int item, Field field, int sub,
-             std::string message) {
-        out_.push_back({severity, ItemRef{scope, s, m, item}, FieldKey{field, sub}, std::move(message)});
+             const std::string& message) {
+        add(severity, scope, s, m, item, field, sub, Fault{ProblemKind::Plain, {message}});
     }
 
     // -------- module --------
 
     // What is wrong with a reference to a slot, or empty when it is fine.
-    std::string slotFault(const Mission& mi, int slot, bool noneAllowed) const {
+    Fault slotFault(const Mission& mi, int slot, bool noneAllowed) const {
         if (slot == -1)
-            return noneAllowed ? std::string() : "no ship chosen";
+            return noneAllowed ? noFault() : Fault(ProblemKind::NoShipChosen);
         if (slot < 0 || slot > lastSlot_)
-            return "points past the last slot (" + std::to_string(slot) + ")";
+            return {ProblemKind::SlotPastLast, {num(slot)}};
         if (!slotUsed(mi, slot, family_))
-            return "points at empty " + slotText(slot);
-        return {};
+            return {ProblemKind::SlotEmpty, {num(slot)}};
+        return noFault();
     }
 
-    std::string navFault(const Mission& mi, int nav) const {
+    Fault navFault(const Mission& mi, int nav) const {
         if (nav < 0 || nav > lastNav_)
-            return "points past the last nav point (" + std::to_string(nav) + ")";
+            return {ProblemKind::NavPastLast, {num(nav)}};
         if (!navPointUsed(mi, nav))
-            return "points at unused " + navText(nav);
-        return {};
+            return {ProblemKind::NavUnused, {num(nav)}};
+        return noFault();
     }
 
     void checkMission(int s, int m) {
@@ -91,13 +106,13 @@ private:
 
     void checkInfo(int s, int m, const Mission& mi) {
         const MissionInfoItem& info = mi.Info;
-        auto report = [&](Field f, int sub, const std::string& fault, Severity sev = Severity::Error) {
+        auto report = [&](Field f, int sub, const Fault& fault, Severity sev = Severity::Error) {
             if (!fault.empty())
                 add(sev, Scope::MissionInfo, s, m, 0, f, sub, fault);
         };
         report(Field::InitialSphere, 0, navFault(mi, info.InitialSphere));
         if (info.YourShip == -1)
-            report(Field::YourShip, 0, "no player ship chosen", Severity::Warning);
+            report(Field::YourShip, 0, {ProblemKind::NoPlayerShip}, Severity::Warning);
         else
             report(Field::YourShip, 0, slotFault(mi, info.YourShip, false));
         for (int i = 0; i < 8; ++i)
@@ -143,7 +158,7 @@ private:
             const int slot = nav.Ships[static_cast<size_t>(i)];
             if (slot == -1)
                 continue;
-            std::string fault = slotFault(mi, slot, true);
+            Fault fault = slotFault(mi, slot, true);
             if (!fault.empty()) {
                 add(Severity::Error, Scope::NavPoint, s, m, n, Field::NavShip, i, fault);
                 continue;
@@ -152,8 +167,7 @@ private:
             otherSide = otherSide || ship.Side != playerSide(mi);
         }
         if (nav.Wave == 0 && otherSide)
-            add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavWave, 0,
-                "ships of another side are listed but Wave is 0: they will not appear");
+            add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavWave, 0, {ProblemKind::WaveZero});
 
         // The type boxes list the types of the ships listed here; the types of
         // the ships flying with the player (convoy, escorted or met ships) may
@@ -166,7 +180,7 @@ private:
                 continue;
             if (type < 0 || type >= kShipTypeCount) {
                 add(Severity::Error, Scope::NavPoint, s, m, n, Field::NavShipType, i,
-                    "ship type " + std::to_string(type) + " does not exist");
+                    {ProblemKind::NoSuchShipType, {num(type)}});
                 continue;
             }
             bool held = fliesWithPlayer(mi, type);
@@ -174,8 +188,7 @@ private:
                 held = listedAt(mi, earlier, type);
             if (!held)
                 add(Severity::Warning, Scope::NavPoint, s, m, n, Field::NavShipType, i,
-                    "ship type " + std::to_string(type) + " (" + shipTypeLabel(profile_, type) +
-                        ") is listed but no ship listed here has it");
+                    {ProblemKind::ShipTypeNotListed, {num(type), shipTypeLabel(profile_, type)}});
         }
 
         for (int t = 0; t < 4; ++t) {
@@ -184,10 +197,10 @@ private:
                 continue;
             if (trig.Action < -1 || trig.Action >= static_cast<int>(profile_.lists.Triggers.size())) {
                 add(Severity::Error, Scope::NavPoint, s, m, n, Field::TriggerAction, t,
-                    "trigger action " + std::to_string(trig.Action) + " is not in the profile's list");
+                    {ProblemKind::TriggerNotInList, {num(trig.Action)}});
                 continue;
             }
-            std::string fault = navFault(mi, trig.Sphere);
+            Fault fault = navFault(mi, trig.Sphere);
             if (!fault.empty())
                 add(Severity::Error, Scope::NavPoint, s, m, n, Field::TriggerSphere, t, fault);
         }
@@ -197,8 +210,8 @@ private:
         const MissionShipItem& ship = mi.Ships[static_cast<size_t>(k)];
         if (ship.ShipIndex >= kShipTypeCount)
             add(Severity::Error, Scope::ShipSlot, s, m, k, Field::ShipIndex, 0,
-                "ship type " + std::to_string(ship.ShipIndex) + " does not exist");
-        std::string fault = navFault(mi, ship.Sphere);
+                {ProblemKind::NoSuchShipType, {num(ship.ShipIndex)}});
+        Fault fault = navFault(mi, ship.Sphere);
         if (!fault.empty())
             add(Severity::Error, Scope::ShipSlot, s, m, k, Field::Sphere, 0, fault);
         for (Field f : {Field::WingLeader, Field::FlightLeader}) {
@@ -215,7 +228,7 @@ private:
             fault = navFault(mi, ship.Target);
             break;
         default:
-            fault.clear();
+            fault = noFault();
         }
         if (!fault.empty())
             add(Severity::Error, Scope::ShipSlot, s, m, k, Field::Target, 0, fault);
@@ -229,14 +242,14 @@ private:
     // A chain of leaders that comes back to where it started: reported once,
     // at its lowest slot. A ship that leads itself is only a warning.
     void checkLeaderLoops(int s, int m, const Mission& mi, Field f) {
-        const char* name = f == Field::WingLeader ? "wing" : "flight";
+        const bool wing = f == Field::WingLeader;
         for (int k = 0; k <= lastSlot_; ++k) {
             if (!slotUsed(mi, k, family_))
                 continue;
             const int first = leaderOf(mi, k, f);
             if (first == k) {
                 add(Severity::Warning, Scope::ShipSlot, s, m, k, f, 0,
-                    std::string("is its own ") + name + " leader");
+                    {wing ? ProblemKind::OwnWingLeader : ProblemKind::OwnFlightLeader});
                 continue;
             }
             std::string path = std::to_string(k);
@@ -256,7 +269,7 @@ private:
             }
             if (loops && lowest)
                 add(Severity::Error, Scope::ShipSlot, s, m, k, f, 0,
-                    std::string(name) + " leaders go round in a loop: " + path);
+                    {wing ? ProblemKind::WingLeaderLoop : ProblemKind::FlightLeaderLoop, {path}});
         }
     }
 
@@ -267,10 +280,10 @@ private:
         const auto& objectives = profile_.lists.Objective;
         if (fp.Objective < -1 || fp.Objective >= static_cast<int>(objectives.size())) {
             add(Severity::Error, Scope::FlightPlan, s, m, e, Field::FlightObjective, 0,
-                "objective " + std::to_string(fp.Objective) + " is not in the profile's list");
+                {ProblemKind::ObjectiveNotInList, {num(fp.Objective)}});
             return;
         }
-        std::string fault;
+        Fault fault = noFault();
         switch (objectiveTarget(fp.Objective, readsNone(objectives[static_cast<size_t>(fp.Objective)]))) {
         case ObjectiveTarget::NavPointList:
             fault = navFault(mi, fp.Target);
@@ -298,15 +311,13 @@ private:
         if (target == -1)
             return;
         if (target == 0)
-            add(Severity::Error, Scope::CampaignSystem, s, 0, 0, f, 0,
-                "branches to system 0, which is not played");
+            add(Severity::Error, Scope::CampaignSystem, s, 0, 0, f, 0, {ProblemKind::BranchToSystem0});
         else if (target < -1 || target > lastSystem_)
             add(Severity::Error, Scope::CampaignSystem, s, 0, 0, f, 0,
-                "branches to system " + std::to_string(target) + ", past the last system (" +
-                    std::to_string(lastSystem_) + ")");
+                {ProblemKind::BranchPastLast, {num(target), num(lastSystem_)}});
         else if (!systemHasContent(target))
             add(Severity::Warning, Scope::CampaignSystem, s, 0, 0, f, 0,
-                "branches to system " + std::to_string(target) + ", which has no missions");
+                {ProblemKind::BranchToEmpty, {num(target)}});
     }
 
     void checkCampaign() {
@@ -319,8 +330,7 @@ private:
                 withContent += missionHasContent(p_.module->mission(s, m), l_, family_) ? 1 : 0;
             if (withContent > 0 && b.MissionsActive > withContent)
                 add(Severity::Warning, Scope::CampaignSystem, s, 0, 0, Field::MissionsActive, 0,
-                    std::to_string(b.MissionsActive) + " missions active but only " +
-                        std::to_string(withContent) + (withContent == 1 ? " has" : " have") + " content");
+                    {ProblemKind::TooManyActive, {num(b.MissionsActive), num(withContent)}});
         }
     }
 
@@ -334,14 +344,13 @@ private:
             const std::optional<ParsedEntry> parsed = tryParseCommandEntry(entry, &bad);
             if (!parsed) {
                 add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineCommands, 0,
-                    "command \"" + entry + "\" does not read: \"" + bad + "\" is an invalid integer");
+                    {ProblemKind::CommandUnreadable, {entry, bad}});
                 continue;
             }
             const std::optional<EntryView> view = viewOfEntry(*parsed);
             if (view && view->jump >= activeLines)
                 add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineCommands, 0,
-                    "command \"" + entry + "\" jumps to text " + std::to_string(view->jump) + ", past the " +
-                        std::to_string(activeLines) + " active lines");
+                    {ProblemKind::CommandJumpPast, {entry, num(view->jump), num(activeLines)}});
         }
     }
 
@@ -356,7 +365,7 @@ private:
                         continue;
                     if (!conv.Lines[0].Active)
                         add(Severity::Warning, Scope::DialogLine, s, m, c * kDialogLineCapacity,
-                            Field::LineText, 0, "the conversation is active but its line 0 is not");
+                            Field::LineText, 0, {ProblemKind::LineZeroInactive});
                     int activeLines = 0;
                     for (int k = 0; k <= lastLine; ++k)
                         activeLines += conv.Lines[static_cast<size_t>(k)].Active ? 1 : 0;
@@ -371,11 +380,10 @@ private:
                             const Mission& mi = p_.module->mission(s, m);
                             if (line.Background < -1 || line.Background > lastNav_)
                                 add(Severity::Error, Scope::DialogLine, s, m, ref, Field::LineBackground, 0,
-                                    "the navigation map shows nav point " + std::to_string(line.Background) +
-                                        ", past the last one (" + std::to_string(lastNav_) + ")");
+                                    {ProblemKind::MapNavPastLast, {num(line.Background), num(lastNav_)}});
                             else if (!navPointUsed(mi, line.Background))
                                 add(Severity::Warning, Scope::DialogLine, s, m, ref, Field::LineBackground, 0,
-                                    "the navigation map shows unused " + navText(line.Background));
+                                    {ProblemKind::MapNavUnused, {num(line.Background)}});
                         }
                     }
                 }
@@ -447,6 +455,63 @@ void appendJsonString(std::string& out, const std::string& s) {
 }
 
 } // namespace
+
+std::string problemText(ProblemKind kind, const std::vector<std::string>& args) {
+    auto a = [&](size_t i) { return i < args.size() ? args[i] : std::string(); };
+    switch (kind) {
+    case ProblemKind::Plain:
+        return a(0);
+    case ProblemKind::NoShipChosen:
+        return "no ship chosen";
+    case ProblemKind::SlotPastLast:
+        return "points past the last slot (" + a(0) + ")";
+    case ProblemKind::SlotEmpty:
+        return "points at empty slot " + a(0);
+    case ProblemKind::NavPastLast:
+        return "points past the last nav point (" + a(0) + ")";
+    case ProblemKind::NavUnused:
+        return "points at unused nav point " + a(0);
+    case ProblemKind::NoPlayerShip:
+        return "no player ship chosen";
+    case ProblemKind::WaveZero:
+        return "ships of another side are listed but Wave is 0: they will not appear";
+    case ProblemKind::NoSuchShipType:
+        return "ship type " + a(0) + " does not exist";
+    case ProblemKind::ShipTypeNotListed:
+        return "ship type " + a(0) + " (" + a(1) + ") is listed but no ship listed here has it";
+    case ProblemKind::TriggerNotInList:
+        return "trigger action " + a(0) + " is not in the profile's list";
+    case ProblemKind::OwnWingLeader:
+        return "is its own wing leader";
+    case ProblemKind::OwnFlightLeader:
+        return "is its own flight leader";
+    case ProblemKind::WingLeaderLoop:
+        return "wing leaders go round in a loop: " + a(0);
+    case ProblemKind::FlightLeaderLoop:
+        return "flight leaders go round in a loop: " + a(0);
+    case ProblemKind::ObjectiveNotInList:
+        return "objective " + a(0) + " is not in the profile's list";
+    case ProblemKind::BranchToSystem0:
+        return "branches to system 0, which is not played";
+    case ProblemKind::BranchPastLast:
+        return "branches to system " + a(0) + ", past the last system (" + a(1) + ")";
+    case ProblemKind::BranchToEmpty:
+        return "branches to system " + a(0) + ", which has no missions";
+    case ProblemKind::TooManyActive:
+        return a(0) + " missions active but only " + a(1) + (a(1) == "1" ? " has" : " have") + " content";
+    case ProblemKind::CommandUnreadable:
+        return "command \"" + a(0) + "\" does not read: \"" + a(1) + "\" is an invalid integer";
+    case ProblemKind::CommandJumpPast:
+        return "command \"" + a(0) + "\" jumps to text " + a(1) + ", past the " + a(2) + " active lines";
+    case ProblemKind::LineZeroInactive:
+        return "the conversation is active but its line 0 is not";
+    case ProblemKind::MapNavPastLast:
+        return "the navigation map shows nav point " + a(0) + ", past the last one (" + a(1) + ")";
+    case ProblemKind::MapNavUnused:
+        return "the navigation map shows unused nav point " + a(0);
+    }
+    return a(0);
+}
 
 bool navPointUsed(const Mission& mission, int navPoint) {
     if (navPoint < 0 || navPoint >= kNavPointCapacity)

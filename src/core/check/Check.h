@@ -15,11 +15,45 @@ struct GameProfile;
 // waves that never come, campaign branches and briefing jumps that go nowhere.
 enum class Severity { Error, Warning };
 
+// What a problem is, with its arguments, so that a window can say it in its own
+// language; `Problem::message` is the English text the command line prints.
+enum class ProblemKind {
+    Plain,              // {text}
+    NoShipChosen,       // {}
+    SlotPastLast,       // {slot}
+    SlotEmpty,          // {slot}
+    NavPastLast,        // {nav point}
+    NavUnused,          // {nav point}
+    NoPlayerShip,       // {}
+    WaveZero,           // {}
+    NoSuchShipType,     // {type}
+    ShipTypeNotListed,  // {type, type's label}
+    TriggerNotInList,   // {action}
+    OwnWingLeader,      // {}
+    OwnFlightLeader,    // {}
+    WingLeaderLoop,     // {path "3 > 5 > 3"}
+    FlightLeaderLoop,   // {path}
+    ObjectiveNotInList, // {objective}
+    BranchToSystem0,    // {}
+    BranchPastLast,     // {system, last system}
+    BranchToEmpty,      // {system}
+    TooManyActive,      // {active, with content}
+    CommandUnreadable,  // {entry, the bad number}
+    CommandJumpPast,    // {entry, jump, active lines}
+    LineZeroInactive,   // {}
+    MapNavPastLast,     // {nav point, last nav point}
+    MapNavUnused        // {nav point}
+};
+
+std::string problemText(ProblemKind kind, const std::vector<std::string>& args);
+
 struct Problem {
     Severity severity = Severity::Error;
     ItemRef ref; // the record; for a conversation, its line 0
     FieldKey key;
     std::string message;
+    ProblemKind kind = ProblemKind::Plain;
+    std::vector<std::string> args; // the kind's arguments
     bool operator==(const Problem&) const = default;
 };
 
@@ -42,7 +76,7 @@ struct ProblemLocation {
     std::string systemName; // the project's name for it; may be empty
     int mission = -1;       // -1: the field belongs to the whole system
     Item item = Item::None;
-    int number = 0;           // nav point, slot or flight plan entry index; a line's "TEXT n" position
+    int number = 0;           // nav point, slot, flight plan or map entry index; a line's "TEXT n" position
     std::string itemName;     // a nav point's name
     std::string conversation; // a line's conversation as the briefing tab lists it
     std::string field;        // the field's name ("Wing leader", "Nav point ship 3")

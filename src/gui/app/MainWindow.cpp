@@ -225,10 +225,24 @@ void MainWindow::buildMenus() {
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    QAction* undo = doc_->undoStack()->createUndoAction(this, tr("Undo"));
+    // Not the stack's own actions: their "Undo" prefix is fixed when they are
+    // made, and the step names must follow the language.
+    QUndoStack* stack = doc_->undoStack();
+    undoAction_ = new QAction(this);
+    QAction* undo = undoAction_;
     undo->setObjectName(QStringLiteral("ActionUndo"));
     undo->setShortcuts({QKeySequence::Undo});
-    QAction* redo = doc_->undoStack()->createRedoAction(this, tr("Redo"));
+    undo->setEnabled(stack->canUndo());
+    connect(undo, &QAction::triggered, stack, &QUndoStack::undo);
+    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoTexts);
+    redoAction_ = new QAction(this);
+    QAction* redo = redoAction_;
+    redo->setEnabled(stack->canRedo());
+    connect(redo, &QAction::triggered, stack, &QUndoStack::redo);
+    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::redoTextChanged, this, &MainWindow::updateUndoTexts);
+    updateUndoTexts();
     redo->setObjectName(QStringLiteral("ActionRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
@@ -238,6 +252,13 @@ void MainWindow::buildMenus() {
     viewMenu_ = menuBar()->addMenu(tr("&View"));
     viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
 }
+void MainWindow::updateUndoTexts() {
+    const QUndoStack* stack = doc_->undoStack();
+    const QString undo = stack->undoText(), redo = stack->redoText();
+    undoAction_->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
+    redoAction_->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
+}
+
 
 void MainWindow::updateStatus() {
     if (!statusFile_)
@@ -577,8 +598,7 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     {
         const QSignalBlocker block(systemList_);
         systemList_->clear();
-        systemList_->addItem(
-            QStringLiteral("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
+        systemList_->addItem(tr("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
         for (int s = 1; s <= p.limits().MaxSystem; ++s)
             systemList_->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
     }

@@ -163,6 +163,8 @@ private:
     QWidget* buildTopBar();
     void readSettings();
     void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);
+    // "Undo <step>" and "Redo <step>" in the interface language.
+    void updateUndoTexts();
     sl::LoadContext loadContext() const;
 
     std::filesystem::path programDir_;
@@ -174,7 +176,8 @@ private:
     QLabel* statusFile_ = nullptr;
     QString language_;
     QTranslator* translator_ = nullptr;
-    QStringList reportedCatalogues_; // damaged catalogues already reported
+    QTranslator* qtTranslator_ = nullptr; // Qt's own texts: buttons, file dialogs, edit menus
+    QStringList reportedCatalogues_;      // damaged catalogues already reported
     ProjectFileGuard* fileGuard_ = nullptr;
     QWidget* diskBar_ = nullptr;
     bool openReadOnly_ = false; // the project being opened is held by another editor
@@ -190,6 +193,10 @@ private:
     QToolButton* settingsButton_ = nullptr;
     QToolButton* exeSettingsButton_ = nullptr;
     QToolButton* aboutButton_ = nullptr;
+    void removeCatalogues();
+    // Sends LanguageChange to every window.
+    void announceLanguageChange();
+    void writeLanguageDump(const std::filesystem::path& file);
     QMenu* exportMenu_ = nullptr;
     QAction* exportAllAction_ = nullptr;
     QAction* exportModuleAction_ = nullptr;
@@ -228,6 +235,8 @@ private:
     FindPanel* find_ = nullptr;
     CompareWindow* compare_ = nullptr;
     QMenu* viewMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     TemplateCommands* templates_ = nullptr;
     bool modalRunDialog_ = true;
 };

@@ -15,6 +15,8 @@
 #include "gui/common/CheckedTranslator.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
+#include "gui/document/EditCommands.h"
+#include "gui/document/FieldNames.h"
 #include "gui/document/ProjectDocument.h"
 #include "gui/mission/MissionTab.h"
 #include "gui/mission/NavMapView.h"
@@ -23,10 +25,14 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTranslator>
+#include <QUndoStack>
+
+#include <exception>
 
 namespace slgui {
 
@@ -116,6 +122,32 @@ void MainWindow::goToProblem(const sl::Problem& problem) {
 // translators. The command editor and the generator exist only while open;
 // one of each is made unshown.
 void MainWindow::saveLanguageDump() {
+    // The dump holds the program's own captions whatever language is shown:
+    // the catalogues are out while it is made.
+    const QString shown = language_;
+    const fs::path file = sl::resolvePath(programDir_, "Polish.ini");
+    removeCatalogues();
+    announceLanguageChange();
+    std::exception_ptr failure;
+    try {
+        writeLanguageDump(file);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    SetInterfaceLanguage(shown);
+    if (failure) {
+        // Said in the shown language.
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            prompts_.error(errorText(e));
+        }
+        return;
+    }
+    statusBar()->showMessage(tr("Captions written to %1").arg(QString::fromStdString(file.string())), 8000);
+}
+
+void MainWindow::writeLanguageDump(const fs::path& file) {
     CommandEditor editor(prompts_, CommandEditor::Setup{}, this);
     GeneratorDialog generator(*doc_, prompts_, programDir_, templates_->random(), &sl::Random::clockSeed,
                               this);
@@ -126,22 +158,30 @@ void MainWindow::saveLanguageDump() {
                                : findChild<QWidget*>(QStringLiteral("TForm%1").arg(n));
         windows.emplace_back(QStringLiteral("Form%1").arg(n), w);
     }
-    const fs::path file = sl::resolvePath(programDir_, "Polish.ini");
-    try {
-        DumpInterfaceTexts(file, windows);
-    } catch (const std::exception& e) {
-        prompts_.error(errorText(e));
-        return;
-    }
-    statusBar()->showMessage(tr("Captions written to %1").arg(QString::fromStdString(file.string())), 8000);
+    DumpInterfaceTexts(file, windows);
+}
+
+void MainWindow::removeCatalogues() {
+    for (QTranslator** t : {&translator_, &qtTranslator_})
+        if (*t) {
+            QApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+}
+
+void MainWindow::announceLanguageChange() {
+    // Installing a catalogue tells the windows only once the event loop runs
+    // (not at start, not in tests): every window is told here, each one
+    // translating its own texts.
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QApplication::sendEvent(w, &change);
 }
 
 void MainWindow::SetInterfaceLanguage(const QString& code) {
-    if (translator_) {
-        QApplication::removeTranslator(translator_);
-        delete translator_;
-        translator_ = nullptr;
-    }
+    language_ = code;
+    removeCatalogues();
     // The catalogues built into the program, then one a translator put into
     // Lang/, checked first; a damaged one is reported once and the built-in
     // Polish catalogue used instead.
@@ -167,9 +207,23 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
     } else {
         delete t;
     }
-    // Installing sends no LanguageChange before the event loop runs (at start,
-    // in tests): translate now, and again whenever the event comes.
-    retranslate();
+    // Qt's own texts (standard buttons, file dialogs, the edit menus of text
+    // boxes) from the catalogues of the system's Qt; Qt speaks English itself.
+    // They follow the language of the catalogue in use: without one the
+    // interface stays in Polish.
+    QString lang = translator_ ? translator_->language().toLower() : QStringLiteral("pl");
+    if (lang.isEmpty())
+        lang = code.toLower();
+    if (!lang.startsWith(QLatin1String("en"))) {
+        auto* qt = new QTranslator(this);
+        if (qt->load(QStringLiteral("qtbase_") + lang, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(qt);
+            qtTranslator_ = qt;
+        } else {
+            delete qt;
+        }
+    }
+    announceLanguageChange();
     settingsDialog_->selectLanguage(code);
 }
 
@@ -191,6 +245,14 @@ void MainWindow::retranslate() {
     followSelection();
     missionTab_->retranslateCaptions();
     problems_->refresh();
+    // The steps made so far are named again in the new language.
+    QUndoStack* stack = doc_->undoStack();
+    for (int i = 0; i < stack->count(); ++i) {
+        auto* step = dynamic_cast<FieldEditCommand*>(const_cast<QUndoCommand*>(stack->command(i)));
+        if (step && !step->changes().empty())
+            step->setText(fieldTitle(step->changes().front().key));
+    }
+    updateUndoTexts();
     setWindowTitle(QString::fromLatin1(kMainCaption));
 }
 

@@ -97,7 +97,7 @@ GeneratorDialog::GeneratorDialog(ProjectDocument& doc, Prompts& prompts, fs::pat
         navShipCombos_[static_cast<size_t>(i)] = makeList(name.c_str());
         if (i % 2 == 0)
             navGrid->addWidget(makeLabel(("LabelNav" + std::to_string(i / 2 + 1)).c_str(),
-                                         QStringLiteral("Nav %1").arg(i / 2 + 1)),
+                                         tr("Nav %1").arg(i / 2 + 1)),
                                i / 2, 0);
         navGrid->addWidget(navShipCombos_[static_cast<size_t>(i)], i / 2, 1 + i % 2);
     }

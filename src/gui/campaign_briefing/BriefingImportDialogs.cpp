@@ -6,6 +6,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,8 +37,10 @@ QStringList systemNames(const sl::Project& p) {
 
 QStringList sourceMissionNames(int system, int maxMission) {
     if (system == 0)
-        return {QStringLiteral("Funeral Conversation "), QStringLiteral("Office Conversation"),
-                QStringLiteral("Ceremony Conversation "), QStringLiteral("Unused Conversation")};
+        return {QCoreApplication::translate("slgui::BriefingImportDialog", "Funeral Conversation "),
+                QCoreApplication::translate("slgui::BriefingImportDialog", "Office Conversation"),
+                QCoreApplication::translate("slgui::BriefingImportDialog", "Ceremony Conversation "),
+                QCoreApplication::translate("slgui::BriefingImportDialog", "Unused Conversation")};
     QStringList names;
     for (int m = 0; m <= maxMission; ++m)
         names << qs(sl::missionLabel(m));

@@ -128,13 +128,16 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
         const char* caption;
     };
     static const Item items[] = {
-        {"MenuItem170", "Testuj - Odprawa przed misją"},
-        {"MenuItem174", "Testuj - Po wykonaniu zadania (Tylko źle wykonana misja)"},
-        {"MenuItem171", "Testuj - Bar"},
-        {"MenuItem175", "Testuj - Biuro pułkownika"},
-        {"MenuItem177", "Testuj - Hangar, Odznaczenie Brązową Gwiazdą"},
-        {"MenuItem172", "Testuj - Pogrzeb w przestrzeni wszystkich pilotów"},
-        {"MenuItem176", "Testuj - Pogrzeb w przestrzeni gracza"},
+        {"MenuItem170", QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Odprawa przed misją")},
+        {"MenuItem174",
+         QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Po wykonaniu zadania (Tylko źle wykonana misja)")},
+        {"MenuItem171", QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Bar")},
+        {"MenuItem175", QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Biuro pułkownika")},
+        {"MenuItem177",
+         QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Hangar, Odznaczenie Brązową Gwiazdą")},
+        {"MenuItem172",
+         QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Pogrzeb w przestrzeni wszystkich pilotów")},
+        {"MenuItem176", QT_TRANSLATE_NOOP("slgui::BriefingTab", "Testuj - Pogrzeb w przestrzeni gracza")},
     };
     int n = 0;
     for (const Item& item : items) {
@@ -327,9 +330,17 @@ void BriefingTab::buildSceneMenus() {
     QMenu* funeralAnimations = funeralMenu_->addMenu(tr("Foreground (Animations)"));
     entry(funeralAnimations, tr("Animations 1"), [] { return sl::sceneAnimation(5, 17); });
 
-    static const char* colours[] = {"Light blue", "Lavender", "Royal blue", "Red",
-                                    "Cyan",       "Peach",    "Blue",       "Electric green",
-                                    "Brown",      "Yellow",   "Pea green"};
+    static const char* const colours[] = {QT_TRANSLATE_NOOP("slgui::BriefingTab", "Light blue"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Lavender"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Royal blue"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Red"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Cyan"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Peach"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Blue"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Electric green"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Brown"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Yellow"),
+                                          QT_TRANSLATE_NOOP("slgui::BriefingTab", "Pea green")};
     for (int v = 0; v <= 10; ++v)
         connect(textColorMenu_->addAction(tr(colours[v])), &QAction::triggered, this,
                 [this, v] { setTextColor(v); });
@@ -397,7 +408,7 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
     programDir_ = programDir;
     missionConvert_ = missionConvert;
     const sl::Limits& l = project->limits();
-    QStringList systems{QStringLiteral("Other dialog")};
+    QStringList systems{tr("Other dialog")};
     for (int s = 1; s <= l.MaxSystem; ++s)
         systems << qs(project->module->Systems[static_cast<size_t>(s)].Header.Name);
     refillList(systemList_, systems);
@@ -407,8 +418,8 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
     refillList(lineList_, {});
     QStringList previews;
     for (int n = 0; n <= l.MaxWeypoint; ++n)
-        previews << QStringLiteral("Weypoint %1").arg(n);
-    previews << QStringLiteral("Preview image");
+        previews << tr("Weypoint %1").arg(n);
+    previews << tr("Preview image");
     refillList(previewList_, previews);
     selectEntry(previewList_, -1);
     // The character entries of the scene menus carry the profile's names.

@@ -272,10 +272,10 @@ void CampaignTab::setProject(sl::Project* project, const QString& programDir, bo
     };
     // Position P names system P; the entry in front stands for system 0 (or none).
     const QStringList systems = list(p.lists.System).mid(1);
-    refillList(systemList_, QStringList{QStringLiteral("Not used!")} + systems);
+    refillList(systemList_, QStringList{tr("Not used!")} + systems);
     QStringList missions;
     for (int m = 0; m <= p.limits.MaxMission; ++m)
-        missions << QStringLiteral("Mission %1").arg(m + 1);
+        missions << tr("Mission %1").arg(m + 1);
     refillList(missionList_, missions);
     refillList(wingmanList_, list(p.lists.Wingman));
     refillList(successSeriesList_, QStringList{QStringLiteral("None")} + systems);

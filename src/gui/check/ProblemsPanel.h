@@ -28,13 +28,19 @@ public:
     QTreeWidget* list() const { return list_; }
     // The delay between the last edit and the check.
     static constexpr int kDelayMs = 400;
+    // A problem's text in the interface language.
+    static QString messageText(const sl::Problem& problem);
 
 signals:
     void problemActivated(const sl::Problem& problem);
     // After each check: the counts, for the dock's title.
     void counted(int errors, int warnings);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QString placeText(const sl::Problem& problem) const;
     void schedule();
     void activate(QTreeWidgetItem* item);

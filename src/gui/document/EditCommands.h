@@ -43,6 +43,8 @@ public:
     // The next keystroke into the same field, taken in place: false when it
     // cannot be (another field, a sealed step, or back at the start).
     bool extend(const sl::FieldChange& next);
+    // The fields it changes (the step is named after the first).
+    const std::vector<sl::FieldChange>& changes() const { return changes_; }
 
 private:
     // A keystroke into the same field and item while this step is still open.

@@ -1,6 +1,7 @@
 #include "gui/document/ProjectDocument.h"
 
 #include "gui/document/EditCommands.h"
+#include "gui/document/FieldNames.h"
 #include "gui/document/ReloadCommand.h"
 
 #include <QUndoStack>
@@ -111,7 +112,7 @@ bool ProjectDocument::setField(const sl::ItemRef& ref, sl::FieldKey key, const s
                 const_cast<QUndoCommand*>(stack_->command(stack_->index() - 1))))
             if (top->extend(change))
                 return true;
-    const QString text = QString::fromStdString(sl::fieldName(key));
+    const QString text = fieldTitle(key);
     pushing_ = true;
     stack_->push(new FieldEditCommand(*this, {std::move(change)}, text, mergeable));
     pushing_ = false;

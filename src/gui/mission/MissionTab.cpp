@@ -35,7 +35,7 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     systemList_ = makeList("SystemComboBox");
     missionList_ = makeList("MissionComboBox");
     reloadButton_ = named(new QToolButton, "SpeedButton1");
-    reloadButton_->setText(QStringLiteral("Wybierz"));
+    reloadButton_->setText(tr("Wybierz"));
     reloadButton_->hide();
     p->addWidget(systemList_);
     p->addWidget(missionList_);
@@ -86,8 +86,7 @@ void MissionTab::projectLoaded() {
     sl::Project* p = doc_.project();
     const sl::Limits& l = p->limits();
     {
-        QStringList systems{p->family() == sl::GameFamily::Sl2 ? QStringLiteral("Not used!")
-                                                               : QStringLiteral("Symulator")};
+        QStringList systems{p->family() == sl::GameFamily::Sl2 ? tr("Not used!") : tr("Symulator")};
         for (int s = 1; s <= l.MaxSystem; ++s)
             systems << qs(p->module->Systems[static_cast<size_t>(s)].Header.Name);
         refillList(systemList_, systems);

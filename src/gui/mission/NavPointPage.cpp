@@ -271,7 +271,7 @@ void NavPointPage::fillLists() {
         const QSignalBlocker block(navPointList_);
         navPointList_->clear();
         for (int n = 0; n <= l.MaxWeypoint; ++n)
-            navPointList_->addItem(QStringLiteral("Weypoint %1").arg(n));
+            navPointList_->addItem(tr("Weypoint %1").arg(n));
     }
     const std::vector<std::string> navs = numberedEntries("Slot id: ", l.MaxWeypoint);
     fillValueList(targetNavPointList_, navs, false);

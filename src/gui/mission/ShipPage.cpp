@@ -292,7 +292,7 @@ void ShipPage::fillLists() {
         const QSignalBlocker block(slotList_);
         slotList_->clear();
         for (int k = 0; k <= l.MaxShipSlot; ++k)
-            slotList_->addItem(QStringLiteral("Slot %1").arg(k));
+            slotList_->addItem(tr("Slot %1").arg(k));
     }
     secondFamilyBox_->setVisible(project()->family() == sl::GameFamily::Sl2);
 }
