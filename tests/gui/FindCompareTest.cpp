@@ -38,6 +38,7 @@ QTreeWidgetItem* firstLeaf(QTreeWidget* tree) {
 TEST_F(GuiTest, FindListsMatchesByPlaceAndJumpsToTheField) {
     window->show();
     ASSERT_TRUE(openProject(0, dir / "Data/Projects/sl1_module.ini"));
+    window->SetInterfaceLanguage("en");
     find<QAction>("ActionFind")->trigger();
     settle();
     EXPECT_TRUE(find<QDockWidget>("FindDock")->isVisible());
@@ -51,7 +52,7 @@ TEST_F(GuiTest, FindListsMatchesByPlaceAndJumpsToTheField) {
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->text(0), "Cessaly");
     ASSERT_GT(system->childCount(), 0);
-    EXPECT_EQ(system->child(0)->text(0), "Misja 1");
+    EXPECT_EQ(system->child(0)->text(0), "Mission 1");
     QTreeWidgetItem* leaf = firstLeaf(list);
     ASSERT_NE(leaf, nullptr);
     const sl::TextMatch first = panel->matches()[0];
@@ -127,6 +128,7 @@ TEST_F(GuiTest, ReplaceAllIsOneUndoStepBackToTheSavedBytes) {
 // The changes since the last save, field by field; a double-click goes there.
 TEST_F(GuiTest, CompareWithSavedFileListsTheUnsavedChanges) {
     ASSERT_TRUE(openProject(0, dir / "Data/Projects/sl1_module.ini"));
+    window->SetInterfaceLanguage("en");
     slgui::ProjectDocument* doc = window->document();
     ASSERT_TRUE(doc->setField({sl::Scope::ShipSlot, 2, 0, 3}, {sl::Field::Side}, 1, false));
     find<QAction>("ActionCompareSaved")->trigger();

@@ -21,9 +21,9 @@ void MainWindow::buildFindDock() {
     auto* dock = new QDockWidget(tr("Find"), this);
     dock->setObjectName(QStringLiteral("FindDock"));
     dock->setWidget(find_);
+    // Beside the problems, not tabbed with them: tabbing raises the docks,
+    // which reorders the window's children.
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    if (auto* problems = findChild<QDockWidget*>(QStringLiteral("ProblemsDock")))
-        tabifyDockWidget(problems, dock);
     dock->hide();
     connect(find_, &FindPanel::fieldActivated, this, &MainWindow::goToField);
 
