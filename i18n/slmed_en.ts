@@ -2216,6 +2216,13 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         </message>
     </context>
     <context>
+        <name>slgui::PlainWindow</name>
+        <message>
+            <source>Opcje</source>
+            <translation>Options</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::ProblemsPanel</name>
         <message>
             <source>Where</source>

@@ -2223,6 +2223,13 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
         </message>
     </context>
     <context>
+        <name>slgui::PlainWindow</name>
+        <message>
+            <source>Opcje</source>
+            <translation>Opcje</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::ProblemsPanel</name>
         <message>
             <source>Where</source>

@@ -270,6 +270,9 @@ PLURAL_EN.update({
     "%n warning(s)": ("%n warning", "%n warnings"),
 })
 
+KEPT = translations_pl.kept_texts(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "i18n",
+                                                "kept_texts.txt"))
+
 # An English word in a source (placeholders aside).
 ENGLISH = re.compile("[A-Za-z]{2,}")
 
@@ -290,8 +293,7 @@ def polish(context, source):
 def untranslated(source):
     """An English source the Polish catalogue must not keep as it is."""
     plain = re.sub("%[0-9ns]", "", source)
-    return (ENGLISH.search(plain) and not POLISH.search(source) and source not in EN
-            and source not in translations_pl.GIVEN and source not in translations_pl.EXCEPTIONS)
+    return ENGLISH.search(plain) and not POLISH.search(source) and source not in EN and source not in KEPT
 
 
 def fill(path, english):

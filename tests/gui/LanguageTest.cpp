@@ -1,7 +1,15 @@
 #include "GuiFixture.h"
 
+#include "core/project/Recovery.h"
 #include "core/util/FileIO.h"
+#include "gui/app/Autosave.h"
+#include "gui/app/ExportRunner.h"
 #include "gui/app/SettingsDialog.h"
+#include "gui/authoring/TemplateCommands.h"
+#include "gui/authoring/TemplateDialogs.h"
+#include "gui/campaign_briefing/BriefingTab.h"
+#include "gui/campaign_briefing/CommandEditor.h"
+#include "gui/check/ProblemsPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,45 +17,51 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
-#include <map>
 #include <regex>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Catalogue {
-    // Source texts the English catalogue changes, with their English text.
-    std::map<QString, QString> changed;
-    QStringList unfinished;
-    int messages = 0;
+// One catalogue: each message's source and translation (the first form of a
+// plural stands for the message), with its context.
+struct Message {
+    QString context, source, text;
+    bool unfinished = false;
 };
 
-Catalogue readCatalogue(const QString& path) {
-    Catalogue out;
+QList<Message> readCatalogue(const QString& path) {
+    QList<Message> out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return out;
     QXmlStreamReader xml(&file);
-    QString source;
+    QString context, source;
     while (!xml.atEnd()) {
         if (!xml.readNextStartElement())
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            ++out.messages;
             const QString type = xml.attributes().value("type").toString();
             QString text;
-            // Plural forms: the first one stands for the whole message here.
             while (xml.readNext() != QXmlStreamReader::EndElement ||
                    xml.name() != QLatin1String("translation")) {
                 if (xml.isCharacters())
@@ -56,39 +70,65 @@ Catalogue readCatalogue(const QString& path) {
                     text.trimmed().isEmpty())
                     text = xml.readElementText();
             }
-            if (!type.isEmpty() || text.isEmpty())
-                out.unfinished << source;
-            else if (text != source)
-                out.changed[source] = text;
+            out << Message{context, source, text, !type.isEmpty() || text.isEmpty()};
         }
     }
     return out;
 }
 
-// A source with placeholders matches the texts made from it.
-bool madeFrom(const QString& shown, const QString& source) {
-    if (shown == source)
-        return true;
-    static const QRegularExpression placeholder(QStringLiteral("%(\\d|i|s|n)"));
-    if (!source.contains(placeholder))
-        return false;
-    QString pattern = QRegularExpression::escape(source);
-    pattern.replace(QRegularExpression(QStringLiteral("%(\\d|i|s|n)")), QStringLiteral(".*"));
-    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(shown).hasMatch();
+// A catalogue text and the texts made from it (its placeholders filled in).
+// One that is mostly placeholders ("%1 (%2)") would match anything and
+// stands only for itself here.
+class Pattern {
+public:
+    explicit Pattern(const QString& text) : text_(text) {
+        static const QRegularExpression placeholder(QStringLiteral("%(\\d|i|s|n)"));
+        static const QRegularExpression letter(QStringLiteral("[A-Za-zÀ-ž]"));
+        QString letters = text;
+        letters.remove(placeholder);
+        if (!text.contains(placeholder) || letters.count(letter) < 4)
+            return;
+        QString pattern = QRegularExpression::escape(text);
+        pattern.replace(QRegularExpression(QStringLiteral("%(\\d|i|s|n)")), QStringLiteral(".*"));
+        re_ = QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+        re_.optimize();
+        hasRe_ = true;
+    }
+    bool matches(const QString& shown) const {
+        return shown == text_ || (hasRe_ && re_.match(shown).hasMatch());
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+    QRegularExpression re_;
+    bool hasRe_ = false;
+};
+
+bool hasPolishLetters(const QString& text) {
+    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    return text.contains(polish);
 }
 
-// Every text a window shows: captions, tooltips, titles, tabs, headers, menus.
-QList<QPair<QString, QString>> shownTexts(QWidget* root) {
-    QList<QPair<QString, QString>> out;
-    auto add = [&](const QObject* o, const QString& text) {
+struct Shown {
+    QString where, text;
+    bool item = false; // a list entry: may be data of the project or the profile
+};
+
+// Every text a window shows: captions, tips, titles, tabs, headers, menus, entries.
+QList<Shown> shownTexts(QWidget* root) {
+    QList<Shown> out;
+    auto add = [&](const QObject* o, const QString& text, bool item = false) {
         if (!text.trimmed().isEmpty())
-            out << qMakePair(o->objectName(), text);
+            out << Shown{o->objectName() + "@" + root->objectName(), text, item};
     };
     QList<QObject*> objects{root};
     objects += root->findChildren<QObject*>();
     for (QObject* o : objects) {
         if (auto* w = qobject_cast<QWidget*>(o)) {
             add(w, w->toolTip());
+            add(w, w->statusTip());
             if (w->isWindow() || qobject_cast<QDockWidget*>(w))
                 add(w, w->windowTitle());
         }
@@ -98,53 +138,228 @@ QList<QPair<QString, QString>> shownTexts(QWidget* root) {
             add(b, b->text());
         if (auto* g = qobject_cast<QGroupBox*>(o))
             add(g, g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(o))
+            add(e, e->placeholderText());
         if (auto* m = qobject_cast<QMenu*>(o))
             add(m, m->title());
         if (auto* a = qobject_cast<QAction*>(o)) {
             add(a, a->text());
             add(a, a->toolTip());
+            add(a, a->statusTip());
         }
         if (auto* t = qobject_cast<QTabWidget*>(o))
-            for (int i = 0; i < t->count(); ++i)
+            for (int i = 0; i < t->count(); ++i) {
                 add(t, t->tabText(i));
+                add(t, t->tabToolTip(i));
+            }
         if (auto* tree = qobject_cast<QTreeWidget*>(o))
             for (int i = 0; i < tree->columnCount(); ++i)
                 add(tree, tree->headerItem()->text(i));
+        if (auto* c = qobject_cast<QComboBox*>(o))
+            for (int i = 0; i < c->count(); ++i)
+                add(c, c->itemText(i), true);
+        if (auto* l = qobject_cast<QListWidget*>(o))
+            for (int i = 0; i < l->count(); ++i)
+                add(l, l->item(i)->text(), true);
     }
     return out;
 }
 
+// The texts the Polish interface keeps as they are: the given captions and
+// the few of the editor's own that read the same in Polish.
+QStringList keptTexts() {
+    QStringList out;
+    QFile file(QStringLiteral(SLMED_SOURCE_DIR "/i18n/kept_texts.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('[')))
+            continue;
+        line.replace(QStringLiteral("\\\\"), QStringLiteral("\x01"));
+        line.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        line.replace(QStringLiteral("\x01"), QStringLiteral("\\"));
+        out << line;
+    }
+    return out;
+}
+
+// What the interface must not show in each language: a source of the other
+// language, a translation into the other language, and in English any Polish.
+class LanguageRules {
+public:
+    LanguageRules() {
+        const QList<Message> pl = readCatalogue(QStringLiteral(SLMED_SOURCE_DIR "/i18n/slmed_pl.ts"));
+        const QList<Message> en = readCatalogue(QStringLiteral(SLMED_SOURCE_DIR "/i18n/slmed_en.ts"));
+        for (const QString& text : keptTexts())
+            kept_.emplace_back(text);
+        QSet<QString> polishSources;
+        for (const Message& m : en) {
+            if (m.unfinished)
+                unfinished << "en " + m.context + ": " + m.source;
+            else if (m.text != m.source) {
+                englishOf_.push_back({Pattern(m.source), Pattern(m.text)});
+                polishSources.insert(m.source);
+            }
+        }
+        // The editor's own English texts: every source that is neither Polish,
+        // nor kept, nor without words.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        for (const Message& m : pl) {
+            if (m.unfinished)
+                unfinished << "pl " + m.context + ": " + m.source;
+            QString words = m.source;
+            words.remove(QRegularExpression(QStringLiteral("%(\\d|i|s|n)")));
+            if (polishSources.contains(m.source) || isKept(m.source) || !words.contains(word))
+                continue;
+            own_.push_back({Pattern(m.source), Pattern(m.text), m.text == m.source});
+        }
+        messages = static_cast<int>(pl.size());
+    }
+
+    // Why the text must not show in that language; empty when it may.
+    QString fault(const QString& text, bool item, bool english) const {
+        if (english) {
+            for (const auto& [source, translated] : englishOf_)
+                if (source.matches(text) && !translated.matches(text))
+                    return "untranslated source \"" + source.text() + "\"";
+            for (const Own& o : own_)
+                if (!o.same && o.polish.matches(text) && !o.source.matches(text))
+                    return "the Polish text of \"" + o.source.text() + "\"";
+            if (!item && hasPolishLetters(text))
+                return QStringLiteral("Polish letters");
+            return {};
+        }
+        if (isKept(text))
+            return {};
+        for (const Own& o : own_)
+            if (o.source.matches(text) && (o.same || !o.polish.matches(text)))
+                return o.same ? QStringLiteral("the editor's own English text, not in Polish")
+                              : "the English source of \"" + o.polish.text() + "\"";
+        for (const auto& [source, translated] : englishOf_)
+            if (translated.matches(text) && !source.matches(text))
+                return "the English text of \"" + source.text() + "\"";
+        return {};
+    }
+
+    QStringList unfinished;
+    int messages = 0;
+
+private:
+    struct Own {
+        Pattern source, polish;
+        bool same; // the catalogue keeps it as it is
+    };
+    bool isKept(const QString& text) const {
+        for (const Pattern& k : kept_)
+            if (k.matches(text))
+                return true;
+        return false;
+    }
+
+    std::vector<Pattern> kept_;
+    std::vector<Own> own_;
+    std::vector<std::pair<Pattern, Pattern>> englishOf_; // a Polish (or mistyped) source, its English text
+};
+
 } // namespace
 
-// The English catalogue is complete, and after a switch no window shows a
-// Polish source text the catalogue translates; back in Polish they return.
-TEST_F(GuiTest, EnglishTranslatesEveryWindowAndBack) {
-    const Catalogue en = readCatalogue(QStringLiteral(SLMED_SOURCE_DIR "/i18n/slmed_en.ts"));
-    ASSERT_GT(en.messages, 100);
-    EXPECT_TRUE(en.unfinished.isEmpty()) << en.unfinished.join(" | ").toStdString();
-    ASSERT_EQ(en.changed.count("Opcje"), 1u);
+// The catalogues are complete. Switched to English and back to Polish, every
+// window, dialog, menu, dock and prompt shows only texts of the chosen
+// language: no Polish in the English interface, and in the Polish one none of
+// the editor's own English texts (the given captions and the data aside).
+TEST_F(GuiTest, EveryWindowSpeaksTheChosenLanguage) {
+    const LanguageRules rules;
+    ASSERT_GT(rules.messages, 300);
+    EXPECT_TRUE(rules.unfinished.isEmpty()) << rules.unfinished.join("\n").toStdString();
 
     newProject(0);
-    choose("ComboBox16", 2);
-    window->SetInterfaceLanguage("en");
-    EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
-    QStringList polish;
-    for (const auto& [name, text] : shownTexts(window.get()))
-        for (const auto& [source, english] : en.changed)
-            if (madeFrom(text, source) && !madeFrom(text, english))
-                polish << name + ": " + text.left(60);
-    EXPECT_TRUE(polish.isEmpty()) << polish.join("\n").toStdString();
-    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Options");
-    EXPECT_EQ(find<QTabWidget>("PageControl1")->tabText(1), "Mission 1 Settings");
-    EXPECT_EQ(items("ComboBox17").first(), "Mission 1");
+    choose("ComboBox16", 1);
+    window->setModalRunDialog(false);
+    window->templateCommands()->setModal(false);
+    // Made once and kept open over both switches: they follow them too.
+    slgui::CommandEditor editor(prompts, slgui::CommandEditor::Setup{}, window.get());
+    editor.setObjectName("TForm7");
+    editor.show();
 
-    // Messages shown after the switch come in English too.
-    choose("ComboBox16", 0);
-    EXPECT_EQ(items("ComboBox17").first(), "Funeral Conversation");
-    window->SetInterfaceLanguage("pl");
+    int round = 0;
+    for (const char* language : {"en", "pl", "en", "pl"}) {
+        SCOPED_TRACE(language);
+        const bool english = QString(language) == "en";
+        prompts = slgui::RecordingPrompts{};
+        // Every question whether to save is answered Cancel.
+        prompts.saveAnswers = QList<slgui::Prompts::SaveChoice>(8, slgui::Prompts::SaveChoice::Cancel);
+        setSpin("SpinEdit13", ++round);
+        window->SetInterfaceLanguage(language);
+
+        // Every window and menu the editor has.
+        window->openSettings(false);
+        window->newProject(false);
+        window->openProject(false);
+        window->showExeSettings();
+        window->showPaintView();
+        window->showAbout();
+        emit window->missionTab()->missionImportRequested(false);
+        emit window->briefingTab()->conversationImportRequested();
+        emit window->briefingTab()->briefingImportRequested();
+        emit window->briefingTab()->editTextRequested();
+        window->templateCommands()->onAddRoute();
+        window->templateCommands()->onLoadRoute();
+        window->templateCommands()->onAddShipTemplate();
+        window->templateCommands()->onLoadShipTemplate();
+        window->templateCommands()->onNewSimpleMission();
+        // The messages: the template name, the status bar, the guard before a
+        // project is replaced, the recovery offer and a test run that cannot start.
+        window->templateCommands()->routeNameDialog()->nameEdit()->setText("Bad[name");
+        window->templateCommands()->routeNameDialog()->okButton()->click();
+        EXPECT_FALSE(window->maybeSave());
+        window->exportRunner()->testMission();
+        const sl::RecoveryEntry copy =
+            sl::writeRecovery(window->autosave()->dir(), "recovery-language", project(), dir / "lost.ini");
+        window->offerRecovery();
+        fs::remove(copy.note);
+        fs::remove(copy.copy);
+        window->problemsPanel()->refresh();
+        QApplication::processEvents();
+
+        QList<Shown> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += shownTexts(w);
+        const QString status = window->statusBar()->currentMessage();
+        for (const QStringList* said :
+             {&prompts.messages, &prompts.errors, &prompts.questions, &prompts.saveQuestions,
+              &prompts.taskTexts, &prompts.recoveryTexts, &prompts.fileDialogs})
+            for (const QString& text : *said)
+                shown << Shown{QStringLiteral("prompt"), text, false};
+        shown << Shown{QStringLiteral("status bar"), status, false};
+        EXPECT_GE(prompts.messages.size() + prompts.errors.size(), 2);
+        EXPECT_GE(prompts.saveQuestions.size(), 1);
+        EXPECT_EQ(prompts.recoveryTexts.size(), 1);
+
+        QStringList wrong;
+        QHash<QString, QString> verdicts; // each text judged once
+        for (const Shown& s : shown) {
+            const QString key = s.text + (s.item ? QStringLiteral("\x01") : QString());
+            auto it = verdicts.find(key);
+            if (it == verdicts.end())
+                it = verdicts.insert(key, rules.fault(s.text, s.item, english));
+            if (!it->isEmpty())
+                wrong << s.where + ": \"" + s.text.left(70) + "\" (" + *it + ")";
+        }
+        wrong.removeDuplicates();
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " texts:\n" << wrong.join("\n").toStdString();
+
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get() && w != &editor && w->isVisible() && !qobject_cast<QMenu*>(w))
+                w->hide();
+    }
     EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Opcje");
     EXPECT_EQ(find<QTabWidget>("PageControl1")->tabText(1), "Misja 1 Ustawienia");
-    EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
+    window->SetInterfaceLanguage("en");
+    EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), "Options");
+    EXPECT_EQ(find<QTabWidget>("PageControl1")->tabText(1), "Mission 1 Settings");
+    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Undo Wave");
+    window->SetInterfaceLanguage("pl");
+    EXPECT_EQ(window->findChild<QAction*>("ActionUndo")->text(), "Cofnij Fala");
 }
 
 // The stored language at start: missing is Polish, any case of a known code

@@ -4,7 +4,9 @@
 #include "gui/common/Widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +34,6 @@ void okCancel(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel, QBoxLayou
 
 NewProjectDialog::NewProjectDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(tr("Gra"));
     auto* v = new QVBoxLayout(this);
     gameList_ = named(new QListWidget, "ListBox1");
     v->addWidget(gameList_);
@@ -40,6 +41,17 @@ NewProjectDialog::NewProjectDialog(QWidget* parent) : QDialog(parent) {
     connect(okButton_, &QPushButton::clicked, this, &NewProjectDialog::onOkClicked);
     connect(gameList_, &QListWidget::itemDoubleClicked, this, &NewProjectDialog::onOkClicked);
     resize(360, 260);
+    retranslate();
+}
+
+void NewProjectDialog::retranslate() {
+    setWindowTitle(tr("Gra"));
+}
+
+void NewProjectDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void NewProjectDialog::setGames(const QStringList& names, const std::vector<int>& tableIndexes) {
@@ -58,23 +70,22 @@ void NewProjectDialog::onOkClicked() {
 
 OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(tr("Gra"));
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    gameTypeLabel_ = makeLabel("Label1", tr("Typ gry"));
+    gameTypeLabel_ = makeLabel("Label1", QString());
     gameCombo_ = makeList("ComboBox1");
     grid->addWidget(gameTypeLabel_, 0, 0);
     grid->addWidget(gameCombo_, 0, 1);
     fileEdit_ = named(new QLineEdit, "FileNameEdit1");
-    fileEdit_->setPlaceholderText(tr("Project file (*.ini)"));
     browse_ = named(new QToolButton, "FileNameEdit1Button");
     browse_->setText(QStringLiteral("…"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit_, 1);
     fileRow->addWidget(browse_);
-    grid->addWidget(makeLabel("Label3", tr("Plik")), 1, 0);
+    fileLabel_ = makeLabel("Label3", QString());
+    grid->addWidget(fileLabel_, 1, 0);
     grid->addLayout(fileRow, 1, 1);
-    encodingLabel_ = makeLabel("Label2", tr("Kodowanie znaków"));
+    encodingLabel_ = makeLabel("Label2", QString());
     encodingEdit_ = named(new QLineEdit, "CodingTextBox");
     encodingLabel_->hide();
     encodingEdit_->hide();
@@ -91,6 +102,21 @@ OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialo
             fileEdit_->setText(file);
     });
     resize(520, 150);
+    retranslate();
+}
+
+void OpenProjectDialog::retranslate() {
+    setWindowTitle(tr("Gra"));
+    gameTypeLabel_->setText(tr("Typ gry"));
+    fileEdit_->setPlaceholderText(tr("Project file (*.ini)"));
+    fileLabel_->setText(tr("Plik"));
+    encodingLabel_->setText(tr("Kodowanie znaków"));
+}
+
+void OpenProjectDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void OpenProjectDialog::setGames(const QStringList& names, const std::vector<int>& tableIndexes) {
@@ -109,9 +135,16 @@ void OpenProjectDialog::onOkClicked() {
         accept();
 }
 
-PlainWindow::PlainWindow(const char* name, const QString& caption, QWidget* parent) : QDialog(parent) {
+PlainWindow::PlainWindow(const char* name, const char* caption, QWidget* parent)
+    : QDialog(parent), caption_(caption) {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
+    setWindowTitle(QCoreApplication::translate("slgui::PlainWindow", caption_));
+}
+
+void PlainWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(QCoreApplication::translate("slgui::PlainWindow", caption_));
 }
 
 } // namespace slgui

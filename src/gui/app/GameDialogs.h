@@ -30,7 +30,12 @@ public:
     QListWidget* list() const { return gameList_; }
     void onOkClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     QListWidget* gameList_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
@@ -52,9 +57,15 @@ public:
     QLineEdit* fileEdit() const { return fileEdit_; }
     void onOkClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     Prompts& prompts_;
     QLabel* gameTypeLabel_ = nullptr;
+    QLabel* fileLabel_ = nullptr;
     QComboBox* gameCombo_ = nullptr;
     QLineEdit* fileEdit_ = nullptr;
     QToolButton* browse_ = nullptr;
@@ -67,10 +78,17 @@ private:
     Loader loader_;
 };
 
-// A window of a later feature: it exists with its caption.
+// A window of a later feature: it exists with its caption, a source text of
+// the context "slgui::PlainWindow".
 class PlainWindow : public QDialog {
 public:
-    PlainWindow(const char* name, const QString& caption, QWidget* parent);
+    PlainWindow(const char* name, const char* caption, QWidget* parent);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    const char* caption_;
 };
 
 } // namespace slgui

@@ -96,7 +96,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     missionImportDialog_ = new MissionImportDialog(*doc_, this);
     conversationImportDialog_ = new ConversationImportDialog(*doc_, this);
     briefingImportDialog_ = new BriefingImportDialog(*doc_, this);
-    new PlainWindow("TForm11", tr("Opcje"), this);
+    new PlainWindow("TForm11", QT_TRANSLATE_NOOP("slgui::PlainWindow", "Opcje"), this);
     runDialog_ = new RunGameDialog(this);
     exeSettingsViewer_ = new ExeSettingsViewer(*doc_, this);
     paintView_ = new PaintView(this);

@@ -243,7 +243,8 @@ void MainWindow::retranslate() {
         missionList_->clear();
     }
     followSelection();
-    missionTab_->retranslateCaptions();
+    if (systemList_->count() > 0)
+        systemList_->setItemText(0, tr("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
     problems_->refresh();
     // The steps made so far are named again in the new language.
     QUndoStack* stack = doc_->undoStack();
@@ -253,6 +254,7 @@ void MainWindow::retranslate() {
             step->setText(fieldTitle(step->changes().front().key));
     }
     updateUndoTexts();
+    updateStatus();
     setWindowTitle(QString::fromLatin1(kMainCaption));
 }
 

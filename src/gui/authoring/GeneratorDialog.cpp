@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -96,9 +97,9 @@ GeneratorDialog::GeneratorDialog(ProjectDocument& doc, Prompts& prompts, fs::pat
         const std::string name = "ComboBoxShipNav" + std::to_string(i / 2 + 1) + (i % 2 ? "b" : "a");
         navShipCombos_[static_cast<size_t>(i)] = makeList(name.c_str());
         if (i % 2 == 0)
-            navGrid->addWidget(makeLabel(("LabelNav" + std::to_string(i / 2 + 1)).c_str(),
-                                         tr("Nav %1").arg(i / 2 + 1)),
-                               i / 2, 0);
+            navGrid->addWidget(
+                makeLabel(("LabelNav" + std::to_string(i / 2 + 1)).c_str(), tr("Nav %1").arg(i / 2 + 1)),
+                i / 2, 0);
         navGrid->addWidget(navShipCombos_[static_cast<size_t>(i)], i / 2, 1 + i % 2);
     }
     navShipsGroup_->hide();
@@ -128,6 +129,12 @@ GeneratorDialog::GeneratorDialog(ProjectDocument& doc, Prompts& prompts, fs::pat
     connect(okButton_, &QPushButton::clicked, this, &GeneratorDialog::onOkClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
+}
+
+void GeneratorDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void GeneratorDialog::retranslate() {

@@ -49,6 +49,9 @@ signals:
     // A mission was generated: the mission tab shows it anew.
     void generated();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void generate();
 

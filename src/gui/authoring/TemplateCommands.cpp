@@ -13,6 +13,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QEvent>
 #include <QMenu>
 
 namespace slgui {
@@ -60,6 +61,14 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
     connect(shipTemplatesDialog_, &ShipTemplatesDialog::applyRequested, this,
             &TemplateCommands::onApplyShipTemplate);
     retranslate();
+    // Not a widget itself: its menu hears of a language change for it.
+    menu_->installEventFilter(this);
+}
+
+bool TemplateCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu_ && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 void TemplateCommands::retranslate() {
@@ -76,10 +85,6 @@ void TemplateCommands::retranslate() {
     templatesMenu_->setTitle(tr("Templates"));
     addShipAction_->setText(tr("Add to templates"));
     loadShipAction_->setText(tr("Load from template"));
-    routeNameDialog_->retranslate();
-    routeTemplatesDialog_->retranslate();
-    shipNameDialog_->retranslate();
-    shipTemplatesDialog_->retranslate();
 }
 
 void TemplateCommands::popupAt(QWidget* button, bool tools) {

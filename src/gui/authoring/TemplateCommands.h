@@ -33,6 +33,7 @@ public:
     TemplateCommands(ProjectDocument& doc, Prompts& prompts, std::filesystem::path programDir,
                      const bool& labelledForm, QWidget* parent);
     void retranslate();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMenu* popupMenu() const { return menu_; }
     RouteNameDialog* routeNameDialog() const { return routeNameDialog_; }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +68,12 @@ RouteNameDialog::RouteNameDialog(QWidget* parent) : QDialog(parent) {
     fixSize(this);
 }
 
+void RouteNameDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void RouteNameDialog::retranslate() {
     setWindowTitle(tr("Name Weypoint Trase"));
     missionInfoCheck_->setText(tr("Save mission ship info and mission info"));
@@ -122,6 +129,12 @@ RouteTemplatesDialog::RouteTemplatesDialog(QWidget* parent) : QDialog(parent) {
     connect(saveOverButton_, &QToolButton::clicked, this, &RouteTemplatesDialog::saveOverRequested);
     retranslate();
     resetChoices();
+}
+
+void RouteTemplatesDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void RouteTemplatesDialog::retranslate() {
@@ -237,6 +250,12 @@ ShipNameDialog::ShipNameDialog(QWidget* parent) : QDialog(parent) {
     fixSize(this);
 }
 
+void ShipNameDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void ShipNameDialog::retranslate() {
     setWindowTitle(tr("Name ship template"));
     okButton_->setText(tr("&OK"));
@@ -262,6 +281,12 @@ ShipTemplatesDialog::ShipTemplatesDialog(QWidget* parent) : QDialog(parent) {
     connect(applyButton_, &QPushButton::clicked, this, &ShipTemplatesDialog::applyRequested);
     retranslate();
     fixSize(this);
+}
+
+void ShipTemplatesDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void ShipTemplatesDialog::retranslate() {

@@ -37,6 +37,9 @@ signals:
     // OK: the window stays open until the route was saved.
     void saveRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLineEdit* nameEdit_ = nullptr;
     QCheckBox* missionInfoCheck_ = nullptr;
@@ -84,6 +87,9 @@ signals:
     void deleteRequested();
     void saveOverRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::array<QRadioButton*, 4> radios() const;
     void check(QRadioButton* button);
@@ -117,6 +123,9 @@ signals:
     // OK: the window stays open until the template was written.
     void saveRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLineEdit* nameEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
@@ -141,6 +150,9 @@ public:
 
 signals:
     void applyRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QListWidget* templateList_ = nullptr;

@@ -4,6 +4,7 @@
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -117,6 +118,12 @@ CommandEditor::CommandEditor(Prompts& prompts, const Setup& setup, QWidget* pare
     connect(deleteButton_, &QToolButton::clicked, this, &CommandEditor::deleteEntry);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CommandEditor::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void CommandEditor::retranslate() {

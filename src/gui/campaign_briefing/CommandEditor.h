@@ -48,6 +48,9 @@ public:
     void updateEntry();
     void deleteEntry();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void retranslate();
     // The entry the boxes describe; empty when a command or a jump target is missing.

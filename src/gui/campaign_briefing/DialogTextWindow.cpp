@@ -12,6 +12,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -63,6 +64,12 @@ DialogTextWindow::DialogTextWindow(ProjectDocument& doc, Prompts& prompts, fs::p
     connect(importAction_, &QAction::triggered, this, &DialogTextWindow::importTexts);
     connect(helpButton_, &QToolButton::clicked, this, [this] { prompts_.message(msg("messagelang51")); });
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void DialogTextWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void DialogTextWindow::retranslate() {

@@ -41,6 +41,9 @@ public:
     void exportTexts();
     void importTexts();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void retranslate();
     void fill();

@@ -85,7 +85,9 @@ public:
     }
     QList<QStringList> recoveryDialogs;    // the rows of each recovery dialog shown
     QList<RecoveryChoice> recoveryAnswers; // popped per dialog; nothing chosen when empty
-    RecoveryChoice chooseRecovery(const QString&, const QStringList& rows) override {
+    QStringList recoveryTexts;             // the text above the rows of each
+    RecoveryChoice chooseRecovery(const QString& text, const QStringList& rows) override {
+        recoveryTexts << text;
         recoveryDialogs << rows;
         return recoveryAnswers.isEmpty() ? RecoveryChoice{} : recoveryAnswers.takeFirst();
     }
@@ -100,8 +102,14 @@ public:
         questions << text;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
-    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
+    QStringList fileDialogs; // the caption and the filter of each file dialog
+    QString openFileName(const QString& caption, const QString&, const QString& filter) override {
+        fileDialogs << caption << filter;
+        return nextFile();
+    }
+    QString saveFileName(const QString& caption, const QString&, const QString& filter,
+                         const QString&) override {
+        fileDialogs << caption << filter;
         return nextFile();
     }
 

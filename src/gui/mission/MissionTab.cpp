@@ -10,6 +10,7 @@
 #include "gui/mission/NavPointPage.h"
 #include "gui/mission/ShipPage.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,7 +36,6 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     systemList_ = makeList("SystemComboBox");
     missionList_ = makeList("MissionComboBox");
     reloadButton_ = named(new QToolButton, "SpeedButton1");
-    reloadButton_->setText(tr("Wybierz"));
     reloadButton_->hide();
     p->addWidget(systemList_);
     p->addWidget(missionList_);
@@ -44,9 +44,8 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     selectorPanel_->setEnabled(false);
     h->addWidget(selectorPanel_);
     // "Test mission" stays in reach of the designer, not inside the hidden panel.
-    testMissionButton_ = named(new QPushButton(tr("Test mission")), "BitBtn5");
+    testMissionButton_ = named(new QPushButton, "BitBtn5");
     testMissionButton_->setEnabled(false);
-    testMissionButton_->setToolTip(tr("Export everything and start the selected mission in the game (F9)"));
     h->addStretch(1);
     h->addWidget(testMissionButton_);
     layout->addWidget(bar);
@@ -55,9 +54,10 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     navPage_ = new NavPointPage(doc_, prompts_);
     infoPage_ = new MissionInfoPage(doc_, prompts_);
     shipPage_ = new ShipPage(doc_, prompts_, programDir);
-    pages_->addTab(navPage_, msgNumber("messagelang28", 1));
-    pages_->addTab(infoPage_, msgNumber("messagelang29", 1));
-    pages_->addTab(shipPage_, msgNumber("messagelang30", 1));
+    pages_->addTab(navPage_, QString());
+    pages_->addTab(infoPage_, QString());
+    pages_->addTab(shipPage_, QString());
+    retranslate();
     pages_->setEnabled(false);
     layout->addWidget(pages_, 1);
 
@@ -146,6 +146,22 @@ void MissionTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
 
 void MissionTab::showFirstPage() {
     pages_->setCurrentIndex(0);
+}
+
+void MissionTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MissionTab::retranslate() {
+    reloadButton_->setText(tr("Wybierz"));
+    testMissionButton_->setText(tr("Test mission"));
+    testMissionButton_->setToolTip(tr("Export everything and start the selected mission in the game (F9)"));
+    if (systemList_->count() > 0 && doc_.project())
+        systemList_->setItemText(0, doc_.project()->family() == sl::GameFamily::Sl2 ? tr("Not used!")
+                                                                                    : tr("Symulator"));
+    retranslateCaptions();
 }
 
 void MissionTab::retranslateCaptions() {

@@ -54,7 +54,11 @@ signals:
     void toolsMenuRequested(QWidget* button);
     void templatesMenuRequested(QWidget* button);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void selectionChanged();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     void showAll();
