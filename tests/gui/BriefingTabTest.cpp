@@ -66,6 +66,8 @@ TEST_F(BriefingTab, ConversationsAreListedAndEditedByWhatTheyStandFor) {
     find<QLineEdit>("Edit1")->clear();
     type("Edit1", "Hi|there");
     EXPECT_EQ(conversation(2, 0, 2).Lines[0].Text, "Hithere");
+    EXPECT_EQ(items("ComboBox1"), QStringList{QString::fromUtf8("TEXT 0 \u2013 Hithere")})
+        << "the entry follows what is typed";
     QApplication::clipboard()->setText("|x\"y");
     window->findChild<QAction*>("MenuItem154")->trigger();
     EXPECT_EQ(conversation(2, 0, 2).Lines[0].Text, "Hithere|x\"y") << "pasted bars and quotes stay";
@@ -93,7 +95,8 @@ TEST_F(BriefingTab, AddingConversationsAndLines) {
 
     find<QToolButton>("SpeedButton2")->click();
     EXPECT_EQ(items("ComboBox1"), (QStringList{"TEXT 0", "TEXT 1"}));
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentIndex(), 0) << "the first line stays selected";
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentIndex(), 1) << "the new line is selected";
+    EXPECT_EQ(window->document()->selection().line, 1);
     for (auto& line : conversation(3, 1, 0).Lines)
         line.Active = true;
     const sl::ConversionBlock full = conversation(3, 1, 0);
@@ -195,7 +198,7 @@ TEST_F(BriefingTab, UndoShowsTheConversationAndLineItChanged) {
     EXPECT_EQ(find<QLineEdit>("Edit1")->text(), QString::fromStdString(conversation(2, 0, 2).Lines[1].Text));
     chooseText("ComboBox4", "Mission briefing");
     undo->redo();
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), "TEXT 1");
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QString::fromUtf8("TEXT 1 \u2013 Tumbler says"));
     EXPECT_EQ(find<QLineEdit>("Edit1")->text(), QString::fromStdString(typed));
 
     // A bulk step of the mission (adding a line) comes back to its conversation and line too.
@@ -249,4 +252,30 @@ TEST_F(BriefingTab, TheCommandsBoxRefusesPasteAndCut) {
     EXPECT_EQ(conversation(2, 0, 0).Lines[0].Commands, "[1]:0;");
     window->findChild<QAction*>("MenuItem156")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "[1]:0;");
+}
+
+TEST_F(BriefingTab, LineEntriesShowTheFirstWordsOfTheirText) {
+    struct Case {
+        const char* text;
+        const char* entry;
+    } const cases[] = {
+        {"", "TEXT 0"},
+        {"Short one", "TEXT 0 \u2013 Short one"},
+        {"Fly$NEW_LINEhome", "TEXT 0 \u2013 Fly home"},
+        {"Pilots, the convoy leaves the station at dawn tomorrow", // cut at a word
+         "TEXT 0 \u2013 Pilots, the convoy leaves the station at\u2026"},
+        {"Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", // no word to cut at
+         "TEXT 0 \u2013 Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u2026"},
+    };
+    for (const Case& c : cases) {
+        only(2, 0, {2});
+        conversation(2, 0, 2).Lines[0].Text = c.text;
+        conversation(2, 0, 2).Lines[1].Active = true;
+        conversation(2, 0, 2).Lines[1].Text = "Second";
+        choose("ComboBox16", 3);
+        choose("ComboBox16", 2);
+        EXPECT_EQ(items("ComboBox1"),
+                  (QStringList{QString::fromUtf8(c.entry), QString::fromUtf8("TEXT 1 \u2013 Second")}))
+            << c.text;
+    }
 }

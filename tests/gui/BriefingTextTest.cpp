@@ -280,7 +280,9 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     // Closing shows the conversation's lines on the tab.
     in<QPushButton>(*textWindow, "BitBtn1")->click();
     EXPECT_FALSE(textWindow->isVisible());
-    EXPECT_EQ(items("ComboBox1"), (QStringList{"TEXT 0", "TEXT 1", "TEXT 2"}));
+    EXPECT_EQ(items("ComboBox1"),
+              (QStringList{QString::fromUtf8("TEXT 0 \u2013 S"), QString::fromUtf8("TEXT 1 \u2013 L1"),
+                           QString::fromUtf8("TEXT 2 \u2013 L2")}));
 }
 
 TEST_F(BriefingText, ExportMenuAndMissionFile) {

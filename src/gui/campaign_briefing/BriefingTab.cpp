@@ -43,6 +43,21 @@ bool lipSyncCharacter(QChar c) {
     return c.isLetterOrNumber() && c.unicode() < 128;
 }
 
+// The line list's entry: the number, then the text's first words so that lines
+// can be told apart without opening each; an empty line keeps the bare number.
+QString lineEntry(int number, const std::string& text) {
+    constexpr int kShown = 40;
+    const QString label = qs(sl::lineLabel(number));
+    QString words = qs(text).replace(QLatin1String("$NEW_LINE"), QLatin1String(" ")).simplified();
+    if (words.isEmpty())
+        return label;
+    if (words.size() > kShown) {
+        const int space = words.lastIndexOf(QLatin1Char(' '), kShown);
+        words = words.left(space > 0 ? space : kShown) + QChar(0x2026);
+    }
+    return label + QString::fromUtf8(" \u2013 ") + words;
+}
+
 QToolButton* smallButton(const char* name, const QString& text, const QString& hint) {
     auto* b = named(new QToolButton, name);
     b->setText(text);
@@ -601,8 +616,9 @@ void BriefingTab::showConversation(int wantedLine) {
         if (s >= 0 && m >= 0 && c >= 0 && s <= l.MaxSystem && m <= l.MaxMission && c <= l.MaxBriefing &&
             project_->briefing->conversation(s, m, c).Active) {
             int n = 0;
-            for (int k : sl::activeLines(project_->briefing->conversation(s, m, c), l))
-                lineList_->addItem(qs(sl::lineLabel(n++)), k);
+            const sl::ConversionBlock& block = project_->briefing->conversation(s, m, c);
+            for (int k : sl::activeLines(block, l))
+                lineList_->addItem(lineEntry(n++, block.Lines[static_cast<size_t>(k)].Text), k);
         }
     }
     if (c < 0) {
@@ -642,6 +658,12 @@ void BriefingTab::onLineChosen() {
     }
 }
 
+const sl::DialogLine& BriefingTab::currentLine() const {
+    const sl::Selection& s = doc_.selection();
+    return project_->briefing->conversation(s.system, s.mission, s.conversation)
+        .Lines[static_cast<size_t>(s.line)];
+}
+
 void BriefingTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     if (key.field == sl::Field::NavName) {
         const sl::Selection& sel = doc_.selection();
@@ -658,6 +680,9 @@ void BriefingTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     if (ref.scope != sl::Scope::DialogLine || !(ref == doc_.currentRef(sl::Scope::DialogLine)))
         return;
     table_->show(key);
+    if (key.field == sl::Field::LineText && lineList_->currentIndex() >= 0)
+        lineList_->setItemText(lineList_->currentIndex(),
+                               lineEntry(lineList_->currentIndex(), currentLine().Text));
     if (key.field == sl::Field::LineBackground || key.field == sl::Field::LineForeground)
         drawPreview();
 }
@@ -747,12 +772,14 @@ void BriefingTab::addLine() {
     if (!project_ || !sel.hasMission(project_->limits()) || c < 0 || c > project_->limits().MaxBriefing)
         return;
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartBriefing);
-    if (!sl::addLine((*content.briefing)[static_cast<size_t>(c)], project_->limits()))
+    const std::optional<int> added =
+        sl::addLine((*content.briefing)[static_cast<size_t>(c)], project_->limits());
+    if (!added)
         return;
     const int entry = conversationList_->currentIndex();
     doc_.replaceMissionContent(sel.system, sel.mission, content, tr("Add line"));
     selectEntry(conversationList_, entry);
-    onConversationChosen(); // selects the first line, not the new one
+    showConversation(*added);
 }
 
 void BriefingTab::openBriefingFile() {

@@ -87,6 +87,7 @@ protected:
 private:
     void followSelection();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
+    const sl::DialogLine& currentLine() const;
     void selectionFromLists();
     void renamePreviewEntries();
     void fillConversations(const std::vector<sl::ListedConversation>& listed);

@@ -2,6 +2,7 @@
 #include "gui/campaign_briefing/BriefingTab.h"
 
 #include "core/editing/CommandStrings.h"
+#include "core/editing/ListRules.h"
 #include "core/export/DialogueText.h"
 #include "core/project/Project.h"
 #include "core/util/FileIO.h"
@@ -42,7 +43,7 @@ void BriefingTab::runCommandWizard() {
     // "$TEXT" and the caption name the tab's text entry by its position.
     const bool entry = lineList_->currentIndex() >= 0 && lineList_->count() > 0;
     setup.textPosition = entry ? lineList_->currentIndex() : 0;
-    setup.textCaption = entry ? lineList_->currentText() : QStringLiteral("TEXT0");
+    setup.textCaption = entry ? qs(sl::lineLabel(lineList_->currentIndex())) : QStringLiteral("TEXT0");
     if (conversationShown && k >= 0 && k <= l.MaxBriefingConversation) {
         setup.lineSelected = true;
         setup.lineText = project_->briefing->conversation(s, m, c).Lines[static_cast<size_t>(k)].Text;
