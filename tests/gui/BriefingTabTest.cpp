@@ -279,3 +279,23 @@ TEST_F(BriefingTab, LineEntriesShowTheFirstWordsOfTheirText) {
             << c.text;
     }
 }
+
+TEST_F(BriefingTab, PreviewShowsTheLineTextInItsColourAndTheMenuShowsSwatches) {
+    only(2, 0, {2});
+    choose("ComboBox16", 2);
+    find<QLineEdit>("Edit1")->clear();
+    type("Edit1", "Go$NEW_LINEnow");
+    QLabel* text = window->briefingTab()->preview()->textLabel();
+    EXPECT_EQ(text->text(), "Go\nnow");
+
+    QMenu* colours = window->findChild<QMenu*>("TextColorMenu");
+    for (QAction* a : colours->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QColor swatch = a->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+        a->trigger();
+        EXPECT_EQ(text->palette().color(QPalette::WindowText), swatch) << a->text().toStdString();
+    }
+    colours->actions().at(9)->trigger();
+    EXPECT_EQ(current().TextColor, 9);
+}

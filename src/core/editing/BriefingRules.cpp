@@ -4,6 +4,7 @@
 #include "core/profile/GameProfile.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sl {
 
@@ -44,6 +45,16 @@ std::vector<int> addConversations(MissionConversations& conversations) {
         added.push_back(c);
     }
     return added;
+}
+
+std::optional<unsigned> textColourRgb(int value) {
+    // Light blue, lavender, royal blue, red, cyan, peach, blue, electric green,
+    // brown, yellow, pea green, medium light gray, red, medium light gray (VR2).
+    static const unsigned colours[] = {0x8CC8FF, 0xB4A0F0, 0x4169E1, 0xE02828, 0x28E0E0, 0xFFC8A0, 0x2850FF,
+                                       0x40FF40, 0xA0642C, 0xFFFF40, 0x8CC83C, 0xC0C0C0, 0xE02828, 0xC0C0C0};
+    if (value < 0 || value >= static_cast<int>(std::size(colours)))
+        return std::nullopt;
+    return colours[value];
 }
 
 std::optional<int> addLine(ConversionBlock& block, const Limits& limits) {

@@ -29,6 +29,10 @@ std::vector<int> addConversations(MissionConversations& conversations);
 // "Add item" for lines: the first inactive line becomes active; nullopt when all are.
 std::optional<int> addLine(ConversionBlock& block, const Limits& limits);
 
+// The colour a line's text colour value is drawn in, as 0xRRGGBB; none for
+// values the game has no colour for (such as -1 at the end of a briefing).
+std::optional<unsigned> textColourRgb(int value);
+
 // Scene presets of the scene menu: what an entry writes.
 struct SceneValues {
     int background = 0;

@@ -21,7 +21,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -367,6 +369,16 @@ void BriefingTab::buildSceneMenus() {
     connect(textColorMenu_->addAction(tr("Medium light gray (VR2)")), &QAction::triggered, this,
             [this] { setTextColor(13); });
 
+    // Each colour entry shows a swatch of its colour.
+    static const int colourValue[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1, 11, 12, 13};
+    const QList<QAction*> colourEntries = textColorMenu_->actions();
+    for (int i = 0; i < colourEntries.size() && i < static_cast<int>(std::size(colourValue)); ++i)
+        if (const std::optional<unsigned> rgb = sl::textColourRgb(colourValue[i])) {
+            QPixmap swatch(16, 16);
+            swatch.fill(QColor::fromRgb(*rgb));
+            colourEntries[i]->setIcon(QIcon(swatch));
+        }
+
     connect(sceneButton_, &QToolButton::clicked, this, [this] {
         for (QMenu* m : {briefingRoomMenu_, debriefingMenu_, talkMenu_, funeralMenu_, officeMenu_,
                          ceremonyMenu_, textColorMenu_})
@@ -683,7 +695,8 @@ void BriefingTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     if (key.field == sl::Field::LineText && lineList_->currentIndex() >= 0)
         lineList_->setItemText(lineList_->currentIndex(),
                                lineEntry(lineList_->currentIndex(), currentLine().Text));
-    if (key.field == sl::Field::LineBackground || key.field == sl::Field::LineForeground)
+    if (key.field == sl::Field::LineBackground || key.field == sl::Field::LineForeground ||
+        key.field == sl::Field::LineText || key.field == sl::Field::LineTextColor)
         drawPreview();
 }
 
@@ -723,6 +736,16 @@ void BriefingTab::drawPreview() {
         sl::briefingPreview(project_->profile.ImageDir, s, line() < 0 ? -1 : c, backgroundSpin_->value(),
                             foregroundSpin_->value(), wingman, project_->ProjectGameIndex);
     preview_->draw(programDir_, scene);
+    const int m = doc_.selection().mission, k = line(), sc = conversation();
+    const sl::Limits& l = project_->limits();
+    if (s >= 0 && m >= 0 && sc >= 0 && k >= 0 && s <= l.MaxSystem && m <= l.MaxMission &&
+        sc <= l.MaxBriefing && k <= l.MaxBriefingConversation) {
+        const sl::DialogLine& shown =
+            project_->briefing->conversation(s, m, sc).Lines[static_cast<size_t>(k)];
+        preview_->showText(qs(shown.Text), shown.TextColor);
+    } else {
+        preview_->showText(QString(), -1);
+    }
     if (scene.navigationMap && line() >= 0) {
         backgroundSpin_->hide();
         previewList_->show();

@@ -1,5 +1,6 @@
 #include "gui/campaign_briefing/ScenePreview.h"
 
+#include "core/editing/BriefingRules.h"
 #include "core/util/Paths.h"
 #include "gui/common/Widgets.h"
 
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +31,14 @@ ScenePreview::ScenePreview(QWidget* parent) : QWidget(parent) {
     overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     grid->addWidget(sceneLabel_, 0, 0);
     grid->addWidget(overlay_, 0, 0);
+    textLabel_ = named(new QLabel, "BriefingPreviewText");
+    textLabel_->setWordWrap(true);
+    textLabel_->setTextFormat(Qt::PlainText);
+    textLabel_->setAutoFillBackground(true);
+    QPalette dark = textLabel_->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    textLabel_->setPalette(dark);
+    grid->addWidget(textLabel_, 1, 0);
     canvas_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
     canvas_.fill(Qt::black);
     show();
@@ -79,6 +89,15 @@ const QImage* ScenePreview::picture(const QString& file) {
 }
 
 // Shown at twice the size, pixel for pixel, as the game's low resolution would look.
+void ScenePreview::showText(const QString& text, int textColor) {
+    QString shown = text;
+    textLabel_->setText(shown.replace(QLatin1String("$NEW_LINE"), QLatin1String("\n")));
+    const std::optional<unsigned> rgb = sl::textColourRgb(textColor);
+    QPalette p = textLabel_->palette();
+    p.setColor(QPalette::WindowText, rgb ? QColor::fromRgb(*rgb) : QColor(Qt::white));
+    textLabel_->setPalette(p);
+}
+
 void ScenePreview::show() {
     sceneLabel_->setPixmap(QPixmap::fromImage(
         canvas_.scaled(canvas_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));

@@ -21,6 +21,9 @@ public:
     // to what is drawn. Missing, unreadable or oversized pictures are skipped.
     void draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene);
     QLabel* sceneLabel() const { return sceneLabel_; }
+    // The line's text under the scene, in its colour; "$NEW_LINE" breaks the line.
+    void showText(const QString& text, int textColor);
+    QLabel* textLabel() const { return textLabel_; }
     const QImage& canvas() const { return canvas_; }
 
 private:
@@ -34,6 +37,7 @@ private:
     QHash<QString, Cached> cache_;
     QLabel* sceneLabel_ = nullptr;
     QLabel* overlay_ = nullptr;
+    QLabel* textLabel_ = nullptr;
     QImage canvas_;
 };
 
