@@ -12,6 +12,7 @@
 #include "gui/document/ProjectDocument.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +62,15 @@ protected:
         return s.trimmed();
     }
 };
+
+// A user's double click on the entry with the given text.
+static void doubleClick(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    const QPoint at = list->visualItemRect(found[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
 
 TEST_F(TemplatesGui, EachSpeedButtonShowsOnlyItsSubmenu) {
     auto* menu = commands()->popupMenu();
@@ -121,6 +131,13 @@ TEST_F(TemplatesGui, RouteSavedAndLoadedAsOneUndoStep) {
     EXPECT_EQ(window->document()->selection().mission, 0);
     window->document()->undoStack()->undo();
     EXPECT_EQ(mission(2, 3), before);
+
+    // A double click on a template loads it as the button does.
+    action("MenuItem169")->trigger();
+    doubleClick(routeTemplates()->templateList(), QStringLiteral("My route"));
+    EXPECT_FALSE(routeTemplates()->isVisible());
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_EQ(mission(2, 3).Spheres[0].Name, "Gate");
 }
 
 TEST_F(TemplatesGui, RadioButtonsFollowTheTemplateAndDeleteAsks) {
@@ -211,6 +228,12 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
         << labels.value(9).toStdString();
     window->document()->undoStack()->undo();
     EXPECT_EQ(mission(2, 1).Ships[9], before);
+    // A double click applies as the button does.
+    action("MenuItem9")->trigger();
+    doubleClick(shipTemplates->templateList(), QStringLiteral("Freighter_Ieg Oseqnmo"));
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_EQ(mission(2, 1).Ships[9].ShipIndex, 7);
+    window->document()->undoStack()->undo();
 
     // A template that does not read changes nothing and says why.
     sl::appendFile(ships(), "\r\n[Broken]\r\nShip=1|2\r\n");

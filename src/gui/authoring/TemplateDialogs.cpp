@@ -125,6 +125,8 @@ RouteTemplatesDialog::RouteTemplatesDialog(QWidget* parent) : QDialog(parent) {
             emit templateChosen();
     });
     connect(loadButton_, &QPushButton::clicked, this, &RouteTemplatesDialog::loadRequested);
+    // A double click on a template loads it, as OK does.
+    connect(templateList_, &QListWidget::itemDoubleClicked, loadButton_, &QPushButton::click);
     connect(deleteButton_, &QToolButton::clicked, this, &RouteTemplatesDialog::deleteRequested);
     connect(saveOverButton_, &QToolButton::clicked, this, &RouteTemplatesDialog::saveOverRequested);
     retranslate();
@@ -279,6 +281,7 @@ ShipTemplatesDialog::ShipTemplatesDialog(QWidget* parent) : QDialog(parent) {
     v->addWidget(templateList_, 1);
     v->addWidget(buttonRow(this, applyButton_, closeButton_, QDialogButtonBox::Close));
     connect(applyButton_, &QPushButton::clicked, this, &ShipTemplatesDialog::applyRequested);
+    connect(templateList_, &QListWidget::itemDoubleClicked, applyButton_, &QPushButton::click);
     retranslate();
     fixSize(this);
 }
