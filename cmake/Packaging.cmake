@@ -13,6 +13,7 @@ if(TARGET slmed)
 endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/slmed)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(FILES ${SLMED_PKG_DIR}/icons/slmed.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${SLMED_APP_ID}.svg)
@@ -59,9 +60,9 @@ slmed-cli checks, exports and edits projects in batch.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
 # Qt's own texts (standard buttons, file dialogs) in the interface language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://slmed.github.io/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

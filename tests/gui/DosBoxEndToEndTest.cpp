@@ -33,6 +33,7 @@ public:
     void after(int milliseconds, QObject* context, std::function<void()> then) override {
         QTimer::singleShot(milliseconds, context, std::move(then));
     }
+    bool openDocument(const QString&) override { return false; }
     void stopAll() {
         for (QProcess* p : processes) {
             if (p->state() != QProcess::NotRunning) {

@@ -20,12 +20,15 @@ public:
     // Runs `then` after the given time, while the window goes on working; not
     // at all when `context` is gone by then.
     virtual void after(int milliseconds, QObject* context, std::function<void()> then) = 0;
+    // Shows a document in the desktop's own viewer for its kind.
+    virtual bool openDocument(const QString& file) = 0;
 };
 
 class ProcessLauncher : public Launcher {
 public:
     bool start(const QString& program, const QStringList& arguments, const QString& workingDir) override;
     void after(int milliseconds, QObject* context, std::function<void()> then) override;
+    bool openDocument(const QString& file) override;
 };
 
 class RecordingLauncher : public Launcher {
@@ -37,6 +40,7 @@ public:
     };
     QList<Call> calls;
     QList<int> waits;
+    QStringList documents;
     bool result = true;
 
     bool start(const QString& program, const QStringList& arguments, const QString& workingDir) override {
@@ -47,6 +51,10 @@ public:
     void after(int milliseconds, QObject*, std::function<void()> then) override {
         waits.append(milliseconds);
         then();
+    }
+    bool openDocument(const QString& file) override {
+        documents.append(file);
+        return result;
     }
 };
 
