@@ -184,8 +184,7 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     statusFile_ = new QLabel;
     statusBar()->addPermanentWidget(statusFile_);
     updateStatus();
-    setWindowTitle(QString::fromLatin1(kMainCaption));
-    resize(1440, 940);
+    buildDesktop();
     // Every window is built in the source language; what it shows now is what
     // a language switch translates.
     retranslator_.record(this);
@@ -259,7 +258,6 @@ void MainWindow::updateUndoTexts() {
     redoAction_->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
 }
 
-
 void MainWindow::updateStatus() {
     if (!statusFile_)
         return;
@@ -324,6 +322,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     autosave_->discard();
+    saveDesktop();
     event->accept();
 }
 
@@ -409,9 +408,12 @@ QWidget* MainWindow::buildTopBar() {
     auto* h = new QHBoxLayout(topBar_);
     h->setContentsMargins(0, 0, 0, 0);
     systemList_ = makeList("ComboBox16");
-    systemList_->setMinimumContentsLength(28);
+    // Wide enough for most names; longer ones show in full in the open list.
+    systemList_->setMinimumContentsLength(18);
+    systemList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     missionList_ = makeList("ComboBox17");
-    missionList_->setMinimumContentsLength(20);
+    missionList_->setMinimumContentsLength(14);
+    missionList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     deleteMissionButton_ = named(new QToolButton, "SpeedButton43");
     deleteMissionButton_->setToolTip(tr("Delete"));
     deleteMissionButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

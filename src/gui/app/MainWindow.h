@@ -7,6 +7,7 @@
 
 #include "gui/common/Retranslator.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -15,6 +16,8 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QComboBox;
 class QDialog;
@@ -118,6 +121,23 @@ public:
     bool reloadFromDisk();
     ProjectFileGuard* fileGuard() const { return fileGuard_; }
 
+    // File > Open Recent: the last projects opened or saved, newest first.
+    struct RecentProject {
+        int game = 0; // position in the game table
+        QString file;
+    };
+    QList<RecentProject> recentProjects() const;
+    // Opens a recent project (guarded like Open); one whose file is gone is
+    // taken off the list with a message.
+    bool openRecent(const RecentProject& recent);
+    // A project file dropped on the window, opened with the game its "[Config]" names.
+    bool openDropped(const QString& file);
+    // Help menu.
+    void showShortcuts(bool modal = true);
+    void openReadme();
+    // Project file, modified state and game in the title bar.
+    void updateTitle();
+
     // Save to the file the project came from (asks for a name when it has none).
     bool save();
     // Before something replaces or closes the project: true when it may go on
@@ -134,6 +154,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -155,6 +177,14 @@ private:
                      const std::function<void(const std::exception&)>& failed = {});
     void buildToolBar();
     void buildDocks();
+    // Title, recent projects, drops, Help, and the window state kept between starts (MainWindowDesktop.cpp).
+    void buildDesktop();
+    QString desktopSettingsFile() const;
+    void restoreDesktop();
+    void saveDesktop();
+    void rememberRecent(int game, const QString& file);
+    void storeRecentProjects(const QList<RecentProject>& list);
+    void fillRecentMenu();
     void buildFindDock();
     void showComparison(const QString& file, const QString& name);
     void goToField(const sl::ItemRef& ref, sl::FieldKey key);
@@ -235,6 +265,7 @@ private:
     FindPanel* find_ = nullptr;
     CompareWindow* compare_ = nullptr;
     QMenu* viewMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     TemplateCommands* templates_ = nullptr;

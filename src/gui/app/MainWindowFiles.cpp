@@ -92,6 +92,7 @@ void MainWindow::fileAdopted(const QString& file) {
         fileGuard_->forget();
     } else {
         fileGuard_->remember(file);
+        rememberRecent(project()->ProjectGameIndex, file);
     }
     doc_->setReadOnly(openReadOnly_);
     openReadOnly_ = false;
@@ -141,6 +142,8 @@ void MainWindow::fileWritten(const QString& file) {
     doc_->setReadOnly(false);
     fileGuard_->remember(file);
     diskBar_->hide();
+    rememberRecent(project()->ProjectGameIndex, file);
+    updateTitle();
 }
 
 void MainWindow::fileChangedOnDisk() {

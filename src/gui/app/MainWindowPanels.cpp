@@ -255,7 +255,7 @@ void MainWindow::retranslate() {
     }
     updateUndoTexts();
     updateStatus();
-    setWindowTitle(QString::fromLatin1(kMainCaption));
+    updateTitle();
 }
 
 } // namespace slgui

@@ -387,6 +387,7 @@ NavMapPanel::NavMapPanel(ProjectDocument& doc, QWidget* parent) : QWidget(parent
     fit_->setToolTip(tr("Show the whole mission"));
     auto* hint = new QLabel(tr("Drag to move (Shift: no snap), wheel to zoom"));
     hint->setEnabled(false);
+    hint->setWordWrap(true);
     bar->addWidget(label);
     bar->addWidget(projection_);
     bar->addWidget(fit_);
