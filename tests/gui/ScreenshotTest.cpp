@@ -105,5 +105,23 @@ TEST_F(GuiTest, Screenshots) {
         generator->grab().save(out + "/en-TForm15.png");
         generator->close();
     }
+    // Every tab and page on a laptop screen and on a large one, in both languages.
+    for (const QSize size : {QSize(1024, 700), QSize(1600, 1000)})
+        for (const char* language : {"pl", "en"}) {
+            window->SetInterfaceLanguage(QString::fromLatin1(language));
+            window->resize(size);
+            for (int tab = 0; tab < 3; ++tab)
+                for (int page = 0; page < (tab == 0 ? 3 : 1); ++page) {
+                    tabs->setCurrentIndex(tab);
+                    pages->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    window->grab().save(out + QString("/%1x%2-%3-tab%4-page%5.png")
+                                                  .arg(size.width())
+                                                  .arg(size.height())
+                                                  .arg(language)
+                                                  .arg(tab)
+                                                  .arg(page));
+                }
+        }
     window->SetInterfaceLanguage("pl");
 }

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -311,9 +312,12 @@ void MainWindow::restoreDesktop() {
         size = size.boundedTo(QSize(room.width() * 9 / 10, room.height() * 9 / 10));
         resize(size);
         move(room.center() - rect().center());
-        return;
+    } else {
+        resize(size);
     }
-    resize(size);
+    // The map takes a quarter of the width, leaving the forms the rest.
+    if (auto* map = findChild<QDockWidget*>(QStringLiteral("NavMapDock")))
+        resizeDocks({map}, {size.width() / 4}, Qt::Horizontal);
 }
 
 void MainWindow::saveDesktop() {
