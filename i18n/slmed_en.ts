@@ -1918,6 +1918,11 @@ This project is for %2; open it with that game?</translation>
             <source>The README is not installed with this copy of the editor.</source>
             <translation>The README is not installed with this copy of the editor.</translation>
         </message>
+        <message>
+            <source>Test mission</source>
+            <comment>File menu</comment>
+            <translation>Test mission</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>

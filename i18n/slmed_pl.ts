@@ -1498,7 +1498,7 @@ Testować mimo to?</numerusform>
         </message>
         <message>
             <source>Test mission</source>
-            <translation>Testuj misję</translation>
+            <translation>Test mission</translation>
         </message>
         <message>
             <source>Quit</source>
@@ -1923,6 +1923,11 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
         <message>
             <source>The README is not installed with this copy of the editor.</source>
             <translation>Plik README nie jest zainstalowany z tą kopią edytora.</translation>
+        </message>
+        <message>
+            <source>Test mission</source>
+            <comment>File menu</comment>
+            <translation>Testuj misję</translation>
         </message>
     </context>
     <context>

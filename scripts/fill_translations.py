@@ -285,8 +285,9 @@ POLISH = re.compile(
     re.I)
 
 
-def polish(context, source):
-    text = translations_pl.PL_IN.get(context, {}).get(source)
+def polish(context, source, comment):
+    inside = translations_pl.PL_IN.get(context, {})
+    text = inside.get((source, comment), inside.get(source))
     return text if text is not None else PL.get(source)
 
 
@@ -322,7 +323,8 @@ def fill_message(context, message, english):
                 return [source]
             text = source
     else:
-        text = polish(context, source)
+        comment = message.find("comment")
+        text = polish(context, source, comment.text if comment is not None else None)
         if text is None:
             if untranslated(source) and source not in PLURAL_PL:
                 missing.append(f"{context}: {source}")

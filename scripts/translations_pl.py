@@ -331,8 +331,9 @@ PL_IN = {
         'Map label': 'Etykieta mapy',
         '%1 (nav %2)': '%1 (punkt %2)',
     },
+    # The File menu's entry; the export menu's entry of the same words is a given caption.
     "slgui::MainWindow": {
-        "Test mission": "Testuj misję",
+        ("Test mission", "File menu"): "Testuj misję",
     },
 }
 

@@ -17,11 +17,11 @@
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
 #include "gui/campaign_briefing/DialogTextWindow.h"
+#include "gui/common/Captions.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
-#include "gui/common/Retranslator.h"
 #include "gui/common/UndoKeys.h"
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
@@ -82,9 +82,14 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     briefingTab_ = new BriefingTab(*doc_, prompts_);
     briefingTab_->setLoadGuard([this] { return !doc_->isModified(PartBriefing) || maybeSave(); });
     briefingLayout->addWidget(briefingTab_);
-    tabs_->addTab(missionSheet_, tr("Mission"));
-    tabs_->addTab(campaignSheet_, tr("Campagins"));
-    tabs_->addTab(briefingSheet_, tr("Briefing"));
+    tabs_->addTab(missionSheet_, QString());
+    tabs_->addTab(campaignSheet_, QString());
+    tabs_->addTab(briefingSheet_, QString());
+    captions_.add([this] {
+        tabs_->setTabText(tabs_->indexOf(missionSheet_), tr("Mission"));
+        tabs_->setTabText(tabs_->indexOf(campaignSheet_), tr("Campagins"));
+        tabs_->setTabText(tabs_->indexOf(briefingSheet_), tr("Briefing"));
+    });
     tabs_->setEnabled(false);
     v->addWidget(tabs_, 1);
     setCentralWidget(central);
@@ -185,9 +190,6 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     statusBar()->addPermanentWidget(statusFile_);
     updateStatus();
     buildDesktop();
-    // Every window is built in the source language; what it shows now is what
-    // a language switch translates.
-    retranslator_.record(this);
     SetInterfaceLanguage(language_);
 }
 
@@ -196,25 +198,35 @@ sl::Project* MainWindow::project() const {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("FileMenu"));
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence key, auto slot) {
-        QAction* a = menu->addAction(caption);
+    captions_.add([this, file] { file->setTitle(tr("&File")); });
+    auto add = [this](QMenu* menu, const char* name, const char* caption, QKeySequence key, auto slot,
+                      const char* comment = nullptr) {
+        QAction* a = menu->addAction(QString());
+        captions_.add([this, a, caption, comment] { a->setText(tr(caption, comment)); });
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(file, "ActionNew", tr("New..."), QKeySequence::New, [this] { newProject(); });
-    add(file, "ActionOpen", tr("Open..."), QKeySequence::Open, [this] { openProject(); });
-    QAction* saveAction = add(file, "ActionSave", tr("Save"), QKeySequence::Save, [this] { save(); });
+    add(file, "ActionNew", QT_TR_NOOP("New..."), QKeySequence::New, [this] { newProject(); });
+    add(file, "ActionOpen", QT_TR_NOOP("Open..."), QKeySequence::Open, [this] { openProject(); });
+    QAction* saveAction = add(file, "ActionSave", QT_TR_NOOP("Save"), QKeySequence::Save, [this] { save(); });
     QAction* saveAs =
-        add(file, "ActionSaveAs", tr("Save as..."), QKeySequence::SaveAs, [this] { saveProject(); });
+        add(file, "ActionSaveAs", QT_TR_NOOP("Save as..."), QKeySequence::SaveAs, [this] { saveProject(); });
     file->addSeparator();
-    QAction* test = add(file, "ActionTestMission", tr("Test mission"), QKeySequence(Qt::Key_F9),
-                        [this] { exportRunner_->testMission(); });
+    // The File menu speaks the interface language; the export menu's entry of
+    // the same words is a given caption.
+    static const struct {
+        const char* source;
+        const char* comment;
+    } testCaption = QT_TRANSLATE_NOOP3("slgui::MainWindow", "Test mission", "File menu");
+    QAction* test = add(
+        file, "ActionTestMission", testCaption.source, QKeySequence(Qt::Key_F9),
+        [this] { exportRunner_->testMission(); }, testCaption.comment);
     file->addSeparator();
-    add(file, "ActionQuit", tr("Quit"), QKeySequence::Quit, [this] { close(); });
+    add(file, "ActionQuit", QT_TR_NOOP("Quit"), QKeySequence::Quit, [this] { close(); });
     for (QAction* a : {saveAction, saveAs, test})
         a->setEnabled(false);
     connect(doc_, &ProjectDocument::projectReplaced, this, [saveAction, saveAs, test] {
@@ -222,8 +234,9 @@ void MainWindow::buildMenus() {
             a->setEnabled(true);
     });
 
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu* edit = menuBar()->addMenu(QString());
     edit->setObjectName(QStringLiteral("EditMenu"));
+    captions_.add([this, edit] { edit->setTitle(tr("&Edit")); });
     // Not the stack's own actions: their "Undo" prefix is fixed when they are
     // made, and the step names must follow the language.
     QUndoStack* stack = doc_->undoStack();
@@ -237,20 +250,22 @@ void MainWindow::buildMenus() {
     connect(stack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoTexts);
     redoAction_ = new QAction(this);
     QAction* redo = redoAction_;
+    redo->setObjectName(QStringLiteral("ActionRedo"));
     redo->setEnabled(stack->canRedo());
     connect(redo, &QAction::triggered, stack, &QUndoStack::redo);
     connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(stack, &QUndoStack::redoTextChanged, this, &MainWindow::updateUndoTexts);
     updateUndoTexts();
-    redo->setObjectName(QStringLiteral("ActionRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
     new UndoKeys(this, undo, redo);
 
-    viewMenu_ = menuBar()->addMenu(tr("&View"));
+    viewMenu_ = menuBar()->addMenu(QString());
     viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+    captions_.add([this] { viewMenu_->setTitle(tr("&View")); });
 }
+
 void MainWindow::updateUndoTexts() {
     const QUndoStack* stack = doc_->undoStack();
     const QString undo = stack->undoText(), redo = stack->redoText();
@@ -329,15 +344,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildToolBar() {
-    ToolBar1 = named(new QToolBar(tr("Toolbar")), "ToolBar1");
+    ToolBar1 = named(new QToolBar, "ToolBar1");
+    captions_.add([this] { ToolBar1->setWindowTitle(tr("Toolbar")); });
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
-    auto button = [this](const char* name, const QString& caption, const QString& hint,
+    auto button = [this](const char* name, const char* caption, const char* hint,
                          QStyle::StandardPixmap icon) {
         auto* b = named(new QToolButton, name);
-        b->setText(caption);
-        b->setToolTip(hint);
+        captions_.add([this, b, caption, hint] {
+            b->setText(tr(caption));
+            b->setToolTip(tr(hint));
+        });
         b->setIcon(style()->standardIcon(icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
@@ -349,42 +367,48 @@ void MainWindow::buildToolBar() {
         a->setObjectName(QString::fromLatin1(name));
         a->setVisible(visible);
     };
-    newButton_ = button("ToolButton1", tr("New"), tr("New project"), QStyle::SP_FileIcon);
-    openButton_ =
-        button("ToolButton3", tr("Open ini module"), tr("Open project"), QStyle::SP_DialogOpenButton);
-    saveButton_ = button("ToolButton4", tr("Save project"), tr("Save project"), QStyle::SP_DialogSaveButton);
+    newButton_ = button("ToolButton1", QT_TR_NOOP("New"), QT_TR_NOOP("New project"), QStyle::SP_FileIcon);
+    openButton_ = button("ToolButton3", QT_TR_NOOP("Open ini module"), QT_TR_NOOP("Open project"),
+                         QStyle::SP_DialogOpenButton);
+    saveButton_ = button("ToolButton4", QT_TR_NOOP("Save project"), QT_TR_NOOP("Save project"),
+                         QStyle::SP_DialogSaveButton);
     separator("ToolButton9", true);
-    exportButton_ = button("ToolButton2", tr("Export"), tr("Export and test"), QStyle::SP_ArrowRight);
+    exportButton_ =
+        button("ToolButton2", QT_TR_NOOP("Export"), QT_TR_NOOP("Export and test"), QStyle::SP_ArrowRight);
     exportButton_->setPopupMode(QToolButton::InstantPopup);
     exportMenu_ = named(new QMenu(this), "PopupMenu7");
-    auto item = [this](const char* name, const QString& caption) {
-        QAction* a = exportMenu_->addAction(caption);
+    auto item = [this](const char* name, const char* caption) {
+        QAction* a = exportMenu_->addAction(QString());
+        captions_.add([this, a, caption] { a->setText(tr(caption)); });
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    exportAllAction_ = item("MenuItem136", tr("Eksportuj wszystko"));
-    exportModuleAction_ = item("MenuItem137", tr("Eksoprtuj MODULE.*"));
-    exportBriefingAction_ = item("MenuItem138", tr("Eksportuj BRIEFING.*"));
-    exportCampaignAction_ = item("MenuItem139", tr("Eksportuj CAMP.*"));
+    exportAllAction_ = item("MenuItem136", QT_TR_NOOP("Eksportuj wszystko"));
+    exportModuleAction_ = item("MenuItem137", QT_TR_NOOP("Eksoprtuj MODULE.*"));
+    exportBriefingAction_ = item("MenuItem138", QT_TR_NOOP("Eksportuj BRIEFING.*"));
+    exportCampaignAction_ = item("MenuItem139", QT_TR_NOOP("Eksportuj CAMP.*"));
     exportMenu_->addSeparator();
-    exportModuleAndTestAction_ = item("MenuItem141", tr("Eksportuj i testuj MODULE.*"));
-    exportAllAndTestAction_ = item("MenuItem142", tr("Eksportuj wszystko i testuj"));
-    testMissionAction_ = item("MenuItem143", tr("Test mission"));
+    exportModuleAndTestAction_ = item("MenuItem141", QT_TR_NOOP("Eksportuj i testuj MODULE.*"));
+    exportAllAndTestAction_ = item("MenuItem142", QT_TR_NOOP("Eksportuj wszystko i testuj"));
+    testMissionAction_ = item("MenuItem143", QT_TR_NOOP("Test mission"));
     exportMenu_->addSeparator();
-    exportTextsAction_ = item("MenuItem179", tr("Eksportuj wszystkie dialogi do plikow tekstowych"));
+    exportTextsAction_ = item("MenuItem179", QT_TR_NOOP("Eksportuj wszystkie dialogi do plikow tekstowych"));
     exportBriefingAction_->setEnabled(false);
     exportCampaignAction_->setEnabled(false);
     exportButton_->setMenu(exportMenu_);
-    saveLanguageButton_ = button("ToolButton5", tr("Save Lang"), tr("Save captions for translation"),
-                                 QStyle::SP_FileDialogDetailedView);
-    importButton_ = button("ToolButton6", tr("Importuj"), tr("Import"), QStyle::SP_ArrowDown);
+    saveLanguageButton_ =
+        button("ToolButton5", QT_TR_NOOP("Save Lang"), QT_TR_NOOP("Save captions for translation"),
+               QStyle::SP_FileDialogDetailedView);
+    importButton_ = button("ToolButton6", QT_TR_NOOP("Importuj"), QT_TR_NOOP("Import"), QStyle::SP_ArrowDown);
     separator("ToolButton10", true);
-    settingsButton_ = button("ToolButton7", tr("Opcje"), tr("Settings"), QStyle::SP_FileDialogListView);
-    exeSettingsButton_ =
-        button("ToolButton8", tr("EXE"), tr("Settings of the game executable"), QStyle::SP_ComputerIcon);
+    settingsButton_ =
+        button("ToolButton7", QT_TR_NOOP("Opcje"), QT_TR_NOOP("Settings"), QStyle::SP_FileDialogListView);
+    exeSettingsButton_ = button("ToolButton8", QT_TR_NOOP("EXE"),
+                                QT_TR_NOOP("Settings of the game executable"), QStyle::SP_ComputerIcon);
     separator("ToolButton11", false);
     separator("ToolButton12", true);
-    aboutButton_ = button("ToolButton13", tr("Info"), tr("About"), QStyle::SP_MessageBoxInformation);
+    aboutButton_ =
+        button("ToolButton13", QT_TR_NOOP("Info"), QT_TR_NOOP("About"), QStyle::SP_MessageBoxInformation);
 
     // Start state: only New, Open, Opcje and Info are usable.
     exportButton_->setEnabled(false);
@@ -415,13 +439,17 @@ QWidget* MainWindow::buildTopBar() {
     missionList_->setMinimumContentsLength(14);
     missionList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     deleteMissionButton_ = named(new QToolButton, "SpeedButton43");
-    deleteMissionButton_->setToolTip(tr("Delete"));
+    captions_.add([this] { deleteMissionButton_->setToolTip(tr("Delete")); });
     deleteMissionButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     deleteMissionButton_->setEnabled(false);
-    h->addWidget(makeLabel("Label100", tr("System")));
+    auto* systemLabel = makeLabel("Label100", QString());
+    captions_.add([this, systemLabel] { systemLabel->setText(tr("System")); });
+    h->addWidget(systemLabel);
     h->addWidget(systemList_);
     h->addSpacing(12);
-    h->addWidget(makeLabel("Label101", tr("Mission")));
+    auto* missionLabel = makeLabel("Label101", QString());
+    captions_.add([this, missionLabel] { missionLabel->setText(tr("Mission")); });
+    h->addWidget(missionLabel);
     h->addWidget(missionList_);
     h->addWidget(deleteMissionButton_);
     h->addStretch(1);

@@ -5,7 +5,7 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectLoader.h"
 
-#include "gui/common/Retranslator.h"
+#include "gui/common/Captions.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -163,6 +163,8 @@ private:
     void showDialog(QDialog* dialog, bool modal);
     void followSelection();
     void updateStatus();
+    // "Undo <step>" and "Redo <step>" in the interface language.
+    void updateUndoTexts();
     bool saveTo(const QString& file);
     // The project file on disk (MainWindowFiles.cpp): the lock, the watch, the
     // bar above the tabs and the questions before a save.
@@ -190,11 +192,13 @@ private:
     void goToField(const sl::ItemRef& ref, sl::FieldKey key);
     // Every window's texts in the installed language.
     void retranslate();
+    void removeCatalogues();
+    // Sends LanguageChange to every window.
+    void announceLanguageChange();
+    void writeLanguageDump(const std::filesystem::path& file);
     QWidget* buildTopBar();
     void readSettings();
     void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);
-    // "Undo <step>" and "Redo <step>" in the interface language.
-    void updateUndoTexts();
     sl::LoadContext loadContext() const;
 
     std::filesystem::path programDir_;
@@ -211,7 +215,7 @@ private:
     ProjectFileGuard* fileGuard_ = nullptr;
     QWidget* diskBar_ = nullptr;
     bool openReadOnly_ = false; // the project being opened is held by another editor
-    Retranslator retranslator_;
+    Captions captions_;         // the texts retranslate() sets again
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* newButton_ = nullptr;
@@ -223,10 +227,6 @@ private:
     QToolButton* settingsButton_ = nullptr;
     QToolButton* exeSettingsButton_ = nullptr;
     QToolButton* aboutButton_ = nullptr;
-    void removeCatalogues();
-    // Sends LanguageChange to every window.
-    void announceLanguageChange();
-    void writeLanguageDump(const std::filesystem::path& file);
     QMenu* exportMenu_ = nullptr;
     QAction* exportAllAction_ = nullptr;
     QAction* exportModuleAction_ = nullptr;

@@ -28,12 +28,15 @@ void MainWindow::setUpFileGuard() {
     diskBar_->setObjectName(QStringLiteral("DiskChangedBar"));
     auto* h = new QHBoxLayout(diskBar_);
     h->setContentsMargins(6, 2, 6, 2);
-    auto* text =
-        new QLabel(tr("The project file was changed by another program. Your unsaved edits are kept; "
-                      "saving will ask before it overwrites the file."));
+    auto* text = new QLabel;
     text->setObjectName(QStringLiteral("DiskChangedText"));
     text->setWordWrap(true);
-    auto* reload = new QPushButton(tr("Reload from disk"));
+    auto* reload = new QPushButton;
+    captions_.add([this, text, reload] {
+        text->setText(tr("The project file was changed by another program. Your unsaved edits are kept; "
+                         "saving will ask before it overwrites the file."));
+        reload->setText(tr("Reload from disk"));
+    });
     reload->setObjectName(QStringLiteral("DiskChangedReload"));
     h->addWidget(text, 1);
     h->addWidget(reload);

@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 
 void MainWindow::buildDocks() {
     problems_ = new ProblemsPanel(*doc_);
-    auto* problemsDock = new QDockWidget(tr("Problems"), this);
+    auto* problemsDock = new QDockWidget(this);
     problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
     problemsDock->setWidget(problems_);
     addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
@@ -49,9 +49,11 @@ void MainWindow::buildDocks() {
         problemsDock->setWindowTitle(errors + warnings == 0 ? tr("Problems")
                                                             : tr("Problems (%1)").arg(errors + warnings));
     });
+    problems_->refresh(); // the title
 
     navMap_ = new NavMapPanel(*doc_);
-    auto* mapDock = new QDockWidget(tr("Nav map"), this);
+    auto* mapDock = new QDockWidget(this);
+    captions_.add([this, mapDock] { mapDock->setWindowTitle(tr("Nav map")); });
     mapDock->setObjectName(QStringLiteral("NavMapDock"));
     mapDock->setWidget(navMap_);
     addDockWidget(Qt::RightDockWidgetArea, mapDock);
@@ -236,7 +238,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::retranslate() {
     if (!problems_)
         return; // still being built
-    retranslator_.apply();
+    captions_.apply();
     // Texts with a number or a state in them are set again by their owners.
     {
         const QSignalBlocker block(missionList_);

@@ -18,7 +18,8 @@ namespace slgui {
 
 void MainWindow::buildFindDock() {
     find_ = new FindPanel(*doc_, prompts_);
-    auto* dock = new QDockWidget(tr("Find"), this);
+    auto* dock = new QDockWidget(this);
+    captions_.add([this, dock] { dock->setWindowTitle(tr("Find")); });
     dock->setObjectName(QStringLiteral("FindDock"));
     dock->setWidget(find_);
     // Beside the problems, not tabbed with them: tabbing raises the docks,
@@ -27,9 +28,10 @@ void MainWindow::buildFindDock() {
     dock->hide();
     connect(find_, &FindPanel::fieldActivated, this, &MainWindow::goToField);
 
-    auto add = [this](QMenu* menu, QAction* before, const char* name, const QString& caption,
-                      QKeySequence key, auto slot) {
-        auto* a = new QAction(caption, this);
+    auto add = [this](QMenu* menu, QAction* before, const char* name, const char* caption, QKeySequence key,
+                      auto slot) {
+        auto* a = new QAction(this);
+        captions_.add([this, a, caption] { a->setText(tr(caption)); });
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
         menu->insertAction(before, a);
@@ -38,9 +40,9 @@ void MainWindow::buildFindDock() {
     };
     if (auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("EditMenu"))) {
         edit->addSeparator();
-        add(edit, nullptr, "ActionFind", tr("Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+        add(edit, nullptr, "ActionFind", QT_TR_NOOP("Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
             [this] { startFind(false); });
-        add(edit, nullptr, "ActionReplace", tr("Replace..."), QKeySequence(Qt::CTRL | Qt::Key_H),
+        add(edit, nullptr, "ActionReplace", QT_TR_NOOP("Replace..."), QKeySequence(Qt::CTRL | Qt::Key_H),
             [this] { startFind(true); });
     }
     if (auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("FileMenu"))) {
@@ -49,9 +51,9 @@ void MainWindow::buildFindDock() {
         const QList<QAction*> all = file->actions();
         const qsizetype q = all.indexOf(quit);
         QAction* before = q > 0 ? all[q - 1] : quit;
-        QAction* saved = add(file, before, "ActionCompareSaved", tr("Compare with saved file"),
+        QAction* saved = add(file, before, "ActionCompareSaved", QT_TR_NOOP("Compare with saved file"),
                              QKeySequence(), [this] { compareWithSavedFile(); });
-        QAction* other = add(file, before, "ActionCompareWith", tr("Compare with..."), QKeySequence(),
+        QAction* other = add(file, before, "ActionCompareWith", QT_TR_NOOP("Compare with..."), QKeySequence(),
                              [this] { compareWithFile(); });
         file->insertSeparator(saved);
         for (QAction* a : {saved, other}) {

@@ -2,6 +2,7 @@
 
 #include "gui/common/Widgets.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,18 +13,25 @@ namespace slgui {
 
 RunGameDialog::RunGameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm12"));
-    setWindowTitle(tr("Run game"));
+    captions_.add([this] { setWindowTitle(tr("Run game")); });
     auto* v = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(makeLabel("Label1", tr("Parametr")));
+    row->addWidget(captions_.text(this, makeLabel("Label1", QString()), QT_TR_NOOP("Parametr")));
     parameterEdit_ = named(new QLineEdit, "Edit1");
     row->addWidget(parameterEdit_, 1);
     v->addLayout(row);
-    runButton_ = named(new QPushButton(tr("Run")), "BitBtn1");
+    runButton_ = captions_.text(this, named(new QPushButton, "BitBtn1"), QT_TR_NOOP("Run"));
     runButton_->setDefault(true);
     v->addWidget(runButton_, 0, Qt::AlignRight);
     connect(runButton_, &QPushButton::clicked, this, [this] { emit runRequested(parameterEdit_->text()); });
     resize(460, 100);
+}
+
+void RunGameDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
 }
 
 } // namespace slgui

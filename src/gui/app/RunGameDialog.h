@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/Captions.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -20,7 +22,11 @@ public:
 signals:
     void runRequested(const QString& commandLine);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Captions captions_; // the texts set again on a language change
     QLineEdit* parameterEdit_ = nullptr;
     QPushButton* runButton_ = nullptr;
 };

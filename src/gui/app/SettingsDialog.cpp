@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,15 +18,16 @@ namespace slgui {
 
 SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("TForm18"));
-    setWindowTitle(tr("Ustawienia"));
+    captions_.add([this] { setWindowTitle(tr("Ustawienia")); });
     auto* v = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     languageCombo_ = makeList("LanguageBox");
     languageCombo_->addItems({QStringLiteral("pl"), QStringLiteral("en")});
     languageCombo_->setCurrentIndex(-1);
     encodingEdit_ = named(new QLineEdit, "CodingTextBox");
-    form->addRow(makeLabel("Label1", tr("Język")), languageCombo_);
-    form->addRow(makeLabel("Label2", tr("Kodowanie znaków")), encodingEdit_);
+    form->addRow(captions_.text(this, makeLabel("Label1", QString()), QT_TR_NOOP("Język")), languageCombo_);
+    form->addRow(captions_.text(this, makeLabel("Label2", QString()), QT_TR_NOOP("Kodowanie znaków")),
+                 encodingEdit_);
     v->addLayout(form);
     auto* buttons = new QDialogButtonBox;
     okButton_ = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
@@ -36,6 +38,13 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     connect(languageCombo_, &QComboBox::activated, this, &SettingsDialog::onLanguageChosen);
     connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::onOkClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SettingsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
 }
 
 void SettingsDialog::setEncoding(const QString& encoding) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/Captions.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -30,7 +32,11 @@ public:
     QLineEdit* encodingBox() const { return encodingEdit_; }
     void onOkClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Captions captions_; // the texts set again on a language change
     void onLanguageChosen();
 
     Prompts& prompts_;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,7 +51,7 @@ QStringList sourceMissionNames(int system, int maxMission) {
 ConversationImportDialog::ConversationImportDialog(ProjectDocument& doc, QWidget* parent)
     : QDialog(parent), doc_(doc) {
     setObjectName(QStringLiteral("TForm6"));
-    setWindowTitle(tr("Import"));
+    captions_.add([this] { setWindowTitle(tr("Import")); });
     auto* v = new QVBoxLayout(this);
     systemList_ = makeList("ComboBox1");
     missionList_ = makeList("ComboBox2");
@@ -62,6 +63,13 @@ ConversationImportDialog::ConversationImportDialog(ProjectDocument& doc, QWidget
     connect(systemList_, &QComboBox::activated, this, &ConversationImportDialog::onSystemChosen);
     connect(missionList_, &QComboBox::activated, this, &ConversationImportDialog::onMissionChosen);
     connect(importButton_, &QPushButton::clicked, this, &ConversationImportDialog::importChosen);
+}
+
+void ConversationImportDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
 }
 
 void ConversationImportDialog::projectLoaded() {
@@ -128,7 +136,7 @@ void ConversationImportDialog::importChosen() {
 BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent)
     : QDialog(parent), doc_(doc) {
     setObjectName(QStringLiteral("TForm10"));
-    setWindowTitle(tr("Import"));
+    captions_.add([this] { setWindowTitle(tr("Import")); });
     auto* v = new QVBoxLayout(this);
     systemList_ = makeList("ComboBox1");
     missionList_ = named(new QListWidget, "ListBox1");
@@ -138,6 +146,13 @@ BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent
     importButton_->setEnabled(false);
     connect(systemList_, &QComboBox::activated, this, &BriefingImportDialog::onSystemChosen);
     connect(importButton_, &QPushButton::clicked, this, &BriefingImportDialog::importChosen);
+}
+
+void BriefingImportDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
 }
 
 void BriefingImportDialog::projectLoaded() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/Captions.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -22,7 +24,11 @@ public:
     void onMissionChosen();
     void importChosen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Captions captions_; // the texts set again on a language change
     ProjectDocument& doc_;
     QComboBox* systemList_ = nullptr;
     QComboBox* missionList_ = nullptr;
@@ -41,7 +47,11 @@ public:
     void onSystemChosen();
     void importChosen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Captions captions_; // the texts set again on a language change
     ProjectDocument& doc_;
     QComboBox* systemList_ = nullptr;
     QListWidget* missionList_ = nullptr;

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,20 +92,29 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     missionList_->hide();
     conversationList_ = makeList("ComboBox4");
     lineList_ = makeList("ComboBox1");
-    addConversationsButton_ = smallButton("SpeedButton9", QStringLiteral("+"), tr("Add item"));
-    addLineButton_ = smallButton("SpeedButton2", QStringLiteral("+"), tr("Add item"));
-    editTextButton_ = smallButton("SpeedButton10", tr("Edit text"), tr("Edit text"));
-    importConversationButton_ = smallButton("SpeedButton13", tr("Import"), tr("Import"));
-    importBriefingButton_ = smallButton("SpeedButton31", tr("Import"), tr("Import"));
+    addConversationsButton_ = captions_.tip(this, smallButton("SpeedButton9", QStringLiteral("+"), QString()),
+                                            QT_TR_NOOP("Add item"));
+    addLineButton_ = captions_.tip(this, smallButton("SpeedButton2", QStringLiteral("+"), QString()),
+                                   QT_TR_NOOP("Add item"));
+    editTextButton_ = captions_.text(
+        this,
+        captions_.tip(this, smallButton("SpeedButton10", QString(), QString()), QT_TR_NOOP("Edit text")),
+        QT_TR_NOOP("Edit text"));
+    importConversationButton_ = captions_.text(
+        this, captions_.tip(this, smallButton("SpeedButton13", QString(), QString()), QT_TR_NOOP("Import")),
+        QT_TR_NOOP("Import"));
+    importBriefingButton_ = captions_.text(
+        this, captions_.tip(this, smallButton("SpeedButton31", QString(), QString()), QT_TR_NOOP("Import")),
+        QT_TR_NOOP("Import"));
     lists->addWidget(systemList_, 0, 1);
     lists->addWidget(missionList_, 0, 2);
-    lists->addWidget(makeLabel("Label72", tr("Conversation")), 1, 0);
+    lists->addWidget(captions_.text(this, makeLabel("Label72", QString()), QT_TR_NOOP("Conversation")), 1, 0);
     lists->addWidget(conversationList_, 1, 1);
     lists->addWidget(addConversationsButton_, 1, 2);
     lists->addWidget(editTextButton_, 1, 3);
     lists->addWidget(importConversationButton_, 1, 4);
     lists->addWidget(importBriefingButton_, 1, 5);
-    lists->addWidget(makeLabel("Label73", tr("Text")), 2, 0);
+    lists->addWidget(captions_.text(this, makeLabel("Label73", QString()), QT_TR_NOOP("Text")), 2, 0);
     lists->addWidget(lineList_, 2, 1);
     lists->addWidget(addLineButton_, 2, 2);
     lists->setColumnStretch(1, 1);
@@ -112,12 +122,13 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     left->addWidget(buildEditGroup());
 
     auto* files = new QHBoxLayout;
-    openButton_ = named(new QPushButton(tr("Open briefing ini")), "Button1");
-    saveButton_ = named(new QPushButton(tr("Save briefing ini")), "Button2");
-    exportXmlButton_ = named(new QPushButton(tr("Export to xml")), "BitBtn1");
+    openButton_ = captions_.text(this, named(new QPushButton, "Button1"), QT_TR_NOOP("Open briefing ini"));
+    saveButton_ = captions_.text(this, named(new QPushButton, "Button2"), QT_TR_NOOP("Save briefing ini"));
+    exportXmlButton_ = captions_.text(this, named(new QPushButton, "BitBtn1"), QT_TR_NOOP("Export to xml"));
     exportXmlButton_->hide();
-    testButton_ = named(new QPushButton(tr("Testuj")), "BitBtn6");
-    exportDialogTextButton_ = named(new QPushButton(tr("Export Dialog txt")), "BitBtn7");
+    testButton_ = captions_.text(this, named(new QPushButton, "BitBtn6"), QT_TR_NOOP("Testuj"));
+    exportDialogTextButton_ =
+        captions_.text(this, named(new QPushButton, "BitBtn7"), QT_TR_NOOP("Export Dialog txt"));
     files->addWidget(openButton_);
     files->addWidget(saveButton_);
     files->addWidget(exportXmlButton_);
@@ -129,7 +140,7 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
 
     auto* previewSide = new QWidget;
     auto* right = new QVBoxLayout(previewSide);
-    right->addWidget(makeLabel("Label90", tr("Preview")));
+    right->addWidget(captions_.text(this, makeLabel("Label90", QString()), QT_TR_NOOP("Preview")));
     preview_ = new ScenePreview;
     right->addWidget(preview_);
     right->addStretch(1);
@@ -158,7 +169,8 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     };
     int n = 0;
     for (const Item& item : items) {
-        QAction* a = testMenu_->addAction(tr(item.caption));
+        QAction* a = testMenu_->addAction(QString());
+        captions_.add([this, a, caption = item.caption] { a->setText(tr(caption)); });
         a->setObjectName(QString::fromLatin1(item.name));
         const QString name = a->objectName();
         connect(a, &QAction::triggered, this, [this, name] { emit sceneTestRequested(name); });
@@ -202,8 +214,15 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     });
 }
 
+void BriefingTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
+}
+
 QGroupBox* BriefingTab::buildEditGroup() {
-    editGroup_ = named(new QGroupBox(tr("Edit")), "GroupBox1");
+    editGroup_ = captions_.title(this, named(new QGroupBox, "GroupBox1"), QT_TR_NOOP("Edit"));
     auto* g = new QGridLayout(editGroup_);
     backgroundSpin_ = makeSpin("BriefBackground", -kWide, kWide);
     foregroundSpin_ = makeSpin("BriefForeground", -kWide, kWide);
@@ -212,41 +231,51 @@ QGroupBox* BriefingTab::buildEditGroup() {
     previewList_ = makeList("ComboBox15");
     previewList_->setItemDelegate(new PlaceholderDelegate(previewList_));
     previewList_->hide();
-    sceneButton_ = smallButton("SpeedButton26", tr("Scene"), tr("Scene settings for this conversation"));
-    textColorButton_ = smallButton("SpeedButton27", tr("Colour"), tr("Text colour"));
-    backgroundLabel_ = makeLabel("Label85", tr("Background"));
+    sceneButton_ = captions_.text(this,
+                                  captions_.tip(this, smallButton("SpeedButton26", QString(), QString()),
+                                                QT_TR_NOOP("Scene settings for this conversation")),
+                                  QT_TR_NOOP("Scene"));
+    textColorButton_ = captions_.text(
+        this,
+        captions_.tip(this, smallButton("SpeedButton27", QString(), QString()), QT_TR_NOOP("Text colour")),
+        QT_TR_NOOP("Colour"));
+    backgroundLabel_ = captions_.text(this, makeLabel("Label85", QString()), QT_TR_NOOP("Background"));
     auto* backgroundRow = new QHBoxLayout;
     backgroundRow->addWidget(backgroundSpin_, 1);
     backgroundRow->addWidget(previewList_, 1);
     g->addWidget(backgroundLabel_, 0, 0);
     g->addLayout(backgroundRow, 0, 1);
-    g->addWidget(makeLabel("Label86", tr("Foreground")), 0, 2);
+    g->addWidget(captions_.text(this, makeLabel("Label86", QString()), QT_TR_NOOP("Foreground")), 0, 2);
     g->addWidget(foregroundSpin_, 0, 3);
     g->addWidget(sceneButton_, 0, 4);
-    g->addWidget(makeLabel("Label87", tr("TextColor")), 1, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label87", QString()), QT_TR_NOOP("TextColor")), 1, 0);
     g->addWidget(textColorSpin_, 1, 1);
-    g->addWidget(makeLabel("Label88", tr("Delay")), 1, 2);
+    g->addWidget(captions_.text(this, makeLabel("Label88", QString()), QT_TR_NOOP("Delay")), 1, 2);
     g->addWidget(delaySpin_, 1, 3);
     g->addWidget(textColorButton_, 1, 4);
     textEdit_ = named(new QLineEdit, "Edit1");
     guardBarOnly(textEdit_);
     dialogHelpButton_ = makeHelpButton("SpeedButton52");
-    g->addWidget(makeLabel("Label89", tr("Dialog")), 2, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label89", QString()), QT_TR_NOOP("Dialog")), 2, 0);
     g->addWidget(textEdit_, 2, 1, 1, 3);
     g->addWidget(dialogHelpButton_, 2, 4);
     commandsEdit_ = named(new QLineEdit, "Edit2");
     commandsEdit_->setReadOnly(true);
-    g->addWidget(makeLabel("Label91", tr("Commands")), 3, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label91", QString()), QT_TR_NOOP("Commands")), 3, 0);
     g->addWidget(commandsEdit_, 3, 1, 1, 3);
-    commandWizardButton_ = smallButton("SpeedButton24", tr("Wizard"), tr("Command wizard"));
+    commandWizardButton_ = captions_.text(
+        this,
+        captions_.tip(this, smallButton("SpeedButton24", QString(), QString()), QT_TR_NOOP("Command wizard")),
+        QT_TR_NOOP("Wizard"));
     g->addWidget(commandWizardButton_, 3, 4);
     facialEdit_ = named(new QLineEdit, "LabeledEdit4");
     filterCharacters(facialEdit_, facialCharacter);
     lipSyncEdit_ = named(new QLineEdit, "LabeledEdit5");
     filterCharacters(lipSyncEdit_, lipSyncCharacter);
-    g->addWidget(makeLabel("Label92", tr("FacialExpressions")), 4, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label92", QString()), QT_TR_NOOP("FacialExpressions")), 4,
+                 0);
     g->addWidget(facialEdit_, 4, 1, 1, 3);
-    g->addWidget(makeLabel("Label93", tr("LipSyncText")), 5, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label93", QString()), QT_TR_NOOP("LipSyncText")), 5, 0);
     g->addWidget(lipSyncEdit_, 5, 1, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
@@ -272,80 +301,107 @@ QGroupBox* BriefingTab::buildEditGroup() {
 
 void BriefingTab::buildSceneMenus() {
     sceneMenu_ = named(new QMenu(this), "PopupMenu1");
-    auto submenu = [this](QMenu* parent, const char* name, const QString& title) {
-        QMenu* m = parent->addMenu(title);
+    auto submenu = [this](QMenu* parent, const char* name, const char* title) {
+        QMenu* m = parent->addMenu(QString());
+        captions_.add([this, m, title] { m->setTitle(tr(title)); });
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    briefingRoomMenu_ = submenu(sceneMenu_, "BriefingRoomMenu", tr("Briefing"));
-    debriefingMenu_ = submenu(sceneMenu_, "DebriefingMenu", tr("Debriefing"));
-    talkMenu_ = submenu(sceneMenu_, "TalktoTumblerMenu", tr("Talk to ..."));
-    funeralMenu_ = submenu(sceneMenu_, "FuneralConversationMenu", tr("Funeral Conversation"));
-    officeMenu_ = submenu(sceneMenu_, "OfficeConversationMenu", tr("Office Conversation"));
-    ceremonyMenu_ = submenu(sceneMenu_, "CeremonyConversationMenu", tr("Ceremony Conversation"));
-    textColorMenu_ = submenu(sceneMenu_, "TextColorMenu", tr("TextColor"));
+    briefingRoomMenu_ = submenu(sceneMenu_, "BriefingRoomMenu", QT_TR_NOOP("Briefing"));
+    debriefingMenu_ = submenu(sceneMenu_, "DebriefingMenu", QT_TR_NOOP("Debriefing"));
+    talkMenu_ = submenu(sceneMenu_, "TalktoTumblerMenu", QT_TR_NOOP("Talk to ..."));
+    funeralMenu_ = submenu(sceneMenu_, "FuneralConversationMenu", QT_TR_NOOP("Funeral Conversation"));
+    officeMenu_ = submenu(sceneMenu_, "OfficeConversationMenu", QT_TR_NOOP("Office Conversation"));
+    ceremonyMenu_ = submenu(sceneMenu_, "CeremonyConversationMenu", QT_TR_NOOP("Ceremony Conversation"));
+    textColorMenu_ = submenu(sceneMenu_, "TextColorMenu", QT_TR_NOOP("TextColor"));
     // The office and ceremony scenes have no presets of their own yet.
-    officeMenu_->addAction(tr("(no presets)"))->setEnabled(false);
-    ceremonyMenu_->addAction(tr("(no presets)"))->setEnabled(false);
+    for (QMenu* m : {officeMenu_, ceremonyMenu_}) {
+        QAction* none = m->addAction(QString());
+        none->setEnabled(false);
+        captions_.add([this, none] { none->setText(tr("(no presets)")); });
+    }
     for (QMenu* m : {briefingRoomMenu_, debriefingMenu_, talkMenu_, funeralMenu_, officeMenu_, ceremonyMenu_,
                      textColorMenu_})
         m->menuAction()->setVisible(false);
 
-    auto entry = [this](QMenu* menu, const QString& caption, std::function<sl::SceneValues()> values) {
-        connect(menu->addAction(caption), &QAction::triggered, this,
-                [this, values] { applyScene(values()); });
+    // An entry's caption is made again on a language change; one without is named later.
+    auto entry = [this](QMenu* menu, std::function<QString()> caption,
+                        std::function<sl::SceneValues()> values) {
+        QAction* a = menu->addAction(QString());
+        if (caption)
+            captions_.add([a, caption] { a->setText(caption()); });
+        connect(a, &QAction::triggered, this, [this, values] { applyScene(values()); });
+    };
+    auto menuTitled = [this](QMenu* parent, const char* title) {
+        QMenu* m = parent->addMenu(QString());
+        captions_.add([this, m, title] { m->setTitle(tr(title)); });
+        return m;
     };
     auto backgrounds = [&](QMenu* group, std::initializer_list<int> codes) {
-        QMenu* m = group->addMenu(tr("Background and talking animation"));
+        QMenu* m = menuTitled(group, QT_TR_NOOP("Background and talking animation"));
         int i = 1;
-        for (int b : codes)
-            entry(m, tr("Background %1 (%2)").arg(i++).arg(b),
-                  [this, b] { return sl::sceneBackground(b, foregroundSpin_->value()); });
+        for (int b : codes) {
+            const int n = i++;
+            entry(
+                m, [this, n, b] { return tr("Background %1 (%2)").arg(n).arg(b); },
+                [this, b] { return sl::sceneBackground(b, foregroundSpin_->value()); });
+        }
         return m;
     };
     auto characters = [&](QMenu* parent, sl::SceneGroup group, bool previousFace) {
-        QMenu* m = parent->addMenu(tr("Foreground (Character)"));
+        QMenu* m = menuTitled(parent, QT_TR_NOOP("Foreground (Character)"));
         for (int id = 20; id <= 32; ++id)
-            entry(m, QString(),
+            entry(m, nullptr,
                   [this, group, id] { return sl::sceneCharacter(group, id, backgroundSpin_->value()); });
         if (previousFace)
-            entry(m, tr("Previous face (-1)"),
-                  [this, group] { return sl::sceneCharacter(group, -1, backgroundSpin_->value()); });
+            entry(
+                m, [this] { return tr("Previous face (-1)"); },
+                [this, group] { return sl::sceneCharacter(group, -1, backgroundSpin_->value()); });
         m->setProperty("characters", true);
     };
     auto noBackground = [&](QMenu* m) {
-        entry(m, tr("Background (None) (-1)"), [] { return sl::sceneNoBackground(); });
-        entry(m, tr("Previous background (-2)"), [] { return sl::scenePreviousBackground(); });
+        entry(
+            m, [this] { return tr("Background (None) (-1)"); }, [] { return sl::sceneNoBackground(); });
+        entry(
+            m, [this] { return tr("Previous background (-2)"); },
+            [] { return sl::scenePreviousBackground(); });
     };
 
     QMenu* b = backgrounds(briefingRoomMenu_, {0, 1});
     noBackground(b);
     characters(b, sl::SceneGroup::Briefing, true);
-    QMenu* animations = briefingRoomMenu_->addMenu(tr("Foreground (Animations)"));
+    QMenu* animations = menuTitled(briefingRoomMenu_, QT_TR_NOOP("Foreground (Animations)"));
     for (int f = 0; f <= 5; ++f)
-        entry(animations, tr("Animation %1 (%2)").arg(f + 1).arg(f),
-              [f] { return sl::sceneAnimation(-1, f); });
-    entry(briefingRoomMenu_, tr("End briefing"), [] { return sl::sceneEndBriefing(); });
+        entry(
+            animations, [this, f] { return tr("Animation %1 (%2)").arg(f + 1).arg(f); },
+            [f] { return sl::sceneAnimation(-1, f); });
+    entry(
+        briefingRoomMenu_, [this] { return tr("End briefing"); }, [] { return sl::sceneEndBriefing(); });
 
     QMenu* d = backgrounds(debriefingMenu_, {10, 11});
     noBackground(d);
     characters(d, sl::SceneGroup::Debriefing, true);
-    QMenu* debriefAnimations = debriefingMenu_->addMenu(tr("Foreground (Animations)"));
+    QMenu* debriefAnimations = menuTitled(debriefingMenu_, QT_TR_NOOP("Foreground (Animations)"));
     for (int f : {10, 11})
-        entry(debriefAnimations, tr("Animation %1 (%2)").arg(f - 9).arg(f),
-              [f] { return sl::sceneAnimation(-1, f); });
+        entry(
+            debriefAnimations, [this, f] { return tr("Animation %1 (%2)").arg(f - 9).arg(f); },
+            [f] { return sl::sceneAnimation(-1, f); });
 
     QMenu* t = backgrounds(talkMenu_, {2, 3, 4});
     noBackground(t);
     characters(t, sl::SceneGroup::Talk, true);
 
     QMenu* f = backgrounds(funeralMenu_, {5, 6});
-    entry(f, tr("Foreground (None) (-1)"), [] { return sl::sceneNoBackground(); });
-    entry(f, tr("Prewiev Foreground (-2)"), [] { return sl::scenePreviousBackground(); });
-    entry(f, tr("Previous background (-2)"), [] { return sl::scenePreviousBackground(); });
+    entry(
+        f, [this] { return tr("Foreground (None) (-1)"); }, [] { return sl::sceneNoBackground(); });
+    entry(
+        f, [this] { return tr("Prewiev Foreground (-2)"); }, [] { return sl::scenePreviousBackground(); });
+    entry(
+        f, [this] { return tr("Previous background (-2)"); }, [] { return sl::scenePreviousBackground(); });
     characters(f, sl::SceneGroup::Funeral, false);
-    QMenu* funeralAnimations = funeralMenu_->addMenu(tr("Foreground (Animations)"));
-    entry(funeralAnimations, tr("Animations 1"), [] { return sl::sceneAnimation(5, 17); });
+    QMenu* funeralAnimations = menuTitled(funeralMenu_, QT_TR_NOOP("Foreground (Animations)"));
+    entry(
+        funeralAnimations, [this] { return tr("Animations 1"); }, [] { return sl::sceneAnimation(5, 17); });
 
     static const char* const colours[] = {QT_TRANSLATE_NOOP("slgui::BriefingTab", "Light blue"),
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Lavender"),
@@ -358,16 +414,18 @@ void BriefingTab::buildSceneMenus() {
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Brown"),
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Yellow"),
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Pea green")};
+    auto colour = [this](const char* caption, int value) {
+        QAction* a = textColorMenu_->addAction(QString());
+        captions_.add([this, a, caption] { a->setText(tr(caption)); });
+        connect(a, &QAction::triggered, this, [this, value] { setTextColor(value); });
+    };
     for (int v = 0; v <= 10; ++v)
-        connect(textColorMenu_->addAction(tr(colours[v])), &QAction::triggered, this,
-                [this, v] { setTextColor(v); });
-    connect(textColorMenu_->addAction(tr("Medium light gray")), &QAction::triggered, this,
-            [this] { setTextColor(11); });
+        colour(colours[v], v);
+    colour(QT_TR_NOOP("Medium light gray"), 11);
     textColorMenu_->addSeparator();
-    connect(textColorMenu_->addAction(tr("Gray")), &QAction::triggered, this, [this] { setTextColor(11); });
-    connect(textColorMenu_->addAction(tr("Red")), &QAction::triggered, this, [this] { setTextColor(12); });
-    connect(textColorMenu_->addAction(tr("Medium light gray (VR2)")), &QAction::triggered, this,
-            [this] { setTextColor(13); });
+    colour(QT_TR_NOOP("Gray"), 11);
+    colour(QT_TR_NOOP("Red"), 12);
+    colour(QT_TR_NOOP("Medium light gray (VR2)"), 13);
 
     // Each colour entry shows a swatch of its colour.
     static const int colourValue[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1, 11, 12, 13};

@@ -3,6 +3,8 @@
 #include "core/editing/BriefingRules.h"
 #include "core/editing/Fields.h"
 
+#include "gui/common/Captions.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -82,9 +84,11 @@ signals:
     void briefingImportRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    Captions captions_; // the texts set again on a language change
     void followSelection();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     const sl::DialogLine& currentLine() const;

@@ -4,6 +4,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,6 +60,14 @@ QRectF CampaignMapView::boxOf(int system) const {
         if (n.system == system)
             return {kMargin + n.column * (kBoxW + kGapX), kMargin + n.row * (kBoxH + kGapY), kBoxW, kBoxH};
     return {};
+}
+
+void CampaignMapView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setToolTip(tr("Campaign map: click a system to select it"));
+        update();
+    }
 }
 
 void CampaignMapView::paintEvent(QPaintEvent*) {

@@ -27,6 +27,7 @@ public:
     QSize sizeHint() const override { return {420, 360}; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -12,6 +12,7 @@
 #include "gui/document/ProjectDocument.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,11 +60,12 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
 
     auto* top = new QHBoxLayout;
     systemList_ = makeList("ComboBox5");
-    loadButton_ = named(new QPushButton(tr("Load camp ini")), "BitBtn2");
-    saveButton_ = named(new QPushButton(tr("Save camp ini")), "BitBtn3");
-    exportXmlButton_ = named(new QPushButton(tr("Eksport camp xml")), "BitBtn4");
+    loadButton_ = captions_.text(this, named(new QPushButton, "BitBtn2"), QT_TR_NOOP("Load camp ini"));
+    saveButton_ = captions_.text(this, named(new QPushButton, "BitBtn3"), QT_TR_NOOP("Save camp ini"));
+    exportXmlButton_ =
+        captions_.text(this, named(new QPushButton, "BitBtn4"), QT_TR_NOOP("Eksport camp xml"));
     exportXmlButton_->hide();
-    top->addWidget(makeLabel("Label63", tr("System")));
+    top->addWidget(captions_.text(this, makeLabel("Label63", QString()), QT_TR_NOOP("System")));
     top->addWidget(systemList_, 1);
     top->addWidget(loadButton_);
     top->addWidget(saveButton_);
@@ -71,7 +73,7 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     v->addLayout(top);
 
     // The series branch of the system.
-    systemGroup_ = named(new QGroupBox(tr("Setting")), "GroupBox4");
+    systemGroup_ = captions_.title(this, named(new QGroupBox, "GroupBox4"), QT_TR_NOOP("Setting"));
     auto* systemGrid = new QGridLayout(systemGroup_);
     int row = 0;
     auto addRow = [&](QLabel* label, QWidget* field, QToolButton* helpButton = nullptr) {
@@ -82,37 +84,43 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
         ++row;
     };
     wingmanList_ = makeList("ComboBox9");
-    QLabel* wingmanLabel = makeLabel("Label65", tr("Wingman"));
+    QLabel* wingmanLabel = captions_.text(this, makeLabel("Label65", QString()), QT_TR_NOOP("Wingman"));
     addRow(wingmanLabel, wingmanList_);
     QSpinBox* cutsceneSpin = makeSpin("SpinEdit5", -1, 255);
     auto* cutsceneHelp = makeHelpButton("SpeedButton14");
-    addRow(makeLabel("Label66", tr("Cutscene")), cutsceneSpin, cutsceneHelp);
+    addRow(captions_.text(this, makeLabel("Label66", QString()), QT_TR_NOOP("Cutscene")), cutsceneSpin,
+           cutsceneHelp);
     missionsActiveSpin_ = makeSpin("SpinEdit14", 1, 4);
     auto* activeHelp = makeHelpButton("SpeedButton17");
-    addRow(makeLabel("Label67", tr("Missions Active")), missionsActiveSpin_, activeHelp);
+    addRow(captions_.text(this, makeLabel("Label67", QString()), QT_TR_NOOP("Missions Active")),
+           missionsActiveSpin_, activeHelp);
     QSpinBox* successScore = makeSpin("SuccessScore", -kWide, kWide);
-    addRow(makeLabel("Label68", tr("Success Score")), successScore);
+    addRow(captions_.text(this, makeLabel("Label68", QString()), QT_TR_NOOP("Success Score")), successScore);
     successSeriesList_ = makeList("ComboBox11");
-    QLabel* successLabel = makeLabel("Label69", tr("Success go to :"));
+    QLabel* successLabel =
+        captions_.text(this, makeLabel("Label69", QString()), QT_TR_NOOP("Success go to :"));
     auto* successHelp = makeHelpButton("SpeedButton18");
     addRow(successLabel, successSeriesList_, successHelp);
     successShipList_ = makeList("ComboBox13");
-    QLabel* successShipLabel = makeLabel("Label74", tr("Success Ship"));
+    QLabel* successShipLabel =
+        captions_.text(this, makeLabel("Label74", QString()), QT_TR_NOOP("Success Ship"));
     auto* successShipHelp = makeHelpButton("SpeedButton19");
     addRow(successShipLabel, successShipList_, successShipHelp);
     failureSeriesList_ = makeList("ComboBox10");
-    QLabel* failureLabel = makeLabel("Label75", tr("Failure go to :"));
+    QLabel* failureLabel =
+        captions_.text(this, makeLabel("Label75", QString()), QT_TR_NOOP("Failure go to :"));
     auto* failureHelp = makeHelpButton("SpeedButton15");
     addRow(failureLabel, failureSeriesList_, failureHelp);
     failureShipList_ = makeList("ComboBox12");
-    QLabel* failureShipLabel = makeLabel("Label76", tr("Failure Ship"));
+    QLabel* failureShipLabel =
+        captions_.text(this, makeLabel("Label76", QString()), QT_TR_NOOP("Failure Ship"));
     auto* failureShipHelp = makeHelpButton("SpeedButton16");
     addRow(failureShipLabel, failureShipList_, failureShipHelp);
     stillFace_ = named(new QLabel, "Image2");
     stillFace_->setFixedSize(72, 72);
     animatedFace_ = named(new QLabel, "Image3");
     animatedFace_->setFixedSize(72, 72);
-    faceLabel_ = makeLabel("Label104", tr("Wingman"));
+    faceLabel_ = captions_.text(this, makeLabel("Label104", QString()), QT_TR_NOOP("Wingman"));
     faceTimer_ = named(new QTimer(this), "Timer1");
     faceTimer_->setInterval(600);
     connect(faceTimer_, &QTimer::timeout, this, &CampaignTab::animateFace);
@@ -183,29 +191,36 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     help(failureShipHelp, "messagelang13");
 }
 
+void CampaignTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
+}
+
 QGroupBox* CampaignTab::buildMissionGroup() {
-    missionGroup_ = named(new QGroupBox(tr("Mission")), "GroupBox1");
+    missionGroup_ = captions_.title(this, named(new QGroupBox, "GroupBox1"), QT_TR_NOOP("Mission"));
     auto* g = new QGridLayout(missionGroup_);
     missionList_ = makeList("ComboBox6");
-    g->addWidget(makeLabel("Label64", tr("Mission")), 0, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label64", QString()), QT_TR_NOOP("Mission")), 0, 0);
     g->addWidget(missionList_, 0, 1, 1, 3);
     leftSeatList_ = makeList("ComboBox7");
-    QLabel* left = makeLabel("Label77", tr("Left seat"));
+    QLabel* left = captions_.text(this, makeLabel("Label77", QString()), QT_TR_NOOP("Left seat"));
     rightSeatList_ = makeList("ComboBox8");
-    QLabel* right = makeLabel("Label78", tr("Right seat"));
+    QLabel* right = captions_.text(this, makeLabel("Label78", QString()), QT_TR_NOOP("Right seat"));
     g->addWidget(left, 1, 0);
     g->addWidget(leftSeatList_, 1, 1);
     g->addWidget(right, 1, 2);
     g->addWidget(rightSeatList_, 1, 3);
     QSpinBox* image = makeSpin("SpinEdit18", -1, 500);
     auto* imageHelp = makeHelpButton("SpeedButton39");
-    g->addWidget(makeLabel("Label79", tr("Image")), 2, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label79", QString()), QT_TR_NOOP("Image")), 2, 0);
     auto* imageRow = new QHBoxLayout;
     imageRow->addWidget(image, 1);
     imageRow->addWidget(imageHelp);
     g->addLayout(imageRow, 2, 1);
     medalList_ = makeList("ComboBox14");
-    QLabel* medal = makeLabel("Label83", tr("Medal"));
+    QLabel* medal = captions_.text(this, makeLabel("Label83", QString()), QT_TR_NOOP("Medal"));
     g->addWidget(medal, 2, 2);
     g->addWidget(medalList_, 2, 3);
     static const char* rotations[3] = {"SpinEdit15", "SpinEdit16", "SpinEdit17"};
@@ -220,9 +235,10 @@ QGroupBox* CampaignTab::buildMissionGroup() {
     }
     g->addLayout(rotationRow, 3, 0, 1, 4);
     QSpinBox* score = makeSpin("Score", -kWide, kWide);
-    g->addWidget(makeLabel("Label84", tr("Score")), 4, 0);
+    g->addWidget(captions_.text(this, makeLabel("Label84", QString()), QT_TR_NOOP("Score")), 4, 0);
     g->addWidget(score, 4, 1);
-    auto* scoring = named(new QGroupBox(tr("Flight Path Scoring")), "GroupBox13");
+    auto* scoring =
+        captions_.title(this, named(new QGroupBox, "GroupBox13"), QT_TR_NOOP("Flight Path Scoring"));
     auto* sg = new QGridLayout(scoring);
     std::array<QSpinBox*, 16> scores{};
     for (int k = 0; k < 16; ++k) {

@@ -3,6 +3,8 @@
 #include "core/editing/Fields.h"
 #include "core/util/FileIO.h"
 
+#include "gui/common/Captions.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -60,9 +62,11 @@ public:
     void saveCampFile();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    Captions captions_; // the texts set again on a language change
     void followSelection();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     QGroupBox* buildMissionGroup();

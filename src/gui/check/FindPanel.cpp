@@ -27,16 +27,17 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     v->setContentsMargins(4, 2, 4, 4);
 
     auto* findRow = new QHBoxLayout;
-    findRow->addWidget(new QLabel(tr("Find:")));
+    auto* findLabel = new QLabel;
+    findRow->addWidget(findLabel);
     findEdit_ = new QLineEdit;
     findEdit_->setObjectName(QStringLiteral("FindText"));
     findEdit_->setClearButtonEnabled(true);
     findRow->addWidget(findEdit_, 1);
-    regexBox_ = new QCheckBox(tr("Regular expression"));
+    regexBox_ = new QCheckBox;
     regexBox_->setObjectName(QStringLiteral("FindRegex"));
-    caseBox_ = new QCheckBox(tr("Match case"));
+    caseBox_ = new QCheckBox;
     caseBox_->setObjectName(QStringLiteral("FindMatchCase"));
-    wordBox_ = new QCheckBox(tr("Whole words"));
+    wordBox_ = new QCheckBox;
     wordBox_->setObjectName(QStringLiteral("FindWholeWords"));
     for (QCheckBox* box : {regexBox_, caseBox_, wordBox_}) {
         findRow->addWidget(box);
@@ -47,16 +48,15 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     replaceRow_ = new QWidget;
     auto* replaceRow = new QHBoxLayout(replaceRow_);
     replaceRow->setContentsMargins(0, 0, 0, 0);
-    replaceRow->addWidget(new QLabel(tr("Replace with:")));
+    auto* replaceLabel = new QLabel;
+    replaceRow->addWidget(replaceLabel);
     replaceEdit_ = new QLineEdit;
     replaceEdit_->setObjectName(QStringLiteral("ReplaceText"));
     replaceRow->addWidget(replaceEdit_, 1);
-    replaceButton_ = new QPushButton(tr("Replace"));
+    replaceButton_ = new QPushButton;
     replaceButton_->setObjectName(QStringLiteral("ReplaceButton"));
-    replaceButton_->setToolTip(tr("Replace the selected match"));
-    replaceAllButton_ = new QPushButton(tr("Replace all"));
+    replaceAllButton_ = new QPushButton;
     replaceAllButton_->setObjectName(QStringLiteral("ReplaceAllButton"));
-    replaceAllButton_->setToolTip(tr("Replace every match, as one undo step"));
     replaceRow->addWidget(replaceButton_);
     replaceRow->addWidget(replaceAllButton_);
     replaceRow_->hide();
@@ -70,12 +70,24 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     list_ = new QTreeWidget;
     list_->setObjectName(QStringLiteral("FindResults"));
     list_->setColumnCount(2);
-    list_->setHeaderLabels({tr("Where"), tr("Text")});
+    list_->setHeaderLabels({QString(), QString()});
     list_->setUniformRowHeights(true);
     list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     list_->header()->setStretchLastSection(true);
     list_->setItemDelegateForColumn(1, new MatchDelegate(list_));
-    list_->setToolTip(tr("Double-click a match to go to its field"));
+    captions_.add([this, findLabel, replaceLabel] {
+        findLabel->setText(tr("Find:"));
+        regexBox_->setText(tr("Regular expression"));
+        caseBox_->setText(tr("Match case"));
+        wordBox_->setText(tr("Whole words"));
+        replaceLabel->setText(tr("Replace with:"));
+        replaceButton_->setText(tr("Replace"));
+        replaceButton_->setToolTip(tr("Replace the selected match"));
+        replaceAllButton_->setText(tr("Replace all"));
+        replaceAllButton_->setToolTip(tr("Replace every match, as one undo step"));
+        list_->setHeaderLabels({tr("Where"), tr("Text")});
+        list_->setToolTip(tr("Double-click a match to go to its field"));
+    });
     v->addWidget(list_, 1);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int i = item ? item->data(0, kMatchRole).toInt() : -1;
@@ -101,8 +113,10 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
 
 void FindPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
         fill();
+    }
 }
 
 void FindPanel::start(bool replace) {

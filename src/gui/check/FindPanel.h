@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/search/Search.h"
+#include "gui/common/Captions.h"
 
 #include <QWidget>
 
@@ -46,6 +47,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    Captions captions_; // the texts set again on a language change
     // The pattern of the boxes, or none (empty search, or a message was shown
     // when `report` is set).
     std::unique_ptr<sl::Pattern> pattern(bool report);

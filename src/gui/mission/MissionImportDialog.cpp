@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,14 +17,16 @@ namespace slgui {
 
 MissionImportDialog::MissionImportDialog(ProjectDocument& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(tr("Import"));
+    captions_.add([this] { setWindowTitle(tr("Import")); });
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     systemList_ = makeList("ComboBox1");
     missionList_ = named(new QListWidget, "ListBox1");
-    withShipsCheck_ = named(new QCheckBox(tr("Import mission ship")), "CheckBox1");
-    withBriefingCheck_ = named(new QCheckBox(tr("Import brefing room")), "CheckBox2");
+    withShipsCheck_ =
+        captions_.text(this, named(new QCheckBox, "CheckBox1"), QT_TR_NOOP("Import mission ship"));
+    withBriefingCheck_ =
+        captions_.text(this, named(new QCheckBox, "CheckBox2"), QT_TR_NOOP("Import brefing room"));
     v->addWidget(systemList_);
     v->addWidget(missionList_);
     v->addWidget(withShipsCheck_);
@@ -35,6 +38,13 @@ MissionImportDialog::MissionImportDialog(ProjectDocument& doc, QWidget* parent) 
     v->addWidget(buttons);
     connect(importButton_, &QPushButton::clicked, this, &MissionImportDialog::importChosen);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void MissionImportDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        captions_.apply();
+    }
 }
 
 void MissionImportDialog::projectLoaded() {

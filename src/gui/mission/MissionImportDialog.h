@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/Captions.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -27,7 +29,11 @@ public:
     Mode mode() const { return mode_; }
     void importChosen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Captions captions_; // the texts set again on a language change
     ProjectDocument& doc_;
     Mode mode_ = Mode::Mission;
     QComboBox* systemList_ = nullptr;

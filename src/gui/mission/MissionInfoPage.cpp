@@ -21,43 +21,44 @@ MissionInfoPage::MissionInfoPage(ProjectDocument& doc, Prompts& prompts, QWidget
     auto* grid = new QGridLayout(content);
 
     startNavPointList_ = makeList("InitialSphere");
-    startNavPointLabel_ = makeLabel("Label4", tr("InitialSphere"));
+    startNavPointLabel_ = label("Label4", QT_TR_NOOP("InitialSphere"));
     auto* initialHelp = makeHelpButton("SpeedButton20");
     grid->addWidget(startNavPointLabel_, 0, 0);
     grid->addWidget(withHelp(startNavPointList_, initialHelp), 0, 1);
     carrierSpin_ = makeSpin("SpinEdit2", -1, 255);
-    grid->addWidget(makeLabel("Label6", tr("Carrier")), 1, 0);
+    grid->addWidget(label("Label6", QT_TR_NOOP("Carrier")), 1, 0);
     grid->addWidget(carrierSpin_, 1, 1);
     playerSlotList_ = makeList("YourShip");
-    playerSlotLabel_ = makeLabel("Label5", tr("YourShip"));
+    playerSlotLabel_ = label("Label5", QT_TR_NOOP("YourShip"));
     auto* yourHelp = makeHelpButton("SpeedButton21");
     grid->addWidget(playerSlotLabel_, 2, 0);
     grid->addWidget(withHelp(playerSlotList_, yourHelp), 2, 1);
     unknownSpin_ = makeSpin("SpinEdit4", -1, 255);
-    grid->addWidget(makeLabel("Label3", tr("Unknown")), 3, 0);
+    grid->addWidget(label("Label3", QT_TR_NOOP("Unknown")), 3, 0);
     grid->addWidget(unknownSpin_, 3, 1);
     wingNameCombo_ = makeList("ComboBox18");
     wingNameCombo_->setEditable(true);
     wingNameCombo_->setInsertPolicy(QComboBox::NoInsert);
     guardComboEdit(wingNameCombo_);
-    grid->addWidget(makeLabel("Label2", tr("Wing Name")), 4, 0);
+    grid->addWidget(label("Label2", QT_TR_NOOP("Wing Name")), 4, 0);
     grid->addWidget(wingNameCombo_, 4, 1);
     takeoffSlotList_ = makeList("TakeoffShipCombo");
     landingSlotList_ = makeList("LandingShipCombo");
-    takeoffLabel_ = makeLabel("Label106", tr("TakeoffShip"));
-    landingLabel_ = makeLabel("Label107", tr("LandingShip"));
+    takeoffLabel_ = label("Label106", QT_TR_NOOP("TakeoffShip"));
+    landingLabel_ = label("Label107", QT_TR_NOOP("LandingShip"));
     grid->addWidget(takeoffLabel_, 5, 0);
     grid->addWidget(takeoffSlotList_, 5, 1);
     grid->addWidget(landingLabel_, 6, 0);
     grid->addWidget(landingSlotList_, 6, 1);
 
-    auto* convoyBox = named(new QGroupBox(tr("Convoy")), "GroupBox2");
+    auto* convoyBox = group("GroupBox2", QT_TR_NOOP("Convoy"));
     auto* cg = new QGridLayout(convoyBox);
     for (int i = 0; i < 8; ++i) {
         const std::string name = "ConvoyShip" + std::to_string(i + 1);
         const std::string label = "Label" + std::to_string(7 + i);
         convoyLists_[i] = makeList(name.c_str());
-        convoyLabels_[i] = makeLabel(label.c_str(), tr("Convoy ship %1").arg(i + 1));
+        convoyLabels_[i] = makeLabel(label.c_str(), QString());
+        captions_.add([this, i] { convoyLabels_[i]->setText(tr("Convoy ship %1").arg(i + 1)); });
         cg->addWidget(convoyLabels_[i], i % 4, (i / 4) * 2);
         cg->addWidget(convoyLists_[i], i % 4, (i / 4) * 2 + 1);
     }

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -22,6 +24,39 @@ MissionPageBase::MissionPageBase(ProjectDocument& doc, Prompts& prompts, QWidget
     : QWidget(parent), doc_(doc), prompts_(prompts) {
     table_ = new BindingTable(
         doc_, prompts_, [this](sl::Scope scope) { return ref(scope); }, this);
+}
+
+void MissionPageBase::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        captions_.apply();
+}
+
+QString MissionPageBase::translated(const char* source) const {
+    // The page's own class is the context of its sources.
+    return Captions::inContext(this, source);
+}
+
+QLabel* MissionPageBase::label(const char* name, const char* source) {
+    QLabel* l = makeLabel(name, QString());
+    captions_.add([this, l, source] { l->setText(translated(source)); });
+    return l;
+}
+
+QGroupBox* MissionPageBase::group(const char* name, const char* source) {
+    auto* g = named(new QGroupBox, name);
+    captions_.add([this, g, source] { g->setTitle(translated(source)); });
+    return g;
+}
+
+QToolButton* MissionPageBase::itemButton(const char* name, const char* text, const char* hint) {
+    QToolButton* b = makeItemButton(name, QString(), QString());
+    captions_.add([this, b, text, hint] {
+        if (text)
+            b->setText(translated(text));
+        b->setToolTip(translated(hint));
+    });
+    return b;
 }
 
 sl::Project* MissionPageBase::project() const {

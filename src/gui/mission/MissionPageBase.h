@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/Fields.h"
+#include "gui/common/Captions.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include <vector>
 
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
@@ -48,6 +51,15 @@ public:
     void showSlotLabels(const QStringList& labels);
 
 protected:
+    void changeEvent(QEvent* event) override;
+    // Texts of the page in the interface language, from sources of the page's
+    // own class (QT_TR_NOOP), set again when the language changes.
+    QLabel* label(const char* name, const char* source);
+    QGroupBox* group(const char* name, const char* source);
+    // `text` may be null: the caption is a symbol.
+    QToolButton* itemButton(const char* name, const char* text, const char* hint);
+    QString translated(const char* source) const;
+
     sl::Project* project() const;
     bool hasMission() const;
     sl::ItemRef ref(sl::Scope scope) const;
@@ -58,6 +70,7 @@ protected:
 
     ProjectDocument& doc_;
     Prompts& prompts_;
+    Captions captions_;
     BindingTable* table_ = nullptr;
     // Entry i of these stands for nav point i / ship slot i.
     QListWidget* navPointListBox_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -375,17 +376,24 @@ NavMapPanel::NavMapPanel(ProjectDocument& doc, QWidget* parent) : QWidget(parent
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 4);
     auto* bar = new QHBoxLayout;
-    auto* label = new QLabel(tr("View:"));
+    auto* label = new QLabel;
     projection_ = new QComboBox;
     projection_->setObjectName(QStringLiteral("NavMapProjection"));
-    projection_->addItems({tr("X–Y (front)"), tr("X–Z (top)"), tr("Y–Z (side)")});
+    projection_->addItems({QString(), QString(), QString()});
     projection_->setCurrentIndex(1);
     label->setBuddy(projection_);
     fit_ = new QToolButton;
     fit_->setObjectName(QStringLiteral("NavMapFit"));
-    fit_->setText(tr("Fit"));
-    fit_->setToolTip(tr("Show the whole mission"));
-    auto* hint = new QLabel(tr("Drag to move (Shift: no snap), wheel to zoom"));
+    auto* hint = new QLabel;
+    captions_.add([this, label, hint] {
+        label->setText(tr("View:"));
+        projection_->setItemText(0, tr("X–Y (front)"));
+        projection_->setItemText(1, tr("X–Z (top)"));
+        projection_->setItemText(2, tr("Y–Z (side)"));
+        fit_->setText(tr("Fit"));
+        fit_->setToolTip(tr("Show the whole mission"));
+        hint->setText(tr("Drag to move (Shift: no snap), wheel to zoom"));
+    });
     hint->setEnabled(false);
     hint->setWordWrap(true);
     bar->addWidget(label);
@@ -399,6 +407,19 @@ NavMapPanel::NavMapPanel(ProjectDocument& doc, QWidget* parent) : QWidget(parent
     connect(projection_, &QComboBox::currentIndexChanged, this,
             [this](int i) { view_->setProjection(static_cast<MapProjection>(std::clamp(i, 0, 2))); });
     connect(fit_, &QToolButton::clicked, view_, &NavMapView::fitAll);
+}
+
+void NavMapPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        captions_.apply();
+}
+
+void NavMapView::changeEvent(QEvent* event) {
+    QGraphicsView::changeEvent(event);
+    // The tips of the circles and badges.
+    if (event->type() == QEvent::LanguageChange)
+        scheduleRebuild();
 }
 
 } // namespace slgui

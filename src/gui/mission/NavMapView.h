@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/Fields.h"
+#include "gui/common/Captions.h"
 
 #include <QGraphicsView>
 #include <QWidget>
@@ -46,6 +47,7 @@ public:
     void setGrabbing(bool grabbing);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -75,7 +77,11 @@ public:
     NavMapView* view() const { return view_; }
     QComboBox* projectionBox() const { return projection_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Captions captions_; // the texts set again on a language change
     NavMapView* view_ = nullptr;
     QComboBox* projection_ = nullptr;
     QToolButton* fit_ = nullptr;

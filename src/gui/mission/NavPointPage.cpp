@@ -41,16 +41,16 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     navPointList_->setMinimumWidth(150);
     // Unnamed nav points stay recognisable.
     navPointList_->setItemDelegate(new PlaceholderDelegate(navPointList_));
-    auto* importButton = makeItemButton("SpeedButton12", tr("Import"), tr("Import"));
-    auto* copyButton = makeItemButton("SpeedButton6", tr("Copy"), tr("Copy"));
-    auto* pasteButton = makeItemButton("SpeedButton7", tr("Paste"), tr("Paste"));
-    auto* deleteButton = makeItemButton("SpeedButton8", tr("Delete"), tr("Delete"));
-    auto* upButton = makeItemButton("SpeedButton48", QStringLiteral("▲"), tr("Przesuń do góry"));
-    auto* downButton = makeItemButton("SpeedButton49", QStringLiteral("▼"), tr("Przesuń na dół"));
-    auto* paintButton = makeItemButton("SpeedButton46", tr("Paint"), tr("Paint"));
+    auto* importButton = itemButton("SpeedButton12", QT_TR_NOOP("Import"), QT_TR_NOOP("Import"));
+    auto* copyButton = itemButton("SpeedButton6", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy"));
+    auto* pasteButton = itemButton("SpeedButton7", QT_TR_NOOP("Paste"), QT_TR_NOOP("Paste"));
+    auto* deleteButton = itemButton("SpeedButton8", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete"));
+    auto* upButton = itemButton("SpeedButton48", nullptr, QT_TR_NOOP("Przesuń do góry"));
+    auto* downButton = itemButton("SpeedButton49", nullptr, QT_TR_NOOP("Przesuń na dół"));
+    auto* paintButton = itemButton("SpeedButton46", QT_TR_NOOP("Paint"), QT_TR_NOOP("Paint"));
     paintButton->hide();
     // The tools menu (route templates) is the main window's: the page asks for it at the button.
-    auto* toolsButton = makeItemButton("SpeedButton29", tr("Narzędzia"), tr("Narzędzia"));
+    auto* toolsButton = itemButton("SpeedButton29", QT_TR_NOOP("Narzędzia"), QT_TR_NOOP("Narzędzia"));
     split->addWidget(withButtons(navPointList_, {copyButton, pasteButton, deleteButton, upButton, downButton,
                                                  importButton, toolsButton, paintButton}));
     connect(copyButton, &QToolButton::clicked, this, &NavPointPage::copyNavPoint);
@@ -71,16 +71,16 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     nameEdit_ = named(new QLineEdit, "SystemWeypointName");
     guardTextEdit(nameEdit_);
     auto* nameHelp = makeHelpButton("SpeedButton45");
-    basics->addWidget(makeLabel("Label15", tr("Weypoint name")), 0, 0);
+    basics->addWidget(label("Label15", QT_TR_NOOP("Weypoint name")), 0, 0);
     basics->addWidget(withHelp(nameEdit_, nameHelp), 0, 1, 1, 5);
     waveSpin_ = makeSpin("SpinEdit13", 0, 100);
     auto* waveHelp = makeHelpButton("SpeedButton36");
-    basics->addWidget(makeLabel("Label16", tr("Wave")), 1, 0);
+    basics->addWidget(label("Label16", QT_TR_NOOP("Wave")), 1, 0);
     basics->addWidget(withHelp(waveSpin_, waveHelp), 1, 1);
     // Added in reading order, which is the tab order: Wave, Radius, then X, Y, Z.
     radiusSpin_ = makeSpin("SystemRadius", 0, 32767);
     auto* radiusHelp = makeHelpButton("SpeedButton37");
-    basics->addWidget(makeLabel("Label20", tr("Radius")), 1, 2);
+    basics->addWidget(label("Label20", QT_TR_NOOP("Radius")), 1, 2);
     basics->addWidget(withHelp(radiusSpin_, radiusHelp), 1, 3);
     static const char* centerNames[3] = {"SystemCenterX", "SystemCenterY", "SystemCenterZ"};
     static const char* centerLabels[3] = {"Label17", "Label18", "Label19"};
@@ -96,13 +96,14 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     v->addLayout(basics);
 
     // Ship types and ships present.
-    auto* typesBox = named(new QGroupBox(tr("Ships type avaible in nav point")), "GroupBox5");
+    auto* typesBox = group("GroupBox5", QT_TR_NOOP("Ships type avaible in nav point"));
     auto* tg = new QGridLayout(typesBox);
     static const char* typeNames[3] = {"SystemShipType1", "SystemShipType2", "SystemShipType3"};
     static const char* typeLabels[3] = {"Label37", "Label38", "Label108"};
     for (int i = 0; i < 3; ++i) {
         shipTypeLists_[i] = makeList(typeNames[i]);
-        shipTypeLabels_[i] = makeLabel(typeLabels[i], tr("Ship type %1").arg(i + 1));
+        shipTypeLabels_[i] = makeLabel(typeLabels[i], QString());
+        captions_.add([this, i] { shipTypeLabels_[i]->setText(tr("Ship type %1").arg(i + 1)); });
         tg->addWidget(shipTypeLabels_[i], 0, i * 2);
         tg->addWidget(shipTypeLists_[i], 0, i * 2 + 1);
         tg->setColumnStretch(i * 2 + 1, 1);
@@ -111,13 +112,14 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     tg->addWidget(typesHelp, 0, 6);
     v->addWidget(typesBox);
 
-    auto* shipsBox = named(new QGroupBox(tr("Ships avaible in nav point")), "GroupBox6");
+    auto* shipsBox = group("GroupBox6", QT_TR_NOOP("Ships avaible in nav point"));
     auto* sg = new QGridLayout(shipsBox);
     for (int i = 0; i < 10; ++i) {
         const std::string name = "SystemShip" + std::to_string(i + 1);
         const std::string label = "Label" + std::to_string(21 + i);
         shipLists_[i] = makeList(name.c_str());
-        shipLabels_[i] = makeLabel(label.c_str(), tr("Ship %1").arg(i + 1));
+        shipLabels_[i] = makeLabel(label.c_str(), QString());
+        captions_.add([this, i] { shipLabels_[i]->setText(tr("Ship %1").arg(i + 1)); });
         const int row = i % 5, col = (i / 5) * 2;
         sg->addWidget(shipLabels_[i], row, col);
         sg->addWidget(shipLists_[i], row, col + 1);
@@ -129,7 +131,7 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     v->addWidget(shipsBox);
 
     // Triggers.
-    auto* triggersBox = named(new QGroupBox(tr("Triggers available at the navigation point")), "GroupBox8");
+    auto* triggersBox = group("GroupBox8", QT_TR_NOOP("Triggers available at the navigation point"));
     auto* trg = new QGridLayout(triggersBox);
     for (int i = 0; i < 4; ++i) {
         const std::string a = "ComboboxSystemTriggersA" + std::to_string(i + 1);
@@ -138,10 +140,13 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         const std::string d = "SpeedButton" + std::to_string(32 + i);
         triggerActionLists_[i] = makeList(a.c_str());
         triggerNavPointLists_[i] = makeList(b.c_str());
-        triggerLabels_[i] = makeLabel(l.c_str(), tr("Trigger %1").arg(i + 1));
+        triggerLabels_[i] = makeLabel(l.c_str(), QString());
         triggerDeleteButtons_[i] = named(new QToolButton, d.c_str());
         triggerDeleteButtons_[i]->setText(QStringLiteral("✕"));
-        triggerDeleteButtons_[i]->setToolTip(tr("Delete"));
+        captions_.add([this, i] {
+            triggerLabels_[i]->setText(tr("Trigger %1").arg(i + 1));
+            triggerDeleteButtons_[i]->setToolTip(tr("Delete"));
+        });
         triggerDeleteButtons_[i]->setAutoRaise(true);
         trg->addWidget(triggerLabels_[i], i, 0);
         trg->addWidget(triggerActionLists_[i], i, 1);
@@ -199,31 +204,34 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
 }
 
 QGroupBox* NavPointPage::buildFlightPlan() {
-    flightPlanBox_ = named(new QGroupBox(tr("Flight plan")), "GroupBox9");
+    flightPlanBox_ = group("GroupBox9", QT_TR_NOOP("Flight plan"));
     auto* fg = new QGridLayout(flightPlanBox_);
     mapTextEdit_ = named(new QLineEdit, "SystemRadarMapText");
     guardTextEdit(mapTextEdit_);
     auto* textHelp = makeHelpButton("SpeedButton44");
     addTextButton_ = named(new QToolButton, "SpeedButton50");
-    addTextButton_->setText(tr("Add text"));
-    addTextButton_->setToolTip(tr("Insert a standard map description"));
+    captions_.add([this] {
+        addTextButton_->setText(tr("Add text"));
+        addTextButton_->setToolTip(tr("Insert a standard map description"));
+    });
     addTextPopup_ = named(new QMenu(this), "PopupMenu10");
-    addTextMenu_ = addTextPopup_->addMenu(tr("Add text"));
+    addTextMenu_ = addTextPopup_->addMenu(QString());
+    captions_.add([this] { addTextMenu_->setTitle(tr("Add text")); });
     addTextMenu_->setObjectName(QStringLiteral("MenuItem173"));
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(mapTextEdit_, 1);
     textRow->addWidget(addTextButton_);
     textRow->addWidget(textHelp);
-    fg->addWidget(makeLabel("Label62", tr("Description")), 0, 0);
+    fg->addWidget(label("Label62", QT_TR_NOOP("Description")), 0, 0);
     fg->addLayout(textRow, 0, 1, 1, 3);
     objectiveList_ = makeList("SystemObjective1");
     objectiveList_->setItemDelegate(new ObjectiveDelegate(objectiveList_));
     objectiveList_->setIconSize(QSize(20, 20));
-    objectiveLabel_ = makeLabel("Label60", tr("Objective"));
+    objectiveLabel_ = label("Label60", QT_TR_NOOP("Objective"));
     auto* objectiveHelp = makeHelpButton("SpeedButton38");
     fg->addWidget(objectiveLabel_, 1, 0);
     fg->addWidget(withHelp(objectiveList_, objectiveHelp), 1, 1);
-    targetLabel_ = makeLabel("Label61", tr("Target"));
+    targetLabel_ = label("Label61", QT_TR_NOOP("Target"));
     targetShipList_ = makeList("TargetObjectivosShip");
     targetNavPointList_ = makeList("TargetObjectivosSphere");
     auto* targets = new QWidget;

@@ -71,12 +71,12 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
 
     slotList_ = named(new QListWidget, "MissionShipListBox");
     slotList_->setMinimumWidth(170);
-    auto* copyButton = makeItemButton("SpeedButton3", tr("Copy"), tr("Copy"));
-    auto* pasteButton = makeItemButton("SpeedButton4", tr("Paste"), tr("Paste"));
-    auto* deleteButton = makeItemButton("SpeedButton5", tr("Delete"), tr("Delete"));
-    auto* importButton = makeItemButton("SpeedButton11", tr("Import"), tr("Import"));
+    auto* copyButton = itemButton("SpeedButton3", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy"));
+    auto* pasteButton = itemButton("SpeedButton4", QT_TR_NOOP("Paste"), QT_TR_NOOP("Paste"));
+    auto* deleteButton = itemButton("SpeedButton5", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete"));
+    auto* importButton = itemButton("SpeedButton11", QT_TR_NOOP("Import"), QT_TR_NOOP("Import"));
     // The templates menu is the main window's: the page asks for it at the button.
-    auto* templatesButton = makeItemButton("SpeedButton30", tr("Szablony"), tr("Szablony"));
+    auto* templatesButton = itemButton("SpeedButton30", QT_TR_NOOP("Szablony"), QT_TR_NOOP("Szablony"));
     split->addWidget(
         withButtons(slotList_, {copyButton, pasteButton, deleteButton, importButton, templatesButton}));
     connect(copyButton, &QToolButton::clicked, this, &ShipPage::copySlot);
@@ -97,25 +97,25 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
         ++row;
     };
     shipTypeList_ = makeList("ShipType");
-    shipTypeLabel_ = makeLabel("Label32", tr("Ship type"));
+    shipTypeLabel_ = label("Label32", QT_TR_NOOP("Ship type"));
     addRow(shipTypeLabel_, shipTypeList_);
     pilotList_ = makeList("ComboBox26");
-    pilotLabel_ = makeLabel("Label39", tr("Pilot"));
+    pilotLabel_ = label("Label39", QT_TR_NOOP("Pilot"));
     addRow(pilotLabel_, pilotList_);
     sideList_ = makeList("ComboBox27");
-    sideLabel_ = makeLabel("Label40", tr("Side"));
+    sideLabel_ = label("Label40", QT_TR_NOOP("Side"));
     addRow(sideLabel_, sideList_);
     speedSpin_ = makeSpin("SpinEdit28", 0, std::numeric_limits<int>::max(), 10);
     auto* speedHelp = makeHelpButton("SpeedButton42");
-    addRow(makeLabel("Label44", tr("Speed")), withHelp(speedSpin_, speedHelp));
+    addRow(label("Label44", QT_TR_NOOP("Speed")), withHelp(speedSpin_, speedHelp));
     statusSpin_ = makeSpin("SpinEdit32", -kPlain, kPlain);
-    addRow(makeLabel("Label52", tr("Status")), statusSpin_);
+    addRow(label("Label52", QT_TR_NOOP("Status")), statusSpin_);
     wingLeaderList_ = makeList("WingLeader");
-    wingLeaderLabel_ = makeLabel("Label57", tr("WingLeader"));
+    wingLeaderLabel_ = label("Label57", QT_TR_NOOP("WingLeader"));
     auto* wingHelp = makeHelpButton("SpeedButton40");
     addRow(wingLeaderLabel_, withHelp(wingLeaderList_, wingHelp));
     flightLeaderList_ = makeList("FlightLeader");
-    flightLeaderLabel_ = makeLabel("Label41", tr("FlightLeader"));
+    flightLeaderLabel_ = label("Label41", QT_TR_NOOP("FlightLeader"));
     auto* flightHelp = makeHelpButton("SpeedButton41");
     addRow(flightLeaderLabel_, withHelp(flightLeaderList_, flightHelp));
     grid->setColumnStretch(1, 1);
@@ -131,8 +131,8 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     // The plain number fields of a slot, as tables.
     using sl::Field;
     std::vector<std::pair<QSpinBox*, sl::FieldKey>> spins;
-    v->addWidget(spinGroup(
-        "GroupBox10", tr("Placement"),
+    QWidget* placement = spinGroup(
+        "GroupBox10", QString(),
         {{"SpinEdit8", "Label45", "PositionX", {Field::Position, 0}, -kCoordinate, kCoordinate},
          {"SpinEdit9", "Label46", "PositionY", {Field::Position, 1}, -kCoordinate, kCoordinate},
          {"SpinEdit10", "Label47", "PositionZ", {Field::Position, 2}, -kCoordinate, kCoordinate},
@@ -140,16 +140,18 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
          {"SpinEdit12", "Label49", "OrientationY", {Field::Orientation, 1}, -kCoordinate, kCoordinate},
          {"SpinEdit11", "Label50", "OrientationZ", {Field::Orientation, 2}, -kCoordinate, kCoordinate},
          {"SpinEdit6", "Label43", "Sphere", {Field::Sphere}, 0, kPlain}},
-        3, spins));
+        3, spins);
+    captions_.add([this, placement] { static_cast<QGroupBox*>(placement)->setTitle(tr("Placement")); });
+    v->addWidget(placement);
 
-    auto* flying = named(new QGroupBox(tr("Formation")), "GroupBox11");
+    auto* flying = group("GroupBox11", QT_TR_NOOP("Formation"));
     auto* fgl = new QGridLayout(flying);
     formationList_ = makeList("ShipFormation");
-    formationLabel_ = makeLabel("Label58", tr("Formation"));
+    formationLabel_ = label("Label58", QT_TR_NOOP("Formation"));
     QSpinBox* formationSpin = makeSpin("SpinEdit34", -1, kPlain);
     formationSpin->hide();
     formationSlotList_ = makeList("ShipFormationSlot");
-    formationSlotLabel_ = makeLabel("Label51", tr("FormationSlot"));
+    formationSlotLabel_ = label("Label51", QT_TR_NOOP("FormationSlot"));
     QSpinBox* formationSlotSpin = makeSpin("SpinEdit27", 0, kPlain);
     formationSlotSpin->hide();
     fgl->addWidget(formationLabel_, 0, 0);
@@ -162,12 +164,14 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     fgl->setColumnStretch(4, 1);
     v->addWidget(flying);
     v->addWidget(buildOrders());
-    v->addWidget(spinGroup("GroupBox12", tr("Other values"),
-                           {{"SpinEdit7", "Label53", "Unkn1", {Field::ShipUnknown1}, 0, kPlain},
-                            {"SpinEdit29", "Label54", "Unkn3", {Field::ShipUnknown3}, 0, kPlain},
-                            {"SpinEdit30", "Label55", "Unkn4", {Field::ShipUnknown4}, 0, kPlain},
-                            {"SpinEdit31", "Label56", "Unkn5", {Field::ShipUnknown5}, 0, kPlain}},
-                           4, spins));
+    QWidget* others = spinGroup("GroupBox12", QString(),
+                                {{"SpinEdit7", "Label53", "Unkn1", {Field::ShipUnknown1}, 0, kPlain},
+                                 {"SpinEdit29", "Label54", "Unkn3", {Field::ShipUnknown3}, 0, kPlain},
+                                 {"SpinEdit30", "Label55", "Unkn4", {Field::ShipUnknown4}, 0, kPlain},
+                                 {"SpinEdit31", "Label56", "Unkn5", {Field::ShipUnknown5}, 0, kPlain}},
+                                4, spins);
+    captions_.add([this, others] { static_cast<QGroupBox*>(others)->setTitle(tr("Other values")); });
+    v->addWidget(others);
     v->addWidget(buildSecondFamily());
     v->addStretch(1);
 
@@ -210,12 +214,12 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
 }
 
 QWidget* ShipPage::buildOrders() {
-    ordersBox_ = named(new QGroupBox(tr("Mission")), "GroupBox3");
+    ordersBox_ = group("GroupBox3", QT_TR_NOOP("Mission"));
     auto* mg = new QGridLayout(ordersBox_);
     orderList_ = makeList("MissionType");
-    orderLabel_ = makeLabel("Label42", tr("MissionType"));
+    orderLabel_ = label("Label42", QT_TR_NOOP("MissionType"));
     auto* ordersHelp = makeHelpButton("SpeedButton28");
-    targetSlotLabel_ = makeLabel("Label59", tr("Target"));
+    targetSlotLabel_ = label("Label59", QT_TR_NOOP("Target"));
     targetSpin_ = makeSpin("SpinEdit35", 0, kPlain);
     targetSlotList_ = makeList("TargetShip");
     targetNavPointList_ = makeList("TargetNavPoint");
@@ -259,12 +263,12 @@ QWidget* ShipPage::buildSecondFamily() {
     shipNameEdit_ = named(new QLineEdit, "Edit3");
     guardTextEdit(shipNameEdit_);
     characterList_ = makeList("SetCharacter");
-    characterLabel_ = makeLabel("Label109", tr("Character"));
-    g7->addWidget(makeLabel("Label110", tr("AltShip")), 0, 0);
+    characterLabel_ = label("Label109", QT_TR_NOOP("Character"));
+    g7->addWidget(label("Label110", QT_TR_NOOP("AltShip")), 0, 0);
     g7->addWidget(alternateShipSpin_, 0, 1);
-    g7->addWidget(makeLabel("Label111", tr("Type")), 0, 2);
+    g7->addWidget(label("Label111", QT_TR_NOOP("Type")), 0, 2);
     g7->addWidget(typeNumberSpin_, 0, 3);
-    g7->addWidget(makeLabel("Label112", tr("Name")), 1, 0);
+    g7->addWidget(label("Label112", QT_TR_NOOP("Name")), 1, 0);
     g7->addWidget(shipNameEdit_, 1, 1);
     g7->addWidget(characterLabel_, 1, 2);
     g7->addWidget(characterList_, 1, 3);
