@@ -2,6 +2,7 @@
 
 #include "core/project/Project.h"
 #include "core/search/Search.h"
+#include "core/util/Text.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -110,38 +110,6 @@ std::string refusalLine(const Project& project, const Refusal& refusal) {
     return fieldWhere(project, refusal.ref, FieldId{refusal.key}) + ": " + refusal.reason;
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (unsigned char c : validUtf8(text)) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-}
-
 std::string matchesJson(const Project& project, const std::vector<TextMatch>& matches) {
     std::string out = "[";
     for (size_t i = 0; i < matches.size(); ++i) {

@@ -63,7 +63,4 @@ std::string refusalLine(const Project& project, const Refusal& refusal);
 // end (bytes), text (the field's whole text), where.
 std::string matchesJson(const Project& project, const std::vector<TextMatch>& matches);
 
-// A JSON string literal, always valid UTF-8 (other bytes read as Windows-1250).
-void appendJsonString(std::string& out, std::string_view text);
-
 } // namespace sl

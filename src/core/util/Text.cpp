@@ -1,5 +1,7 @@
 #include "core/util/Text.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -287,6 +289,38 @@ std::string validUtf8(std::string_view s) {
         }
     }
     return out;
+}
+
+void appendJsonString(std::string& out, std::string_view s) {
+    out += '"';
+    for (unsigned char c : validUtf8(s)) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
 }
 
 } // namespace sl
