@@ -105,6 +105,13 @@ OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialo
     retranslate();
 }
 
+// The encoding controls are kept out of the window (hidden and unowned, so the
+// caption dump does not list them): they go with it.
+OpenProjectDialog::~OpenProjectDialog() {
+    delete encodingLabel_;
+    delete encodingEdit_;
+}
+
 void OpenProjectDialog::retranslate() {
     setWindowTitle(tr("Gra"));
     gameTypeLabel_->setText(tr("Typ gry"));

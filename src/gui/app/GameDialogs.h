@@ -49,6 +49,7 @@ class OpenProjectDialog : public QDialog {
 public:
     using Loader = std::function<bool(int tableIndex, const QString& file)>;
     OpenProjectDialog(Prompts& prompts, QWidget* parent = nullptr);
+    ~OpenProjectDialog() override;
 
     void setGames(const QStringList& names, const std::vector<int>& tableIndexes);
     void setLoader(Loader loader) { loader_ = std::move(loader); }
