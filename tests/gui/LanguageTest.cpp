@@ -196,6 +196,8 @@ public:
         for (const Message& m : en) {
             if (m.unfinished)
                 unfinished << "en " + m.context + ": " + m.source;
+            else if (m.text == m.source && hasPolishLetters(m.source))
+                untranslated << "en " + m.context + ": " + m.source;
             else if (m.text != m.source) {
                 englishOf_.push_back({Pattern(m.source), Pattern(m.text)});
                 polishSources.insert(m.source);
@@ -211,6 +213,8 @@ public:
             words.remove(QRegularExpression(QStringLiteral("%(\\d|i|s|n)")));
             if (polishSources.contains(m.source) || isKept(m.source) || !words.contains(word))
                 continue;
+            if (m.text == m.source)
+                untranslated << "pl " + m.context + ": " + m.source;
             own_.push_back({Pattern(m.source), Pattern(m.text), m.text == m.source});
         }
         messages = static_cast<int>(pl.size());
@@ -242,6 +246,8 @@ public:
     }
 
     QStringList unfinished;
+    // Polish left in the English catalogue, the editor's own English in the Polish one.
+    QStringList untranslated;
     int messages = 0;
 
 private:
@@ -271,6 +277,7 @@ TEST_F(GuiTest, EveryWindowSpeaksTheChosenLanguage) {
     const LanguageRules rules;
     ASSERT_GT(rules.messages, 300);
     EXPECT_TRUE(rules.unfinished.isEmpty()) << rules.unfinished.join("\n").toStdString();
+    EXPECT_TRUE(rules.untranslated.isEmpty()) << rules.untranslated.join("\n").toStdString();
 
     newProject(0);
     choose("ComboBox16", 1);
