@@ -86,24 +86,29 @@ TEST_F(GuiTest, Screenshots) {
         QApplication::processEvents();
         window->grab().save(out + QString("/en-tab%1.png").arg(tab));
     }
-    for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
-                             "TForm12", "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"}) {
-        auto* dialog = window->findChild<QWidget*>(form);
-        if (!dialog)
-            continue;
-        dialog->show();
-        QApplication::processEvents();
-        dialog->grab().save(out + "/en-" + form + ".png");
-        dialog->hide();
-    }
-    // The generator, made anew in the current language.
+    // The windows in both languages, the generator's too.
     window->templateCommands()->setModal(false);
     window->document()->selectMission(1, 0);
-    window->templateCommands()->onNewSimpleMission();
-    QApplication::processEvents();
-    if (auto* generator = window->findChild<QDialog*>("TForm15")) {
-        generator->grab().save(out + "/en-TForm15.png");
-        generator->close();
+    for (const char* language : {"en", "pl"}) {
+        window->SetInterfaceLanguage(QString::fromLatin1(language));
+        const QString prefix = out + "/" + language + "-";
+        for (const char* form :
+             {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10", "TForm12",
+              "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"}) {
+            auto* dialog = window->findChild<QWidget*>(form);
+            if (!dialog)
+                continue;
+            dialog->show();
+            QApplication::processEvents();
+            dialog->grab().save(prefix + form + ".png");
+            dialog->hide();
+        }
+        window->templateCommands()->onNewSimpleMission();
+        QApplication::processEvents();
+        if (auto* generator = window->findChild<QDialog*>("TForm15")) {
+            generator->grab().save(prefix + "TForm15.png");
+            generator->close();
+        }
     }
     // Every tab and page on a laptop screen and on a large one, in both languages.
     for (const QSize size : {QSize(1024, 700), QSize(1600, 1000)})
