@@ -38,15 +38,7 @@ sl::LoadContext context(const Full& f) {
 const Full& full() {
     static const Full f = [] {
         Full out;
-        out.dir = bench::scratchDir() / "search_program";
-        fs::create_directories(out.dir / "Data" / "Profiles");
-        sl::writeFileAtomic(out.dir / "Data" / "games.ini",
-                            "[Games]\r\nGame0=Full\r\nCfgIni0=Profiles\\full.ini\r\n");
-        sl::writeFileAtomic(
-            out.dir / "Data" / "Profiles" / "full.ini",
-            "[Configure]\r\nGameType=sl1\r\nGameSL=sl1\r\nMaxSystem=30\r\nMaxMission=11\r\n"
-            "MaxShipSlot=61\r\nMaxFlightPlan=25\r\nMaxBriefing=6\r\nMaxBriefingConversation=100\r\n"
-            "[Text]\r\n0=RankNames\r\n[Formation]\r\n0=Vic\r\n");
+        out.dir = bench::fullCapacityProgramDir("search_program");
         out.games = sl::LoadGamesConfig(out.dir);
         const fs::path stub = bench::scratchDir() / "search_stub.ini";
         sl::writeFileAtomic(stub, "[Config]\r\nGame = sl1\r\n");
