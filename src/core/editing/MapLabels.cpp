@@ -1,0 +1,139 @@
+#include "core/editing/MapLabels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace sl {
+
+namespace {
+
+constexpr double kGap = 3;         // between a circle and its label
+constexpr double kNearRadius = 48; // a larger circle has its label beside its centre
+constexpr int kNamesPerLine = 3;
+constexpr int kRings = 6;
+
+int findRoot(std::vector<int>& parent, int i) {
+    while (parent[static_cast<size_t>(i)] != i) {
+        parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+        i = parent[static_cast<size_t>(i)];
+    }
+    return i;
+}
+
+std::string stackedText(const std::vector<MapLabelPoint>& points, const std::vector<int>& group) {
+    std::string text;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (i > 0)
+            text += i % kNamesPerLine == 0 ? ",\n" : ", ";
+        text += points[static_cast<size_t>(group[i])].text;
+    }
+    return text;
+}
+
+// The places tried for a label of w x h beside a circle, nearest first.
+std::vector<MapRect> candidates(double cx, double cy, double r, double w, double h) {
+    std::vector<MapRect> out;
+    const double d = std::cos(std::numbers::pi / 4);
+    for (int ring = 0; ring < kRings; ++ring) {
+        const double o = r + kGap + ring * (h + kGap);
+        out.push_back({cx + o, cy - h / 2, w, h});             // right
+        out.push_back({cx - o - w, cy - h / 2, w, h});         // left
+        out.push_back({cx - w / 2, cy - o - h, w, h});         // above
+        out.push_back({cx - w / 2, cy + o, w, h});             // below
+        out.push_back({cx + o * d, cy - o * d - h, w, h});     // above right
+        out.push_back({cx + o * d, cy + o * d, w, h});         // below right
+        out.push_back({cx - o * d - w, cy - o * d - h, w, h}); // above left
+        out.push_back({cx - o * d - w, cy + o * d, w, h});     // below left
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, const MeasureText& measure,
+                                      const std::vector<MapRect>& obstacles) {
+    std::vector<MapLabel> labels;
+    if (points.empty())
+        return labels;
+    const double line = std::max(1.0, measure("Ag").second);
+    const int n = static_cast<int>(points.size());
+    std::vector<int> parent(static_cast<size_t>(n));
+    std::iota(parent.begin(), parent.end(), 0);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            const MapLabelPoint &p = points[static_cast<size_t>(a)], &q = points[static_cast<size_t>(b)];
+            if (std::hypot(p.x - q.x, p.y - q.y) < line)
+                parent[static_cast<size_t>(findRoot(parent, b))] = findRoot(parent, a);
+        }
+    std::vector<std::vector<int>> groups;
+    std::vector<int> groupOf(static_cast<size_t>(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const int root = findRoot(parent, i);
+        if (groupOf[static_cast<size_t>(root)] < 0) {
+            groupOf[static_cast<size_t>(root)] = static_cast<int>(groups.size());
+            groups.emplace_back();
+        }
+        groups[static_cast<size_t>(groupOf[static_cast<size_t>(root)])].push_back(i);
+    }
+
+    auto hitsLabel = [&](const MapRect& r) {
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const MapLabel& l) { return l.rect.intersects(r); });
+    };
+    auto hitsObstacle = [&](const MapRect& r) {
+        return std::any_of(obstacles.begin(), obstacles.end(),
+                           [&](const MapRect& o) { return o.intersects(r); });
+    };
+    for (const std::vector<int>& group : groups) {
+        MapLabel label;
+        label.points = group;
+        label.text =
+            group.size() == 1 ? points[static_cast<size_t>(group[0])].text : stackedText(points, group);
+        const auto [w, h] = measure(label.text);
+        // The group's middle and the largest circle in it.
+        double cx = 0, cy = 0, r = 0;
+        for (int i : group) {
+            const MapLabelPoint& p = points[static_cast<size_t>(i)];
+            cx += p.x;
+            cy += p.y;
+            r = std::max(r, p.radius);
+        }
+        cx /= static_cast<double>(group.size());
+        cy /= static_cast<double>(group.size());
+        r = std::min(r, kNearRadius);
+        const std::vector<MapRect> tries = candidates(cx, cy, r, w, h);
+        auto clear = std::find_if(tries.begin(), tries.end(),
+                                  [&](const MapRect& t) { return !hitsLabel(t) && !hitsObstacle(t); });
+        if (clear == tries.end())
+            clear = std::find_if(tries.begin(), tries.end(), [&](const MapRect& t) { return !hitsLabel(t); });
+        if (clear != tries.end()) {
+            label.rect = *clear;
+        } else {
+            // Under everything placed so far: always free.
+            double bottom = cy;
+            for (const MapLabel& l : labels)
+                bottom = std::max(bottom, l.rect.y + l.rect.h);
+            label.rect = {cx - w / 2, bottom + kGap, w, h};
+        }
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+double roundGridStep(double minimum) {
+    if (!(minimum > 1))
+        return 1;
+    if (!std::isfinite(minimum))
+        return 1e12;
+    double power = std::pow(10.0, std::floor(std::log10(minimum)));
+    for (;;) {
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * power >= minimum * (1 - 1e-12))
+                return m * power;
+        power *= 10;
+    }
+}
+
+} // namespace sl
