@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -207,6 +208,34 @@ TEST(BriefingFileTest, ReadsSectionsWithinTheLimitsOnly) {
     EXPECT_EQ(read.Lines[3].Background, 1);
     EXPECT_TRUE(read.Lines[3].Active);
     EXPECT_FALSE(read.Lines[4].Active);
+    // Only conversations with lines hold memory for them, whatever was there before.
+    EXPECT_TRUE(read.Lines.inUse());
+    EXPECT_FALSE(b->conversation(1, 0, 2).Lines.inUse());
+    EXPECT_FALSE(b->conversation(1, 1, 1).Lines.inUse());
+}
+
+// Lines of an unused conversation read as blank and take memory only once written;
+// copies are independent, and a written-then-blank conversation equals an unused one.
+TEST(BriefingFileTest, ConversationLinesTakeMemoryOnlyWhenWritten) {
+    sl::ConversionBlock unused;
+    const sl::ConversionBlock& reader = unused;
+    EXPECT_EQ(reader.Lines[100], sl::DialogLine{});
+    EXPECT_EQ(std::distance(reader.Lines.begin(), reader.Lines.end()), sl::kDialogLineCapacity);
+    EXPECT_FALSE(unused.Lines.inUse());
+
+    sl::ConversionBlock written;
+    written.Lines[2] = line(1, 2, 3, 4, "SHOW 1", "text", "", "");
+    sl::ConversionBlock copy = written;
+    copy.Lines[2].Text = "changed";
+    EXPECT_EQ(written.Lines[2].Text, "text");
+    EXPECT_FALSE(copy == written);
+
+    written.Lines[2] = sl::DialogLine{};
+    EXPECT_TRUE(written.Lines.inUse());
+    EXPECT_TRUE(written == unused);
+    EXPECT_TRUE(unused == written);
+    copy = unused;
+    EXPECT_FALSE(copy.Lines.inUse());
 }
 
 TEST(BriefingFileTest, ReadsTheConversationsOfAProjectFile) {

@@ -4,6 +4,7 @@
 #include "core/util/FileIO.h"
 #include "TempDir.h"
 #include "core/ini/IniEditor.h"
+#include "core/ini/LineWriter.h"
 #include "core/util/LoadError.h"
 
 #include <gtest/gtest.h>
@@ -328,31 +329,45 @@ TEST(FileIOTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
 }
 
 // The message says why, in the system's words: here a file size limit, as a full disk would.
+// Both ways of saving: the bytes at once, and lines streamed through a writer
+// whose file writes happen on a second thread.
 TEST(FileIOTest, FailedWritesNameTheCauseAndKeepTheOldFile) {
     const TempDir dir(testtext::currentTestName());
     const fs::path file = dir / "project.ini";
-    sl::writeFileAtomic(file, "old");
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const int code = inChild([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string message =
-            saveMessage([&] { sl::writeFileAtomic(file, std::string(1 << 20, 'x')); });
-        return ::write(pipeFds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size())
-                   ? 0
-                   : 1;
-    });
-    ::close(pipeFds[1]);
-    char buffer[512] = {};
-    const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer - 1);
-    ::close(pipeFds[0]);
-    ASSERT_EQ(code, 0);
-    EXPECT_EQ(std::string(buffer, static_cast<size_t>(std::max<ssize_t>(n, 0))),
-              "Cannot write \"" + file.string() + "\": File too large");
-    EXPECT_EQ(sl::readFile(file), "old");
-    EXPECT_TRUE(temporaryFiles(dir.path()).empty());
+    const std::vector<std::function<void()>> saves = {
+        [&] { sl::writeFileAtomic(file, std::string(1 << 20, 'x')); },
+        [&] {
+            sl::writeFileAtomic(file, [](std::FILE* f) {
+                sl::LineWriter w(f);
+                for (int i = 0; i < 4000; ++i)
+                    w.line(std::string(500, 'x'));
+                return w.finish();
+            });
+        },
+    };
+    for (const auto& save : saves) {
+        sl::writeFileAtomic(file, "old");
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const int code = inChild([&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1024, 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const std::string message = saveMessage(save);
+            return ::write(pipeFds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size())
+                       ? 0
+                       : 1;
+        });
+        ::close(pipeFds[1]);
+        char buffer[512] = {};
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer - 1);
+        ::close(pipeFds[0]);
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(std::string(buffer, static_cast<size_t>(std::max<ssize_t>(n, 0))),
+                  "Cannot write \"" + file.string() + "\": File too large");
+        EXPECT_EQ(sl::readFile(file), "old");
+        EXPECT_TRUE(temporaryFiles(dir.path()).empty());
+    }
 
     EXPECT_EQ(saveMessage([&] { sl::writeFileAtomic(dir / "no" / "such.ini", "x"); }),
               "Cannot write \"" + (dir / "no" / "such.ini").string() + "\": No such file or directory");

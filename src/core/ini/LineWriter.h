@@ -4,21 +4,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace sl {
 
 // Builds a text file line by line, every line ending in CR LF, either in memory
-// or streamed to an open file. Streaming goes through a buffer that stays in
-// cache and is handed on whenever it fills: project files run to tens of
-// megabytes, and faulting in a fresh buffer of that size costs several times
-// the write itself. A line is a whole string, or pieces added one by one and
-// closed with endLine(), which spares building each line in a string first.
+// or streamed to an open file. Streaming goes through two buffers that stay in
+// cache: while one fills, a second thread writes the other to the file, so a
+// save of tens of megabytes takes about as long as writing them alone, and no
+// buffer of the whole file's size is ever faulted in. A line is a whole string,
+// or pieces added one by one and closed with endLine(), which spares building
+// each line in a string first.
 class LineWriter {
 public:
-    LineWriter() = default;
-    explicit LineWriter(std::FILE* sink) : sink_(sink) { buf_.resize(kChunk); }
+    LineWriter();
+    explicit LineWriter(std::FILE* sink);
+    ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
@@ -67,11 +70,9 @@ public:
         used_ = 0;
         return std::move(buf_);
     }
-    // Writes what is left to the file; false when any write failed.
-    bool finish() {
-        flush();
-        return ok_;
-    }
+    // Writes what is left to the file and waits for every write; false when
+    // any failed, with errno set to the failed write's cause.
+    bool finish();
 
 private:
     static constexpr size_t kChunk = size_t(1) << 18;
@@ -84,10 +85,14 @@ private:
     void makeRoom(size_t n);
     void flush();
 
+    class Writer;
+
     std::string buf_; // its size is the room; used_ marks the end of the text in it
     size_t used_ = 0;
     std::FILE* sink_ = nullptr;
+    std::unique_ptr<Writer> writer_; // writes the buffer handed on while buf_ fills
     bool ok_ = true;
+    int error_ = 0; // the cause of the first failed write
 };
 
 } // namespace sl

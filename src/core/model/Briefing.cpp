@@ -20,15 +20,23 @@ void ResetBriefingData(Briefing& briefing) {
         for (auto& mission : system)
             for (ConversionBlock& block : mission) {
                 block.Active = false;
-                for (DialogLine& line : block.Lines)
-                    ResetDialogLine(line);
+                block.Lines.clear();
             }
 }
 
+const DialogLines::Array& DialogLines::blank() {
+    static const Array lines{};
+    return lines;
+}
+
+bool DialogLines::operator==(const DialogLines& other) const {
+    if (lines_ == other.lines_)
+        return true;
+    return view() == other.view();
+}
+
 std::unique_ptr<Briefing> makeBriefing() {
-    // Default-initialised: every member has its own initialiser, so the zero fill
-    // that value-initialisation adds first would only touch 40 MB for nothing.
-    return std::unique_ptr<Briefing>(new Briefing);
+    return std::make_unique<Briefing>();
 }
 
 } // namespace sl

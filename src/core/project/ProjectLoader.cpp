@@ -11,8 +11,10 @@
 #include "core/util/Paths.h"
 #include "core/util/Text.h"
 
+#include <exception>
 #include <new>
 #include <system_error>
+#include <thread>
 
 namespace sl {
 
@@ -76,11 +78,47 @@ void ReadProjectDocument(const LoadContext& ctx, int gameIndex, const IniDocumen
                          const std::string& name, const IniDocument& profileDoc, Project& project) {
     const GameEntry& entry = entryOf(ctx, gameIndex);
     const std::string game = projectDoc.readString("Config", "Game", "??");
-    loadProfileAndModule(ctx, profileDoc, projectDoc, name, game, project);
+    project.profile = LoadGameProfile(profileDoc, ctx.programDir, game, ctx.defaultSl1TestBefore);
+    const bool convert = ctx.games->settings.MissionConvert;
+    auto readModule = [&] {
+        project.module->resetForProfile(project.profile.limits);
+        ReadModuleProject(projectDoc, name, project.profile, convert, *project.module);
+    };
+    if (project.family() != GameFamily::Sl1) {
+        readModule();
+    } else {
+        // The module and the conversations fill separate storage from the same
+        // parsed file, so they are read side by side. Should both fail, the
+        // module's error is the one reported, as when they were read in turn.
+        std::exception_ptr briefingError;
+        auto readBriefing = [&]() noexcept {
+            try {
+                LoadBriefingFile(projectDoc, name, project.limits(), convert, *project.briefing);
+            } catch (...) {
+                briefingError = std::current_exception();
+            }
+        };
+        std::thread briefingThread;
+        try {
+            briefingThread = std::thread(readBriefing);
+        } catch (const std::system_error&) {
+            readBriefing(); // no thread to be had: in turn
+        }
+        std::exception_ptr moduleError;
+        try {
+            readModule();
+        } catch (...) {
+            moduleError = std::current_exception();
+        }
+        if (briefingThread.joinable())
+            briefingThread.join();
+        if (moduleError)
+            std::rethrow_exception(moduleError);
+        if (briefingError)
+            std::rethrow_exception(briefingError);
+    }
     applyTableGameDir(project, entry);
     if (project.family() == GameFamily::Sl1) {
-        const bool convert = ctx.games->settings.MissionConvert;
-        LoadBriefingFile(projectDoc, name, project.limits(), convert, *project.briefing);
         LoadCampaignFile(projectDoc, name, project.limits(), convert, *project.campaign);
         LoadExecutableSettings(projectDoc, name, project.profile.lists.Text,
                                project.profile.lists.ViewerFormation, convert, *project.exe);

@@ -112,7 +112,8 @@ std::array<int32_t, 4> readSetting(std::string_view value, bool missionConvert) 
 
 // A line found by a load, applied once the whole document has been read.
 struct FoundLine {
-    DialogLine* target;
+    ConversionBlock* block;
+    size_t line;
     std::array<int32_t, 4> numbers;
     const std::string_view* dialog;
 };
@@ -147,7 +148,7 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
     // Only a "Setting" value can fail, so they are all read before the open
     // briefing is touched; the texts are taken straight from the document
     // afterwards. This keeps a failed load harmless without building a second
-    // 40 MB briefing to swap in.
+    // briefing to swap in.
     std::vector<ConversionBlock*> blocks;
     std::vector<FoundLine> lines;
     // An upper bound, so the list never moves; untouched pages cost nothing.
@@ -177,7 +178,7 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                     const std::string_view* setting = settings[k];
                     if (!setting)
                         continue;
-                    FoundLine found{&block.Lines[k], {}, nullptr};
+                    FoundLine found{&block, k, {}, nullptr};
                     try {
                         found.numbers = readSetting(*setting, missionConvert);
                     } catch (LoadError& e) {
@@ -189,9 +190,9 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                 }
             }
 
-    // One pass over the storage, in the order the lines were found: a found
-    // line is written once, every other line reset, instead of resetting all
-    // 40 MB first and writing the found lines over it.
+    // Conversations without lines in the file give their lines' memory back;
+    // those with lines are reset in place, keeping the texts' buffers for the
+    // found lines written next.
     auto nextBlock = blocks.begin();
     auto nextLine = lines.begin();
     for (auto& system : out.Conversations)
@@ -200,20 +201,24 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                 block.Active = nextBlock != blocks.end() && *nextBlock == &block;
                 if (block.Active)
                     ++nextBlock;
-                for (DialogLine& line : block.Lines) {
-                    if (nextLine == lines.end() || nextLine->target != &line) {
-                        ResetDialogLine(line);
-                        continue;
-                    }
-                    line.Active = true;
-                    line.Background = nextLine->numbers[0];
-                    line.Foreground = nextLine->numbers[1];
-                    line.TextColor = nextLine->numbers[2];
-                    line.Delay = nextLine->numbers[3];
-                    readDialog(nextLine->dialog ? std::string_view(*nextLine->dialog) : kDialogDefault, line);
+                const bool hasLines = nextLine != lines.end() && nextLine->block == &block;
+                while (nextLine != lines.end() && nextLine->block == &block)
                     ++nextLine;
-                }
+                if (!hasLines)
+                    block.Lines.clear();
+                else if (block.Lines.inUse())
+                    for (DialogLine& line : block.Lines)
+                        ResetDialogLine(line);
             }
+    for (const FoundLine& found : lines) {
+        DialogLine& line = found.block->Lines[found.line];
+        line.Active = true;
+        line.Background = found.numbers[0];
+        line.Foreground = found.numbers[1];
+        line.TextColor = found.numbers[2];
+        line.Delay = found.numbers[3];
+        readDialog(found.dialog ? std::string_view(*found.dialog) : kDialogDefault, line);
+    }
 }
 
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
