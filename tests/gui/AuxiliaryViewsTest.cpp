@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "core/ini/IniEditor.h"
+#include "gui/app/ExeSettingsViewer.h"
 #include "core/util/FileIO.h"
 
 #include <QImage>
@@ -19,7 +20,7 @@ protected:
                             "[RankNames]\r\n5=five\r\n2=two\r\n[Line abreast]\r\n3=7,-25,100\r\n");
     }
 
-    QDialog* viewer() const { return window->findChild<QDialog*>(QStringLiteral("TForm13")); }
+    QDialog* viewer() const { return window->exeSettingsViewer(); }
     template <typename T> T* inViewer(const char* name) const {
         T* w = viewer()->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;

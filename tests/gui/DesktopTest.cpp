@@ -128,6 +128,7 @@ TEST_F(DesktopFit, EveryTabPageDockAndDialogFitsALaptopScreen) {
             window->showExeSettings();
             window->showPaintView();
             window->showShortcuts(false);
+            window->createAllWindows();
             for (QDialog* dialog : window->findChildren<QDialog*>()) {
                 dialog->show();
                 QApplication::processEvents();

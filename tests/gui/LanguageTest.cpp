@@ -299,6 +299,7 @@ TEST_F(GuiTest, EveryWindowSpeaksTheChosenLanguage) {
         window->SetInterfaceLanguage(language);
 
         // Every window and menu the editor has.
+        window->createAllWindows();
         window->openSettings(false);
         window->newProject(false);
         window->openProject(false);

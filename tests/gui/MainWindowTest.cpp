@@ -34,6 +34,11 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     find<QToolButton>("ToolButton13")->click();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("SL Mission Editor"));
+    // The windows behind menus and buttons are made when first needed, all of them on request.
+    for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm10", "TForm11", "TForm13",
+                             "TForm14", "TForm18"})
+        EXPECT_FALSE(window->findChild<QDialog*>(form)) << form;
+    window->createAllWindows();
     for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
                              "TForm11", "TForm12", "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"})
         EXPECT_TRUE(window->findChild<QDialog*>(form)) << form;

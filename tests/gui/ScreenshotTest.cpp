@@ -89,6 +89,7 @@ TEST_F(GuiTest, Screenshots) {
     // The windows in both languages, the generator's too.
     window->templateCommands()->setModal(false);
     window->document()->selectMission(1, 0);
+    window->createAllWindows();
     for (const char* language : {"en", "pl"}) {
         window->SetInterfaceLanguage(QString::fromLatin1(language));
         const QString prefix = out + "/" + language + "-";

@@ -20,6 +20,8 @@ public:
 
     // Before showing: the first position table, then the first text table.
     void prepare();
+    // Fills the table lists from the open project (also on every project replaced).
+    void projectLoaded();
 
     void onTextTableChosen();
     void onPositionTableChosen();
@@ -30,8 +32,6 @@ protected:
 
 private:
     void retranslate();
-    // The table names of the loaded profile; the lists keep what they show.
-    void projectLoaded();
 
     ProjectDocument& doc_;
 

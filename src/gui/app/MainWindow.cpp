@@ -94,29 +94,13 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     v->addWidget(tabs_, 1);
     setCentralWidget(central);
 
-    // The windows, created once and kept.
-    newDialog_ = new NewProjectDialog(this);
-    openDialog_ = new OpenProjectDialog(prompts_, this);
-    textDialog_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
-    missionImportDialog_ = new MissionImportDialog(*doc_, this);
-    conversationImportDialog_ = new ConversationImportDialog(*doc_, this);
-    briefingImportDialog_ = new BriefingImportDialog(*doc_, this);
-    new PlainWindow("TForm11", QT_TRANSLATE_NOOP("slgui::PlainWindow", "Opcje"), this);
+    // The other windows are made when first needed (MainWindowDialogs.cpp).
     runDialog_ = new RunGameDialog(this);
-    exeSettingsViewer_ = new ExeSettingsViewer(*doc_, this);
-    paintView_ = new PaintView(this);
-    settingsDialog_ = new SettingsDialog(prompts_, this);
     templates_ = new TemplateCommands(*doc_, prompts_, programDir_, games_.settings.MissionConvert, this);
-    newDialog_->setLoader([this](int index) { return NewProject(index); });
-    openDialog_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
 
     std::error_code ec;
     fs::create_directories(sl::resolvePath(programDir_, "Export"), ec);
     readSettings();
-    settingsDialog_->setLanguageHandler([this](const QString& code) {
-        language_ = code;
-        SetInterfaceLanguage(code);
-    });
 
     exportRunner_ = new ExportRunner(*doc_, games_, programDir_, prompts_, launcher_, *runDialog_, this);
     connect(exportRunner_, &ExportRunner::runDialogRequested, this, &MainWindow::showRunDialog);
@@ -124,26 +108,24 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(missionTab_, &MissionTab::testMissionRequested, exportRunner_, &ExportRunner::testMission);
     connect(missionTab_, &MissionTab::missionImportRequested, this, [this](bool shipsOnly) {
-        missionImportDialog_->prepare(shipsOnly ? MissionImportDialog::Mode::Ships
-                                                : MissionImportDialog::Mode::Mission);
-        showDialog(missionImportDialog_, modalRunDialog_);
+        missionImportDialog()->prepare(shipsOnly ? MissionImportDialog::Mode::Ships
+                                                 : MissionImportDialog::Mode::Mission);
+        showDialog(missionImportDialog(), modalRunDialog_);
     });
     connect(briefingTab_, &BriefingTab::conversationImportRequested, this, [this] {
         briefingTab_->onLineChosen();
-        conversationImportDialog_->prepare();
-        showDialog(conversationImportDialog_, modalRunDialog_);
+        conversationImportDialog()->prepare();
+        showDialog(conversationImportDialog(), modalRunDialog_);
     });
     connect(briefingTab_, &BriefingTab::briefingImportRequested, this, [this] {
-        briefingImportDialog_->prepare();
-        showDialog(briefingImportDialog_, modalRunDialog_);
+        briefingImportDialog()->prepare();
+        showDialog(briefingImportDialog(), modalRunDialog_);
     });
     briefingTab_->setGames(&games_);
     connect(briefingTab_, &BriefingTab::editTextRequested, this, [this] {
-        textDialog_->prepare();
-        showDialog(textDialog_, modalRunDialog_);
+        textDialog()->prepare();
+        showDialog(textDialog(), modalRunDialog_);
     });
-    // Closing "Edit text" shows the conversation's texts as they are now.
-    connect(textDialog_, &QDialog::finished, briefingTab_, &BriefingTab::onConversationChosen);
     connect(exeSettingsButton_, &QToolButton::clicked, this, &MainWindow::showExeSettings);
     connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::showPaintView);
     connect(exportTextsAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportDialogueTexts);
@@ -470,13 +452,14 @@ void MainWindow::readSettings() {
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == saveLanguageButton_)
             a->setVisible(s.ConvertLang);
-    settingsDialog_->setEncoding(qs(s.Encoding));
-    settingsDialog_->setGamesIni(QString::fromStdString(sl::gamesIniPath(programDir_).string()));
+    if (settingsDialog_)
+        applySettings(*settingsDialog_);
     campaignTab_->setFacesAnimated(s.AnimFaces);
     // Every file the windows read is held to the same size limit.
     campaignTab_->setMaxFileBytes(s.MaxFileBytes);
     templates_->setMaxFileBytes(s.MaxFileBytes);
-    textDialog_->setMaxFileBytes(s.MaxFileBytes);
+    if (textDialog_)
+        textDialog_->setMaxFileBytes(s.MaxFileBytes);
 }
 
 sl::LoadContext MainWindow::loadContext() const {
@@ -507,8 +490,8 @@ void MainWindow::newProject(bool modal) {
         return;
     std::vector<int> indexes;
     const QStringList names = offeredNames(games_, indexes);
-    newDialog_->setGames(names, indexes);
-    showDialog(newDialog_, modal);
+    newDialog()->setGames(names, indexes);
+    showDialog(newDialog(), modal);
 }
 
 void MainWindow::openProject(bool modal) {
@@ -516,13 +499,13 @@ void MainWindow::openProject(bool modal) {
         return;
     std::vector<int> indexes;
     const QStringList names = offeredNames(games_, indexes);
-    openDialog_->setGames(names, indexes);
-    openDialog_->setInitialDir(QString::fromStdString(programDir_.string()));
-    showDialog(openDialog_, modal);
+    openDialog()->setGames(names, indexes);
+    openDialog()->setInitialDir(QString::fromStdString(programDir_.string()));
+    showDialog(openDialog(), modal);
 }
 
 void MainWindow::openSettings(bool modal) {
-    showDialog(settingsDialog_, modal);
+    showDialog(settingsDialog(), modal);
 }
 
 void MainWindow::showAbout() {
@@ -532,13 +515,13 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::showExeSettings() {
-    exeSettingsViewer_->prepare();
-    showDialog(exeSettingsViewer_, modalRunDialog_);
+    exeSettingsViewer()->prepare();
+    showDialog(exeSettingsViewer(), modalRunDialog_);
 }
 
 void MainWindow::showPaintView() {
-    paintView_->drawFigure();
-    showDialog(paintView_, modalRunDialog_);
+    paintView()->drawFigure();
+    showDialog(paintView(), modalRunDialog_);
 }
 
 void MainWindow::saveProject() {
@@ -617,9 +600,13 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
     for (QWidget* w : std::initializer_list<QWidget*>{topBar_, tabs_, exportButton_, saveButton_,
                                                       exeSettingsButton_, deleteMissionButton_})
         w->setEnabled(true);
-    missionImportDialog_->projectLoaded();
-    conversationImportDialog_->projectLoaded();
-    briefingImportDialog_->projectLoaded();
+    // Import windows made already follow the project; the others read it when made.
+    if (missionImportDialog_)
+        missionImportDialog_->projectLoaded();
+    if (conversationImportDialog_)
+        conversationImportDialog_->projectLoaded();
+    if (briefingImportDialog_)
+        briefingImportDialog_->projectLoaded();
     missionTab_->projectLoaded();
     campaignTab_->setProject(&p, dir, games_.settings.MissionConvert);
     briefingTab_->setProject(&p, programDir_, games_.settings.MissionConvert);

@@ -73,11 +73,20 @@ public:
     MissionTab* missionTab() const { return missionTab_; }
     CampaignTab* campaignTab() const { return campaignTab_; }
     BriefingTab* briefingTab() const { return briefingTab_; }
-    NewProjectDialog* newDialog() const { return newDialog_; }
-    OpenProjectDialog* openDialog() const { return openDialog_; }
-    SettingsDialog* settingsDialog() const { return settingsDialog_; }
+    // The windows are made when first asked for (MainWindowDialogs.cpp), so
+    // that the start builds only what the first paint shows.
+    NewProjectDialog* newDialog();
+    OpenProjectDialog* openDialog();
+    SettingsDialog* settingsDialog();
     RunGameDialog* runDialog() const { return runDialog_; }
-    DialogTextWindow* textDialog() const { return textDialog_; }
+    DialogTextWindow* textDialog();
+    MissionImportDialog* missionImportDialog();
+    ConversationImportDialog* conversationImportDialog();
+    BriefingImportDialog* briefingImportDialog();
+    ExeSettingsViewer* exeSettingsViewer();
+    PaintView* paintView();
+    // Makes every window not made yet: for the caption dump and whoever walks them all.
+    void createAllWindows();
     ExportRunner* exportRunner() const { return exportRunner_; }
     ProblemsPanel* problemsPanel() const { return problems_; }
     NavMapPanel* navMap() const { return navMap_; }
@@ -198,6 +207,8 @@ private:
     void writeLanguageDump(const std::filesystem::path& file);
     QWidget* buildTopBar();
     void readSettings();
+    // The settings window shows the table's encoding, file and the language in use.
+    void applySettings(SettingsDialog& dialog);
     void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);
     sl::LoadContext loadContext() const;
 

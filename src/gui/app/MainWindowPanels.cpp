@@ -150,6 +150,7 @@ void MainWindow::saveLanguageDump() {
 }
 
 void MainWindow::writeLanguageDump(const fs::path& file) {
+    createAllWindows();
     CommandEditor editor(prompts_, CommandEditor::Setup{}, this);
     GeneratorDialog generator(*doc_, prompts_, programDir_, templates_->random(), &sl::Random::clockSeed,
                               this);
@@ -226,7 +227,8 @@ void MainWindow::SetInterfaceLanguage(const QString& code) {
         }
     }
     announceLanguageChange();
-    settingsDialog_->selectLanguage(code);
+    if (settingsDialog_)
+        settingsDialog_->selectLanguage(code);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -1,0 +1,118 @@
+// The main window's other windows, each made the first time it is needed and
+// kept from then on: a start builds only what its first paint shows.
+#include "core/util/Paths.h"
+#include "gui/app/ExeSettingsViewer.h"
+#include "gui/app/GameDialogs.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/PaintView.h"
+#include "gui/app/SettingsDialog.h"
+#include "gui/campaign_briefing/BriefingImportDialogs.h"
+#include "gui/campaign_briefing/BriefingTab.h"
+#include "gui/campaign_briefing/DialogTextWindow.h"
+#include "gui/common/Widgets.h"
+#include "gui/document/ProjectDocument.h"
+#include "gui/mission/MissionImportDialog.h"
+
+namespace slgui {
+
+NewProjectDialog* MainWindow::newDialog() {
+    if (!newDialog_) {
+        newDialog_ = new NewProjectDialog(this);
+        newDialog_->setLoader([this](int index) { return NewProject(index); });
+    }
+    return newDialog_;
+}
+
+OpenProjectDialog* MainWindow::openDialog() {
+    if (!openDialog_) {
+        openDialog_ = new OpenProjectDialog(prompts_, this);
+        openDialog_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
+    }
+    return openDialog_;
+}
+
+void MainWindow::applySettings(SettingsDialog& dialog) {
+    dialog.setEncoding(qs(games_.settings.Encoding));
+    dialog.setGamesIni(QString::fromStdString(sl::gamesIniPath(programDir_).string()));
+}
+
+SettingsDialog* MainWindow::settingsDialog() {
+    if (!settingsDialog_) {
+        settingsDialog_ = new SettingsDialog(prompts_, this);
+        applySettings(*settingsDialog_);
+        settingsDialog_->selectLanguage(language_);
+        settingsDialog_->setLanguageHandler([this](const QString& code) {
+            language_ = code;
+            SetInterfaceLanguage(code);
+        });
+    }
+    return settingsDialog_;
+}
+
+DialogTextWindow* MainWindow::textDialog() {
+    if (!textDialog_) {
+        textDialog_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
+        textDialog_->setMaxFileBytes(games_.settings.MaxFileBytes);
+        // Closing "Edit text" shows the conversation's texts as they are now.
+        connect(textDialog_, &QDialog::finished, briefingTab_, &BriefingTab::onConversationChosen);
+    }
+    return textDialog_;
+}
+
+MissionImportDialog* MainWindow::missionImportDialog() {
+    if (!missionImportDialog_) {
+        missionImportDialog_ = new MissionImportDialog(*doc_, this);
+        if (doc_->project())
+            missionImportDialog_->projectLoaded();
+    }
+    return missionImportDialog_;
+}
+
+ConversationImportDialog* MainWindow::conversationImportDialog() {
+    if (!conversationImportDialog_) {
+        conversationImportDialog_ = new ConversationImportDialog(*doc_, this);
+        if (doc_->project())
+            conversationImportDialog_->projectLoaded();
+    }
+    return conversationImportDialog_;
+}
+
+BriefingImportDialog* MainWindow::briefingImportDialog() {
+    if (!briefingImportDialog_) {
+        briefingImportDialog_ = new BriefingImportDialog(*doc_, this);
+        if (doc_->project())
+            briefingImportDialog_->projectLoaded();
+    }
+    return briefingImportDialog_;
+}
+
+ExeSettingsViewer* MainWindow::exeSettingsViewer() {
+    if (!exeSettingsViewer_) {
+        exeSettingsViewer_ = new ExeSettingsViewer(*doc_, this);
+        exeSettingsViewer_->projectLoaded();
+    }
+    return exeSettingsViewer_;
+}
+
+PaintView* MainWindow::paintView() {
+    if (!paintView_)
+        paintView_ = new PaintView(this);
+    return paintView_;
+}
+
+void MainWindow::createAllWindows() {
+    newDialog();
+    openDialog();
+    settingsDialog();
+    textDialog();
+    missionImportDialog();
+    conversationImportDialog();
+    briefingImportDialog();
+    exeSettingsViewer();
+    paintView();
+    // "Opcje": an empty window whose caption only the dump shows.
+    if (!findChild<PlainWindow*>(QStringLiteral("TForm11"), Qt::FindDirectChildrenOnly))
+        new PlainWindow("TForm11", QT_TRANSLATE_NOOP("slgui::PlainWindow", "Opcje"), this);
+}
+
+} // namespace slgui
