@@ -608,6 +608,14 @@
             <source>Unused Conversation</source>
             <translation>Unused Conversation</translation>
         </message>
+        <message>
+            <source>Copy from &amp;system</source>
+            <translation>Copy from &amp;system</translation>
+        </message>
+        <message>
+            <source>Copy the briefing of &amp;mission</source>
+            <translation>Copy the briefing of &amp;mission</translation>
+        </message>
     </context>
     <context>
         <name>slgui::BriefingTab</name>
@@ -618,10 +626,6 @@
         <message>
             <source>Edit text</source>
             <translation>Edit text</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Import</translation>
         </message>
         <message>
             <source>Conversation</source>
@@ -895,6 +899,22 @@
             <source>Preview image</source>
             <translation>Preview image</translation>
         </message>
+        <message>
+            <source>Copy a conversation of another mission into the selected one</source>
+            <translation>Copy a conversation of another mission into the selected one</translation>
+        </message>
+        <message>
+            <source>Import conversation…</source>
+            <translation>Import conversation…</translation>
+        </message>
+        <message>
+            <source>Copy the whole briefing of another mission into this mission</source>
+            <translation>Copy the whole briefing of another mission into this mission</translation>
+        </message>
+        <message>
+            <source>Import briefing…</source>
+            <translation>Import briefing…</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CampaignMapView</name>
@@ -1124,6 +1144,18 @@
         <message>
             <source>Import conversation</source>
             <translation>Import conversation</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;system</source>
+            <translation>Copy from &amp;system</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;mission</source>
+            <translation>Copy from &amp;mission</translation>
+        </message>
+        <message>
+            <source>&amp;Conversation to copy</source>
+            <translation>&amp;Conversation to copy</translation>
         </message>
     </context>
     <context>
@@ -1390,10 +1422,6 @@ Test anyway?</numerusform>
             <translation>Extra wingmen</translation>
         </message>
         <message>
-            <source>Wrogie statki</source>
-            <translation>Enemy ships</translation>
-        </message>
-        <message>
             <source>Dodaj losowe asteroidy.</source>
             <translation>Add random asteroids.</translation>
         </message>
@@ -1436,6 +1464,18 @@ Test anyway?</numerusform>
         <message>
             <source>Nav %1</source>
             <translation>Nav %1</translation>
+        </message>
+        <message>
+            <source>Enemy ships, wave %1</source>
+            <translation>Enemy ships, wave %1</translation>
+        </message>
+        <message>
+            <source>(random)</source>
+            <translation>(random)</translation>
+        </message>
+        <message>
+            <source>(none)</source>
+            <translation>(none)</translation>
         </message>
     </context>
     <context>
@@ -1923,6 +1963,10 @@ This project is for %2; open it with that game?</translation>
             <comment>File menu</comment>
             <translation>Test mission</translation>
         </message>
+        <message>
+            <source>Mission to reset: %1, %2</source>
+            <translation>Mission to reset: %1, %2</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>
@@ -1945,6 +1989,14 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>Import mission</source>
             <translation>Import mission</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;system</source>
+            <translation>Copy from &amp;system</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;mission</source>
+            <translation>Copy from &amp;mission</translation>
         </message>
     </context>
     <context>
@@ -2058,6 +2110,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Move nav point</source>
             <translation>Move nav point</translation>
+        </message>
+        <message>
+            <source>%L1 units</source>
+            <translation>%L1 units</translation>
         </message>
     </context>
     <context>
@@ -2633,6 +2689,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Zamknij</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
         </message>
     </context>
     <context>

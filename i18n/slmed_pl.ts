@@ -610,6 +610,14 @@
             <source>Unused Conversation</source>
             <translation>Unused Conversation</translation>
         </message>
+        <message>
+            <source>Copy from &amp;system</source>
+            <translation>Kopiuj z &amp;systemu</translation>
+        </message>
+        <message>
+            <source>Copy the briefing of &amp;mission</source>
+            <translation>Kopiuj odprawę &amp;misji</translation>
+        </message>
     </context>
     <context>
         <name>slgui::BriefingTab</name>
@@ -620,10 +628,6 @@
         <message>
             <source>Edit text</source>
             <translation>Edit text</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Import</translation>
         </message>
         <message>
             <source>Conversation</source>
@@ -897,6 +901,22 @@
             <source>Preview image</source>
             <translation>Preview image</translation>
         </message>
+        <message>
+            <source>Copy a conversation of another mission into the selected one</source>
+            <translation>Kopiuje rozmowę innej misji do wybranej rozmowy</translation>
+        </message>
+        <message>
+            <source>Import conversation…</source>
+            <translation>Importuj rozmowę…</translation>
+        </message>
+        <message>
+            <source>Copy the whole briefing of another mission into this mission</source>
+            <translation>Kopiuje całą odprawę innej misji do tej misji</translation>
+        </message>
+        <message>
+            <source>Import briefing…</source>
+            <translation>Importuj odprawę…</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CampaignMapView</name>
@@ -1126,6 +1146,18 @@
         <message>
             <source>Import conversation</source>
             <translation>Import rozmowy</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;system</source>
+            <translation>Kopiuj z &amp;systemu</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;mission</source>
+            <translation>Kopiuj z &amp;misji</translation>
+        </message>
+        <message>
+            <source>&amp;Conversation to copy</source>
+            <translation>&amp;Rozmowa do skopiowania</translation>
         </message>
     </context>
     <context>
@@ -1395,10 +1427,6 @@ Testować mimo to?</numerusform>
             <translation>Dodatkowy skrzydłowy</translation>
         </message>
         <message>
-            <source>Wrogie statki</source>
-            <translation>Wrogie statki</translation>
-        </message>
-        <message>
             <source>Dodaj losowe asteroidy.</source>
             <translation>Dodaj losowe asteroidy.</translation>
         </message>
@@ -1441,6 +1469,18 @@ Testować mimo to?</numerusform>
         <message>
             <source>Nav %1</source>
             <translation>Nav %1</translation>
+        </message>
+        <message>
+            <source>Enemy ships, wave %1</source>
+            <translation>Wrogie statki, fala %1</translation>
+        </message>
+        <message>
+            <source>(random)</source>
+            <translation>(losowy)</translation>
+        </message>
+        <message>
+            <source>(none)</source>
+            <translation>(brak)</translation>
         </message>
     </context>
     <context>
@@ -1929,6 +1969,10 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
             <comment>File menu</comment>
             <translation>Testuj misję</translation>
         </message>
+        <message>
+            <source>Mission to reset: %1, %2</source>
+            <translation>Misja do zresetowania: %1, %2</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>
@@ -1951,6 +1995,14 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
         <message>
             <source>Import mission</source>
             <translation>Import misji</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;system</source>
+            <translation>Kopiuj z &amp;systemu</translation>
+        </message>
+        <message>
+            <source>Copy from &amp;mission</source>
+            <translation>Kopiuj z &amp;misji</translation>
         </message>
     </context>
     <context>
@@ -2065,6 +2117,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
         <message>
             <source>Move nav point</source>
             <translation>Przesunięcie punktu</translation>
+        </message>
+        <message>
+            <source>%L1 units</source>
+            <translation>%L1 jedn.</translation>
         </message>
     </context>
     <context>
@@ -2643,6 +2699,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
         <message>
             <source>Zamknij</source>
             <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
         </message>
     </context>
     <context>

@@ -259,6 +259,20 @@ PL = {
     'Compare with': 'Porównaj z',
     'Projects (*.ini)': 'Projekty (*.ini)',
 }
+    # Import windows, the mission reset, the generator.
+    'Copy from &system': 'Kopiuj z &systemu',
+    'Copy from &mission': 'Kopiuj z &misji',
+    '&Conversation to copy': '&Rozmowa do skopiowania',
+    'Copy the briefing of &mission': 'Kopiuj odprawę &misji',
+    'Import conversation…': 'Importuj rozmowę…',
+    'Import briefing…': 'Importuj odprawę…',
+    'Copy a conversation of another mission into the selected one':
+    'Kopiuje rozmowę innej misji do wybranej rozmowy',
+    'Copy the whole briefing of another mission into this mission':
+    'Kopiuje całą odprawę innej misji do tej misji',
+    'Mission to reset: %1, %2': 'Misja do zresetowania: %1, %2',
+    'Enemy ships, wave %1': 'Wrogie statki, fala %1',
+    '(random)': '(losowy)',
 
 # Texts of one context only: the same English word is a given caption elsewhere.
 PL_IN = {

@@ -415,6 +415,28 @@ TEST_F(TemplatesTest, ShipTemplateLineAndSuffixedNames) {
     }
 }
 
+// Replacing edits the template's own line in place: header, place, other keys,
+// comments and line ends stay byte for byte; a missing one is added at the end.
+TEST_F(TemplatesTest, ReplacingAShipTemplateRewritesOnlyItsLine) {
+    MissionShipItem k;
+    k.ShipIndex = 9;
+    k.Side = 2;
+    k.Unknown4 = 7;
+    const fs::path f = write(
+        "Ships_sl1.ini", "\xEF\xBB\xBF[Raider]\r\nShip=1|1|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0\r\n\r\n"
+                         "[ Escort ]\n; kept\nNote=x\nShip=2|1\nMore=y\n\n[Last]\nShip=5");
+    const std::string line = "Ship=9|2|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|7|0|0|-1|0|0";
+    replaceShipTemplate(f, "escort", k, GameFamily::Sl1);
+    EXPECT_EQ(read(f), "\xEF\xBB\xBF[Raider]\r\nShip=1|1|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0\r\n\r\n"
+                       "[ Escort ]\n; kept\nNote=x\n" +
+                           line + "\nMore=y\n\n[Last]\nShip=5");
+    // The second family's own fields are not part of a template, as when saved.
+    replaceShipTemplate(f, "New one", k, GameFamily::Sl2);
+    EXPECT_EQ(read(f).substr(read(f).find("[Last]")),
+              "[Last]\nShip=5\r\n\r\n[New one]\r\nShip=9|2|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0\r\n");
+    EXPECT_EQ(listTemplates(f), (std::vector<std::string>{"Raider", "Escort", "Last", "New one"}));
+}
+
 TEST_F(TemplatesTest, ApplyingAShipTemplateKeepsTheSecondFamilyFields) {
     const fs::path f =
         write("Ships_sl2.ini", crlf({"[Wing]",

@@ -82,9 +82,20 @@ TEST_F(Clipboard, MissionResetAsksAndUndoes) {
     prompts.taskAnswers = {0};
     click("SpeedButton43");
     ASSERT_EQ(prompts.taskTexts.size(), 1);
-    EXPECT_EQ(prompts.taskTexts[0], "Resetuj|Resetuj misje|Usuń informacje o misji|100=Usuń misję i odprawę,"
-                                    "101=Usuń tylko misje,102=Usuń tylko odprawę");
+    EXPECT_EQ(prompts.taskTexts[0],
+              "Resetuj|Resetuj misje|Usuń informacje o misji\nMisja do zresetowania: Cessaly, "
+              "Misja 1|100=Usuń misję i odprawę,101=Usuń tylko misje,102=Usuń tylko odprawę");
     EXPECT_EQ(saved(), before) << "cancel changes nothing";
+    // The mission is named as the top bar shows it, in the interface's language.
+    choose("ComboBox17", 2);
+    window->SetInterfaceLanguage(QStringLiteral("en"));
+    click("SpeedButton43");
+    EXPECT_TRUE(
+        prompts.taskTexts.value(1).contains(QStringLiteral("\nMission to reset: Cessaly, Mission 3|")))
+        << prompts.taskTexts.value(1).toStdString();
+    window->SetInterfaceLanguage(QStringLiteral("pl"));
+    choose("ComboBox17", 0);
+    EXPECT_EQ(saved(), before);
 
     prompts.taskAnswers = {102};
     click("SpeedButton43");

@@ -11,6 +11,8 @@
 #include "gui/authoring/TemplateDialogs.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
@@ -201,12 +203,12 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     shipName->okButton()->click();
     EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Brak nazwy"));
     EXPECT_TRUE(shipName->isVisible()); // stays open for a name
-    QTest::keyClicks(shipName->nameEdit(), QStringLiteral("Freighter"));
+    QTest::keyClicks(shipName->nameEdit(), QStringLiteral("Tanker"));
     shipName->okButton()->click();
     EXPECT_FALSE(shipName->isVisible());
-    // The bundled library has a Freighter already: the new one gets a suffix.
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "a new name asks nothing";
     const auto names = sl::listTemplates(ships());
-    ASSERT_EQ(names.back(), "Freighter_Ieg Oseqnmo");
+    ASSERT_EQ(names.back(), "Tanker");
 
     find<QListWidget>("MissionShipListBox")->setCurrentRow(9);
     const sl::MissionShipItem before = mission(2, 1).Ships[9];
@@ -214,7 +216,7 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     action("MenuItem9")->trigger();
     ASSERT_TRUE(shipTemplates->isVisible());
     EXPECT_EQ(texts(shipTemplates->templateList()).size(), static_cast<qsizetype>(names.size()));
-    EXPECT_EQ(texts(shipTemplates->templateList()).back(), QStringLiteral("Freighter_Ieg Oseqnmo"));
+    EXPECT_EQ(texts(shipTemplates->templateList()).back(), QStringLiteral("Tanker"));
     shipTemplates->templateList()->setCurrentRow(shipTemplates->templateList()->count() - 1);
     const int steps = undoIndex();
     shipTemplates->applyButton()->click();
@@ -230,7 +232,7 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     EXPECT_EQ(mission(2, 1).Ships[9], before);
     // A double click applies as the button does.
     action("MenuItem9")->trigger();
-    doubleClick(shipTemplates->templateList(), QStringLiteral("Freighter_Ieg Oseqnmo"));
+    doubleClick(shipTemplates->templateList(), QStringLiteral("Tanker"));
     EXPECT_EQ(undoIndex(), steps + 1);
     EXPECT_EQ(mission(2, 1).Ships[9].ShipIndex, 7);
     window->document()->undoStack()->undo();
@@ -244,6 +246,127 @@ TEST_F(TemplatesGui, ShipTemplateSavedAndApplied) {
     EXPECT_EQ(mission(2, 1).Ships[9], before);
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains(QStringLiteral("[Broken] Ship")));
+}
+
+// A taken name asks, as a route's does: No keeps the window and the file, Yes
+// rewrites that template's line in place. Delete asks first and rewrites the
+// library as the route window's does; neither is an undo step.
+TEST_F(TemplatesGui, ShipTemplateNameTakenAsksAndDeleteRemoves) {
+    find<QListWidget>("MissionShipListBox")->setCurrentRow(4);
+    mission(2, 1).Ships[4].ShipIndex = 7;
+    const std::string original = sl::readFile(ships()).value();
+    const int steps = undoIndex();
+    auto* shipName = commands()->shipNameDialog();
+    action("MenuItem8")->trigger();
+    QTest::keyClicks(shipName->nameEdit(), QStringLiteral(" freighter"));
+    prompts.answers = {false};
+    QTest::mouseClick(shipName->okButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Taka nazwa już istnieje. Czy nadpisać?")});
+    EXPECT_TRUE(shipName->isVisible());
+    EXPECT_EQ(shipName->nameEdit()->text(), QStringLiteral(" freighter"));
+    EXPECT_EQ(sl::readFile(ships()), original);
+    QTest::mouseClick(shipName->okButton(), Qt::LeftButton); // Yes
+    EXPECT_FALSE(shipName->isVisible());
+    std::string replaced = original;
+    const std::string oldLine = "Ship=12|1|-1|0|6|1|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0";
+    ASSERT_NE(replaced.find(oldLine), std::string::npos);
+    replaced.replace(replaced.find(oldLine), oldLine.size(),
+                     "Ship=" + sl::shipTemplateLine(mission(2, 1).Ships[4], sl::GameFamily::Sl1));
+    EXPECT_EQ(sl::readFile(ships()), replaced);
+
+    auto* dialog = commands()->shipTemplatesDialog();
+    action("MenuItem9")->trigger();
+    ASSERT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.questions.size(), 2) << "nothing selected: nothing asked";
+    auto* list = dialog->templateList();
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(list->currentItem()->text(), QStringLiteral("Escort wingman"));
+    prompts.answers = {false};
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.questions.value(2), QStringLiteral("Czy skasować wybrane element?"));
+    EXPECT_EQ(sl::readFile(ships()), replaced);
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+    std::string deleted = replaced;
+    const std::string block =
+        "[Escort wingman]\r\nShip=3|1|-1|0|4|1|1600,-500,0|0,0,0|1|0|0|1|0|0|0|-1|1|0\r\n\r\n";
+    ASSERT_NE(deleted.find(block), std::string::npos);
+    deleted.erase(deleted.find(block), block.size());
+    EXPECT_EQ(sl::readFile(ships()), deleted);
+    EXPECT_EQ(texts(list), (QStringList{"Escort leader", "Freighter", "Raider ace"}));
+    EXPECT_EQ(list->currentItem(), nullptr);
+    EXPECT_EQ(undoIndex(), steps);
+    dialog->reject();
+}
+
+// The generator's lists show names, not the file's entries; the enemy lists are
+// labelled by wave; choosing a mission type never changes the window's width.
+TEST_F(TemplatesGui, GeneratorListsShowNamesAndKeepTheirWidth) {
+    action("MenuItem146")->trigger();
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("TForm15"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto list = [dialog](const char* name) {
+        return dialog->findChild<QComboBox*>(QString::fromLatin1(name));
+    };
+    auto label = [dialog](const char* name) {
+        return dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    struct Case {
+        const char* list;
+        int row;
+        const char* pl;
+        const char* en;
+        const char* entry;
+    } cases[] = {{"ComboBoxStatekGracza", 0, "Quill", "Quill", "(0)|Quill"},
+                 {"ComboBoxShipRandom1", 0, "(losowy)", "(random)", "(-1)|Random"},
+                 {"ComboBoxShipRandom3", 2, "Oszar fighter", "Oszar fighter", "(31)|Oszar fighter"},
+                 {"ComboBoxShipEnemy", 3, "Ubrek destroyer", "Ubrek destroyer", "(17)|Ubrek destroyer"},
+                 {"ComboBoxTypMisji", 1, "Escort", "Escort", "Escort"}};
+    for (const char* language : {"pl", "en"}) {
+        window->SetInterfaceLanguage(QString::fromLatin1(language));
+        const bool pl = language == std::string("pl");
+        for (const Case& c : cases) {
+            QComboBox* box = list(c.list);
+            ASSERT_TRUE(box) << c.list;
+            EXPECT_EQ(box->itemText(c.row), QString::fromUtf8(pl ? c.pl : c.en)) << c.list << " " << language;
+            EXPECT_EQ(box->itemData(c.row, Qt::ToolTipRole).toString(), QString::fromLatin1(c.entry))
+                << c.list;
+        }
+        EXPECT_EQ(label("Label9"),
+                  pl ? QStringLiteral("Wrogie statki, fala 1") : QStringLiteral("Enemy ships, wave 1"));
+        EXPECT_EQ(label("Label11"),
+                  pl ? QStringLiteral("Wrogie statki, fala 3") : QStringLiteral("Enemy ships, wave 3"));
+    }
+
+    // Every mission type by keyboard, down and up again, then by the mouse.
+    QComboBox* type = list("ComboBoxTypMisji");
+    QApplication::processEvents();
+    const QSize size = dialog->size();
+    type->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up,
+                              Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(type, key);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->width(), size.width()) << "type " << type->currentIndex();
+        EXPECT_EQ(dialog->height(), size.height()) << "type " << type->currentIndex();
+    }
+    EXPECT_EQ(type->currentIndex(), 0);
+    for (int t : {2, 4, 3, 1}) {
+        QTest::mouseClick(type, Qt::LeftButton);
+        QAbstractItemView* popup = type->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+        // The list takes no release that comes as quick as a double click's.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                          popup->visualRect(popup->model()->index(t, 0)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(type->currentIndex(), t);
+        EXPECT_EQ(dialog->size(), size) << "type " << t;
+    }
+    EXPECT_FALSE(list("ComboBoxShipFriendly")->isHidden());
+    dialog->close();
 }
 
 TEST_F(TemplatesGui, GeneratorWindowFollowsTheMissionTypeAndGeneratesOneStep) {
@@ -262,7 +385,7 @@ TEST_F(TemplatesGui, GeneratorWindowFollowsTheMissionTypeAndGeneratesOneStep) {
     EXPECT_EQ(navPoints->value(), 1);
     EXPECT_EQ(navPoints->maximum(), 5);
     EXPECT_EQ(static_cast<QComboBox*>(child("ComboBoxShipRandom2"))->currentText(),
-              QStringLiteral("(-1)|Random"));
+              QStringLiteral("(losowy)"));
     struct Case {
         int type;
         int minimum;

@@ -52,6 +52,15 @@ std::string saveShipTemplate(const fs::path& file, std::string_view name, const 
     return section;
 }
 
+void replaceShipTemplate(const fs::path& file, std::string_view name, const MissionShipItem& slot,
+                         GameFamily family, std::uint64_t maxBytes) {
+    IniEditor editor(file, maxBytes);
+    editor.setValue(std::string(name), "Ship", shipTemplateLine(slot, family));
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    editor.save();
+}
+
 bool applyShipTemplate(const fs::path& file, std::string_view name, MissionShipItem& slot,
                        std::uint64_t maxBytes) {
     return applyShipTemplate(IniDocument::load(file, maxBytes), file.string(), name, slot);

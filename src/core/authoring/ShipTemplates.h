@@ -30,6 +30,14 @@ std::string saveShipTemplate(const std::filesystem::path& file, std::string_view
                              const MissionShipItem& slot, GameFamily family, Random& random,
                              std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
+// Writes the slot over the template of that name (found as a load finds it;
+// its section keeps its header, place and other keys), or adds the template
+// at the end of the file when there is none. Throws SaveError; the file is
+// then as it was.
+void replaceShipTemplate(const std::filesystem::path& file, std::string_view name,
+                         const MissionShipItem& slot, GameFamily family,
+                         std::uint64_t maxBytes = kDefaultMaxFileBytes);
+
 // Stores the template's 18 fields into the slot; its name, alternate ship,
 // ship type and character stay. False, and the slot unchanged, when the file
 // has no such template. A line that does not read throws LoadError naming the

@@ -96,8 +96,8 @@ OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialo
     connect(okButton_, &QPushButton::clicked, this, &OpenProjectDialog::onOkClicked);
     connect(browse_, &QToolButton::clicked, this, [this] {
         const QString start = fileEdit_->text().isEmpty() ? initialDir_ : QFileInfo(fileEdit_->text()).path();
-        const QString file =
-            prompts_.openFileName(tr("Open ini module"), start, QStringLiteral("*.ini (*.ini)"));
+        const QString file = prompts_.openFileName(FileKind::Project, tr("Open ini module"), start,
+                                                   QStringLiteral("*.ini (*.ini)"));
         if (!file.isEmpty())
             fileEdit_->setText(file);
     });

@@ -527,10 +527,13 @@ void MainWindow::showPaintView() {
 void MainWindow::saveProject() {
     if (!project())
         return;
-    const QString start =
-        doc_->fileName().isEmpty() ? QString::fromStdString(programDir_.string()) : doc_->fileName();
-    const QString file = prompts_.saveFileName(tr("Save project"), start, QStringLiteral("*.ini (*.ini)"),
-                                               QStringLiteral("ini"));
+    // A saved project is offered under its own name, in the projects' folder.
+    const QFileInfo saved(doc_->fileName());
+    const QString dir =
+        doc_->fileName().isEmpty() ? QString::fromStdString(programDir_.string()) : saved.absolutePath();
+    const QString file = prompts_.saveFileName(FileKind::Project, tr("Save project"), dir,
+                                               QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"),
+                                               doc_->fileName().isEmpty() ? QString() : saved.fileName());
     if (file.isEmpty())
         return;
     saveTo(file);
@@ -662,8 +665,11 @@ void MainWindow::deleteMission() {
         prompts_.message(msg("messagelang46"));
         return;
     }
+    // Named as the top bar shows it, so the designer sees what goes.
+    const QString which =
+        tr("Mission to reset: %1, %2").arg(systemList_->currentText(), missionList_->currentText());
     const int choice = prompts_.taskDialog(
-        tr("Resetuj"), tr("Resetuj misje"), tr("Usuń informacje o misji"),
+        tr("Resetuj"), tr("Resetuj misje"), tr("Usuń informacje o misji") + QLatin1Char('\n') + which,
         {{100, tr("Usuń misję i odprawę")}, {101, tr("Usuń tylko misje")}, {102, tr("Usuń tylko odprawę")}});
     if (choice < 100 || choice > 102 || !sel.hasMission(project()->limits()))
         return;

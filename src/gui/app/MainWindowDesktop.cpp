@@ -64,6 +64,8 @@ QString MainWindow::desktopSettingsFile() const {
 
 void MainWindow::buildDesktop() {
     setAcceptDrops(true);
+    // The file dialogs keep their folders beside the window's state.
+    prompts_.setFolderSettings(desktopSettingsFile());
 
     recentMenu_ = new QMenu(this);
     recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
@@ -153,6 +155,9 @@ void MainWindow::storeRecentProjects(const QList<RecentProject>& list) {
 void MainWindow::rememberRecent(int game, const QString& file) {
     if (file.isEmpty())
         return;
+    // However it was opened or saved, the project's folder is where the
+    // next project dialog starts.
+    prompts_.rememberFolder(FileKind::Project, file);
     const QString path = QFileInfo(file).absoluteFilePath();
     QList<RecentProject> list = recentProjects();
     list.erase(

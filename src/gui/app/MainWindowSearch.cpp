@@ -92,7 +92,8 @@ void MainWindow::compareWithFile() {
     if (!project())
         return;
     const QString dir = doc_->fileName().isEmpty() ? QString() : QFileInfo(doc_->fileName()).absolutePath();
-    const QString file = prompts_.openFileName(tr("Compare with"), dir, tr("Projects (*.ini)"));
+    const QString file =
+        prompts_.openFileName(FileKind::Project, tr("Compare with"), dir, tr("Projects (*.ini)"));
     if (!file.isEmpty())
         showComparison(file, QFileInfo(file).fileName());
 }

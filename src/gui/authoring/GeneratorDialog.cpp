@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace slgui {
@@ -24,11 +25,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a list shows of an entry: "(N)|name" shows the name, the placeholders
+// "(-1)|Random" and "(-1)None" a word of the interface's language, anything
+// else itself. The entry the file holds is what a generation is given.
+QString shownEntry(const std::string& entry) {
+    const QString text = qs(entry);
+    static const QRegularExpression numbered(QStringLiteral(R"(^\s*\(\s*([+-]?\d+)\s*\)\s*\|?(.*)$)"));
+    const QRegularExpressionMatch m = numbered.match(text);
+    if (!m.hasMatch())
+        return text;
+    const QString name = m.captured(2).trimmed();
+    if (m.captured(1).toInt() == -1) {
+        if (name.compare(QLatin1String("Random"), Qt::CaseInsensitive) == 0)
+            return GeneratorDialog::tr("(random)");
+        if (name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+            return GeneratorDialog::tr("(none)");
+    }
+    return name.isEmpty() ? text : name;
+}
+
 void fillEntries(QComboBox* box, const std::vector<std::string>& entries) {
     QStringList items;
     for (const std::string& e : entries)
-        items << qs(e);
+        items << shownEntry(e);
     refillList(box, items);
+    // The entry as the file holds it, for a designer who edits the lists.
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemData(i, qs(entries[static_cast<size_t>(i)]), Qt::ToolTipRole);
+}
+
+// Shows the entries again in the interface's language; the selection stays.
+void relabelEntries(QComboBox* box, const std::vector<std::string>& entries) {
+    for (int i = 0; i < box->count() && i < static_cast<int>(entries.size()); ++i)
+        box->setItemText(i, shownEntry(entries[static_cast<size_t>(i)]));
 }
 
 sl::GeneratorList listOf(const QComboBox* box, const std::vector<std::string>& entries) {
@@ -86,8 +115,18 @@ GeneratorDialog::GeneratorDialog(ProjectDocument& doc, Prompts& prompts, fs::pat
     addRow(labels_[6], enemyFighterCombos_[0]);
     addRow(labels_[7], enemyFighterCombos_[1]);
     addRow(labels_[8], enemyFighterCombos_[2]);
-    addRow(friendlyShipLabel_, friendlyShipCombo_);
+    // The ship to escort, defend or meet and the ship to attack are never
+    // offered together: they share one row, and a hidden one keeps its room,
+    // so choosing another mission type never resizes the window.
+    grid->addWidget(friendlyShipLabel_, row, 0);
+    grid->addWidget(friendlyShipCombo_, row, 1);
     addRow(enemyShipLabel_, enemyShipCombo_);
+    for (QWidget* w : std::initializer_list<QWidget*>{friendlyShipLabel_, friendlyShipCombo_, enemyShipLabel_,
+                                                      enemyShipCombo_}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     grid->setColumnStretch(1, 1);
     v->addLayout(grid);
 
@@ -139,13 +178,13 @@ void GeneratorDialog::changeEvent(QEvent* event) {
 
 void GeneratorDialog::retranslate() {
     setWindowTitle(tr("Generator"));
-    const QString texts[] = {tr("Typ misji"),     tr("Statek gracz"),
-                             tr("Skrzydłowy"),    tr("Ilość punktów nawigacyjnych"),
-                             tr("Fale"),          tr("Dodatkowy skrzydłowy"),
-                             tr("Wrogie statki"), tr("Wrogie statki"),
-                             tr("Wrogie statki")};
-    for (size_t i = 0; i < 9; ++i)
+    const QString texts[] = {tr("Typ misji"),  tr("Statek gracz"),
+                             tr("Skrzydłowy"), tr("Ilość punktów nawigacyjnych"),
+                             tr("Fale"),       tr("Dodatkowy skrzydłowy")};
+    for (size_t i = 0; i < 6; ++i)
         labels_[i]->setText(texts[i]);
+    for (int wave = 1; wave <= 3; ++wave)
+        labels_[static_cast<size_t>(5 + wave)]->setText(tr("Enemy ships, wave %1").arg(wave));
     asteroidsCheck_->setText(tr("Dodaj losowe asteroidy."));
     minesCheck_->setText(tr("Dodaj losowe pola minowe"));
     friendlyShipLabel_->setText(tr("Escort, Defend, Rendev"));
@@ -154,6 +193,14 @@ void GeneratorDialog::retranslate() {
     luaScriptCheck_->setText(tr("Używaj skryptu lua do generowania misji."));
     okButton_->setText(tr("&OK"));
     cancelButton_->setText(tr("Anuluj"));
+    // The placeholders are words of the interface.
+    for (QComboBox* box : enemyFighterCombos_)
+        relabelEntries(box, presets_.enemyFighters);
+    for (QComboBox* box : navShipCombos_)
+        relabelEntries(box, presets_.enemyFighters);
+    relabelEntries(playerShipCombo_, presets_.playerShips);
+    relabelEntries(friendlyShipCombo_, presets_.friendlyShips);
+    relabelEntries(enemyShipCombo_, presets_.enemyShips);
 }
 
 void GeneratorDialog::fill(const sl::EditorPresets& presets) {

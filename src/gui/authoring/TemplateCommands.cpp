@@ -60,6 +60,8 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
     connect(shipNameDialog_, &ShipNameDialog::saveRequested, this, &TemplateCommands::onSaveShipTemplate);
     connect(shipTemplatesDialog_, &ShipTemplatesDialog::applyRequested, this,
             &TemplateCommands::onApplyShipTemplate);
+    connect(shipTemplatesDialog_, &ShipTemplatesDialog::deleteRequested, this,
+            &TemplateCommands::onDeleteShipTemplate);
     retranslate();
     // Not a widget itself: its menu hears of a language change for it.
     menu_->installEventFilter(this);
@@ -289,10 +291,19 @@ void TemplateCommands::onSaveShipTemplate() {
         return;
     const sl::Project& p = *doc_.project();
     const sl::Selection& sel = doc_.selection();
+    const sl::MissionShipItem& ship =
+        p.module->mission(sel.system, sel.mission).Ships[static_cast<size_t>(slot)];
     try {
-        sl::saveShipTemplate(shipFile(), ss(name),
-                             p.module->mission(sel.system, sel.mission).Ships[static_cast<size_t>(slot)],
-                             p.family(), random_, maxBytes_);
+        // A taken name is replaced once the designer agrees, as a route's is;
+        // declining keeps the window open for another name.
+        const fs::path file = shipFile();
+        if (sl::hasTemplate(file, ss(name), maxBytes_)) {
+            if (!prompts_.question(msg("messagelang42")))
+                return;
+            sl::replaceShipTemplate(file, ss(name), ship, p.family(), maxBytes_);
+        } else {
+            sl::saveShipTemplate(file, ss(name), ship, p.family(), random_, maxBytes_);
+        }
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
@@ -329,6 +340,20 @@ void TemplateCommands::onApplyShipTemplate() {
     }
     // The mission view shows the changed mission again: every slot list relabelled, the slot shown.
     doc_.replaceMissionContent(sel.system, sel.mission, content, tr("Apply ship template"));
+}
+
+void TemplateCommands::onDeleteShipTemplate() {
+    // As for routes: asked first, the library file rewritten at once, no undo step.
+    const std::optional<std::string> name = shipTemplatesDialog_->selectedTemplate();
+    if (!name || !doc_.project() || !prompts_.question(msg("messagelang41")))
+        return;
+    try {
+        sl::deleteTemplate(shipFile(), *name, maxBytes_);
+    } catch (const std::exception& e) {
+        prompts_.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    shipTemplatesDialog_->removeSelectedTemplate();
 }
 
 } // namespace slgui

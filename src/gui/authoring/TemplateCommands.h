@@ -77,6 +77,7 @@ private:
     void onSaveOverRouteTemplate();
     void onSaveShipTemplate();
     void onApplyShipTemplate();
+    void onDeleteShipTemplate();
 
     void popupAt(QWidget* button, bool tools);
     void show(QDialog* dialog);

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace slgui {
@@ -43,6 +45,14 @@ std::optional<std::string> selectedName(const QListWidget* list) {
     if (!item)
         return std::nullopt;
     return item->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+// A tool button as the route window's: an icon that shows its frame under the mouse.
+QToolButton* toolButton(const char* name, QStyle::StandardPixmap icon, QWidget* owner) {
+    auto* b = named(new QToolButton, name);
+    b->setIcon(owner->style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    return b;
 }
 
 void fixSize(QDialog* dialog) {
@@ -98,16 +108,13 @@ RouteTemplatesDialog::RouteTemplatesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm17"));
     auto* v = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    deleteButton_ = named(new QToolButton, "SpeedButton8");
-    saveOverButton_ = named(new QToolButton, "SpeedButton1");
+    deleteButton_ = toolButton("SpeedButton8", QStyle::SP_TrashIcon, this);
+    saveOverButton_ = toolButton("SpeedButton1", QStyle::SP_DialogSaveButton, this);
     inactiveButton_ = named(new QToolButton, "SpeedButton45");
-    deleteButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    saveOverButton_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    inactiveButton_->setAutoRaise(true);
     inactiveButton_->setEnabled(false); // no action of its own
-    for (QToolButton* b : {deleteButton_, saveOverButton_, inactiveButton_}) {
-        b->setAutoRaise(true);
+    for (QToolButton* b : {deleteButton_, saveOverButton_, inactiveButton_})
         tools->addWidget(b);
-    }
     tools->addStretch(1);
     v->addLayout(tools);
     templateList_ = named(new QListWidget, "ListBox1");
@@ -276,12 +283,18 @@ ShipTemplatesDialog::ShipTemplatesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm8"));
     setWindowFlags(kFixedDialog);
     auto* v = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout;
+    deleteButton_ = toolButton("DeleteTemplateButton", QStyle::SP_TrashIcon, this);
+    tools->addWidget(deleteButton_);
+    tools->addStretch(1);
+    v->addLayout(tools);
     templateList_ = named(new QListWidget, "ListBox1");
     templateList_->setMinimumSize(300, 220);
     v->addWidget(templateList_, 1);
     v->addWidget(buttonRow(this, applyButton_, closeButton_, QDialogButtonBox::Close));
     connect(applyButton_, &QPushButton::clicked, this, &ShipTemplatesDialog::applyRequested);
     connect(templateList_, &QListWidget::itemDoubleClicked, applyButton_, &QPushButton::click);
+    connect(deleteButton_, &QToolButton::clicked, this, &ShipTemplatesDialog::deleteRequested);
     retranslate();
     fixSize(this);
 }
@@ -296,6 +309,7 @@ void ShipTemplatesDialog::retranslate() {
     setWindowTitle(tr("Templates ships"));
     applyButton_->setText(tr("&Zastąp"));
     closeButton_->setText(tr("Zamknij"));
+    deleteButton_->setToolTip(tr("Delete"));
 }
 
 void ShipTemplatesDialog::clearTemplates() {
@@ -309,6 +323,11 @@ void ShipTemplatesDialog::addTemplates(const std::vector<std::string>& names) {
 
 std::optional<std::string> ShipTemplatesDialog::selectedTemplate() const {
     return selectedName(templateList_);
+}
+
+void ShipTemplatesDialog::removeSelectedTemplate() {
+    delete templateList_->takeItem(templateList_->currentRow());
+    templateList_->setCurrentRow(-1);
 }
 
 } // namespace slgui

@@ -132,7 +132,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-// TForm8 "Templates ships": the ship templates in file order.
+// TForm8 "Templates ships": the ship templates in file order, and Delete.
 class ShipTemplatesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -144,12 +144,16 @@ public:
     void addTemplates(const std::vector<std::string>& names);
     // The selected template's name as the file holds it.
     std::optional<std::string> selectedTemplate() const;
+    // Removes the selected template from the list; none is selected after.
+    void removeSelectedTemplate();
 
     QListWidget* templateList() const { return templateList_; }
     QPushButton* applyButton() const { return applyButton_; }
+    QToolButton* deleteButton() const { return deleteButton_; }
 
 signals:
     void applyRequested();
+    void deleteRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -158,6 +162,7 @@ private:
     QListWidget* templateList_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QToolButton* deleteButton_ = nullptr;
 };
 
 } // namespace slgui

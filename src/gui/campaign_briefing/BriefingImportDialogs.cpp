@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +26,13 @@ QPushButton* addButtons(QDialog* dialog, QVBoxLayout* v, QPushButton*& close) {
     v->addWidget(buttons);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     return ok;
+}
+
+// A caption above a field, naming it (Alt+letter moves to the field).
+void addCaptioned(QVBoxLayout* v, QLabel* caption, QWidget* field) {
+    caption->setBuddy(field);
+    v->addWidget(caption);
+    v->addWidget(field);
 }
 
 QStringList systemNames(const sl::Project& p) {
@@ -56,9 +64,16 @@ ConversationImportDialog::ConversationImportDialog(ProjectDocument& doc, QWidget
     systemList_ = makeList("ComboBox1");
     missionList_ = makeList("ComboBox2");
     conversationList_ = named(new QListWidget, "ListBox1");
-    v->addWidget(systemList_);
-    v->addWidget(missionList_);
-    v->addWidget(conversationList_);
+    addCaptioned(
+        v, captions_.text(this, makeLabel("ImportSystemLabel", QString()), QT_TR_NOOP("Copy from &system")),
+        systemList_);
+    addCaptioned(
+        v, captions_.text(this, makeLabel("ImportMissionLabel", QString()), QT_TR_NOOP("Copy from &mission")),
+        missionList_);
+    addCaptioned(v,
+                 captions_.text(this, makeLabel("ImportConversationLabel", QString()),
+                                QT_TR_NOOP("&Conversation to copy")),
+                 conversationList_);
     importButton_ = addButtons(this, v, closeButton_);
     connect(systemList_, &QComboBox::activated, this, &ConversationImportDialog::onSystemChosen);
     connect(missionList_, &QComboBox::activated, this, &ConversationImportDialog::onMissionChosen);
@@ -140,8 +155,13 @@ BriefingImportDialog::BriefingImportDialog(ProjectDocument& doc, QWidget* parent
     auto* v = new QVBoxLayout(this);
     systemList_ = makeList("ComboBox1");
     missionList_ = named(new QListWidget, "ListBox1");
-    v->addWidget(systemList_);
-    v->addWidget(missionList_);
+    addCaptioned(
+        v, captions_.text(this, makeLabel("ImportSystemLabel", QString()), QT_TR_NOOP("Copy from &system")),
+        systemList_);
+    addCaptioned(v,
+                 captions_.text(this, makeLabel("ImportMissionLabel", QString()),
+                                QT_TR_NOOP("Copy the briefing of &mission")),
+                 missionList_);
     importButton_ = addButtons(this, v, closeButton_);
     importButton_->setEnabled(false);
     connect(systemList_, &QComboBox::activated, this, &BriefingImportDialog::onSystemChosen);

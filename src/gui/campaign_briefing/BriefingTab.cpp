@@ -100,12 +100,17 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
         this,
         captions_.tip(this, smallButton("SpeedButton10", QString(), QString()), QT_TR_NOOP("Edit text")),
         QT_TR_NOOP("Edit text"));
+    // Two imports side by side: each says what it copies.
     importConversationButton_ = captions_.text(
-        this, captions_.tip(this, smallButton("SpeedButton13", QString(), QString()), QT_TR_NOOP("Import")),
-        QT_TR_NOOP("Import"));
+        this,
+        captions_.tip(this, smallButton("SpeedButton13", QString(), QString()),
+                      QT_TR_NOOP("Copy a conversation of another mission into the selected one")),
+        QT_TR_NOOP("Import conversation…"));
     importBriefingButton_ = captions_.text(
-        this, captions_.tip(this, smallButton("SpeedButton31", QString(), QString()), QT_TR_NOOP("Import")),
-        QT_TR_NOOP("Import"));
+        this,
+        captions_.tip(this, smallButton("SpeedButton31", QString(), QString()),
+                      QT_TR_NOOP("Copy the whole briefing of another mission into this mission")),
+        QT_TR_NOOP("Import briefing…"));
     lists->addWidget(systemList_, 0, 1);
     lists->addWidget(missionList_, 0, 2);
     lists->addWidget(captions_.text(this, makeLabel("Label72", QString()), QT_TR_NOOP("Conversation")), 1, 0);
@@ -867,8 +872,8 @@ void BriefingTab::openBriefingFile() {
     if (!project_ || (loadGuard_ && !loadGuard_()))
         return;
     const QString file =
-        prompts_.openFileName(tr("Open briefing ini"), QString::fromStdString(programDir_.string()),
-                              QStringLiteral("*.ini (*.ini)"));
+        prompts_.openFileName(FileKind::Briefing, tr("Open briefing ini"),
+                              QString::fromStdString(programDir_.string()), QStringLiteral("*.ini (*.ini)"));
     if (file.isEmpty())
         return;
     auto loaded = sl::makeBriefing();
@@ -890,9 +895,9 @@ void BriefingTab::openBriefingFile() {
 void BriefingTab::saveBriefingFile() {
     if (!project_)
         return;
-    const QString file =
-        prompts_.saveFileName(tr("Save briefing ini"), QString::fromStdString(programDir_.string()),
-                              QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
+    const QString file = prompts_.saveFileName(FileKind::Briefing, tr("Save briefing ini"),
+                                               QString::fromStdString(programDir_.string()),
+                                               QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
     if (file.isEmpty())
         return;
     try {

@@ -436,8 +436,8 @@ void CampaignTab::showStillFace() {
 void CampaignTab::loadCampFile() {
     if (!project_ || (loadGuard_ && !loadGuard_()))
         return;
-    const QString file =
-        prompts_.openFileName(tr("Load camp ini"), programDir_, QStringLiteral("*.ini (*.ini)"));
+    const QString file = prompts_.openFileName(FileKind::Camp, tr("Load camp ini"), programDir_,
+                                               QStringLiteral("*.ini (*.ini)"));
     if (file.isEmpty())
         return;
     auto loaded = std::make_unique<sl::Campaign>(*project_->campaign);
@@ -455,7 +455,7 @@ void CampaignTab::loadCampFile() {
 void CampaignTab::saveCampFile() {
     if (!project_)
         return;
-    const QString file = prompts_.saveFileName(tr("Save camp ini"), programDir_,
+    const QString file = prompts_.saveFileName(FileKind::Camp, tr("Save camp ini"), programDir_,
                                                QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"));
     if (file.isEmpty())
         return;

@@ -3,15 +3,69 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace slgui {
+
+namespace {
+
+QString folderKey(FileKind kind) {
+    switch (kind) {
+    case FileKind::Project:
+        return QStringLiteral("Folders/Projects");
+    case FileKind::Camp:
+        return QStringLiteral("Folders/Camp");
+    case FileKind::Briefing:
+        return QStringLiteral("Folders/Briefing");
+    }
+    return {};
+}
+
+} // namespace
+
+void Prompts::rememberFolder(FileKind kind, const QString& file) {
+    if (folderSettings_.isEmpty() || file.isEmpty())
+        return;
+    QSettings settings(folderSettings_, QSettings::IniFormat);
+    settings.setValue(folderKey(kind), QFileInfo(file).absolutePath());
+    settings.sync();
+}
+
+QString Prompts::startFolder(FileKind kind, const QString& fallback) const {
+    if (folderSettings_.isEmpty())
+        return fallback;
+    const QSettings settings(folderSettings_, QSettings::IniFormat);
+    const QString folder = settings.value(folderKey(kind)).toString();
+    // A folder that was moved or deleted since is forgotten for this dialog.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : fallback;
+}
+
+QString Prompts::openFileName(FileKind kind, const QString& caption, const QString& dir,
+                              const QString& filter) {
+    const QString file = askOpenFileName(caption, startFolder(kind, dir), filter);
+    rememberFolder(kind, file);
+    return file;
+}
+
+QString Prompts::saveFileName(FileKind kind, const QString& caption, const QString& dir,
+                              const QString& filter, const QString& defaultSuffix, const QString& fileName) {
+    const QString folder = startFolder(kind, dir);
+    const QString start = fileName.isEmpty() ? folder
+                          : folder.isEmpty() ? fileName
+                                             : QDir(folder).filePath(fileName);
+    const QString file = askSaveFileName(caption, start, filter, defaultSuffix);
+    rememberFolder(kind, file);
+    return file;
+}
 
 void WidgetPrompts::message(const QString& text) {
     QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
@@ -94,12 +148,12 @@ bool WidgetPrompts::question(const QString& text) {
     return QMessageBox::question(parent_, QApplication::applicationDisplayName(), text) == QMessageBox::Yes;
 }
 
-QString WidgetPrompts::openFileName(const QString& caption, const QString& dir, const QString& filter) {
+QString WidgetPrompts::askOpenFileName(const QString& caption, const QString& dir, const QString& filter) {
     return QFileDialog::getOpenFileName(parent_, caption, dir, filter);
 }
 
-QString WidgetPrompts::saveFileName(const QString& caption, const QString& dir, const QString& filter,
-                                    const QString& defaultSuffix) {
+QString WidgetPrompts::askSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                                       const QString& defaultSuffix) {
     QFileDialog dialog(parent_, caption, dir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace slgui {
 
+// The kinds of file the editor's file dialogs ask for. Each kind opens where
+// the last dialog of that kind ended.
+enum class FileKind { Project, Camp, Briefing };
+
 // Everything that asks or tells the user in a modal box goes through here, so
 // tests can script the answers and read what was shown.
 class Prompts {
@@ -36,10 +40,29 @@ public:
     virtual void message(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool question(const QString& text) = 0;
-    // Empty when cancelled.
-    virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
-    virtual QString saveFileName(const QString& caption, const QString& dir, const QString& filter,
-                                 const QString& defaultSuffix) = 0;
+
+    // File dialogs; empty when cancelled. They start in the folder the last
+    // dialog of the kind ended in while it exists, else in `dir`; a save
+    // offers `fileName` there.
+    QString openFileName(FileKind kind, const QString& caption, const QString& dir, const QString& filter);
+    QString saveFileName(FileKind kind, const QString& caption, const QString& dir, const QString& filter,
+                         const QString& defaultSuffix, const QString& fileName = {});
+    // The folders are kept in this INI file (the desktop settings); none is
+    // kept while it is empty.
+    void setFolderSettings(const QString& iniFile) { folderSettings_ = iniFile; }
+    // The folder `file` lies in becomes the kind's folder.
+    void rememberFolder(FileKind kind, const QString& file);
+    // The kind's folder while it exists, else `fallback`.
+    QString startFolder(FileKind kind, const QString& fallback) const;
+
+protected:
+    // The dialogs themselves, started in `dir` (a folder, or a file to offer).
+    virtual QString askOpenFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString askSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                                    const QString& defaultSuffix) = 0;
+
+private:
+    QString folderSettings_;
 };
 
 class WidgetPrompts : public Prompts {
@@ -54,9 +77,11 @@ public:
     void message(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;
-    QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& dir, const QString& filter,
-                         const QString& defaultSuffix) override;
+
+protected:
+    QString askOpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    QString askSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                            const QString& defaultSuffix) override;
 
 private:
     QWidget* parent_;
@@ -103,13 +128,18 @@ public:
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     QStringList fileDialogs; // the caption and the filter of each file dialog
-    QString openFileName(const QString& caption, const QString&, const QString& filter) override {
+    QStringList fileDirs;    // where each file dialog started
+
+protected:
+    QString askOpenFileName(const QString& caption, const QString& dir, const QString& filter) override {
         fileDialogs << caption << filter;
+        fileDirs << dir;
         return nextFile();
     }
-    QString saveFileName(const QString& caption, const QString&, const QString& filter,
-                         const QString&) override {
+    QString askSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                            const QString&) override {
         fileDialogs << caption << filter;
+        fileDirs << dir;
         return nextFile();
     }
 

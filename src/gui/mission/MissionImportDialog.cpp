@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,7 +28,16 @@ MissionImportDialog::MissionImportDialog(ProjectDocument& doc, QWidget* parent) 
         captions_.text(this, named(new QCheckBox, "CheckBox1"), QT_TR_NOOP("Import mission ship"));
     withBriefingCheck_ =
         captions_.text(this, named(new QCheckBox, "CheckBox2"), QT_TR_NOOP("Import brefing room"));
+    // Each list under a caption naming it (Alt+letter moves to the list).
+    auto* systemLabel =
+        captions_.text(this, makeLabel("ImportSystemLabel", QString()), QT_TR_NOOP("Copy from &system"));
+    auto* missionLabel =
+        captions_.text(this, makeLabel("ImportMissionLabel", QString()), QT_TR_NOOP("Copy from &mission"));
+    systemLabel->setBuddy(systemList_);
+    missionLabel->setBuddy(missionList_);
+    v->addWidget(systemLabel);
     v->addWidget(systemList_);
+    v->addWidget(missionLabel);
     v->addWidget(missionList_);
     v->addWidget(withShipsCheck_);
     v->addWidget(withBriefingCheck_);
