@@ -258,7 +258,6 @@ PL = {
     'the saved file': 'zapisany plik',
     'Compare with': 'Porównaj z',
     'Projects (*.ini)': 'Projekty (*.ini)',
-}
     # Import windows, the mission reset, the generator.
     'Copy from &system': 'Kopiuj z &systemu',
     'Copy from &mission': 'Kopiuj z &misji',
@@ -273,6 +272,7 @@ PL = {
     'Mission to reset: %1, %2': 'Misja do zresetowania: %1, %2',
     'Enemy ships, wave %1': 'Wrogie statki, fala %1',
     '(random)': '(losowy)',
+}
 
 # Texts of one context only: the same English word is a given caption elsewhere.
 PL_IN = {
