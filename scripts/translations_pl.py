@@ -208,6 +208,7 @@ PL = {
     'Show the whole mission': 'Pokaż całą misję',
     'Drag to move (Shift: no snap), wheel to zoom':
     'Przeciągnij, aby przesunąć (Shift: bez przyciągania), kółko przybliża',
+    '%L1 units': '%L1 jedn.',
     '%1 (nav point %2)\nCentre %3, %4, %5 · radius %6 · wave %7':
     '%1 (punkt nawigacyjny %2)\nŚrodek %3, %4, %5 · promień %6 · fala %7',
     'Move nav point': 'Przesunięcie punktu',

@@ -61,8 +61,9 @@ TEST(MapLabels, PointsAtOneSpotShareALabel) {
     EXPECT_EQ(overlaps(labels), 0);
 }
 
-// A label goes right of its circle when it can, else to the next free side;
-// obstacles are avoided while there is room.
+// A label goes beside its circle where it widens the map least (right
+// first), further out when every near place is taken; obstacles are avoided
+// while there is room.
 TEST(MapLabels, PlacesBesideTheCircle) {
     struct Case {
         const char* what;
@@ -75,7 +76,7 @@ TEST(MapLabels, PlacesBesideTheCircle) {
         {"every near side taken: further out",
          {{100, 100, 10, "Nav"}, {120, 100, 2, "X"}},
          {},
-         {142, 93, 7, 14}},
+         {91, 93, 7, 14}},
         {"badge on the right: left", {{100, 100, 10, "Nav"}}, {{112, 90, 18, 18}}, {66, 93, 21, 14}},
         {"huge circle: beside its centre", {{100, 100, 5000, "Nav"}}, {}, {151, 93, 21, 14}},
     };

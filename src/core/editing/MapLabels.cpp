@@ -32,6 +32,19 @@ std::string stackedText(const std::vector<MapLabelPoint>& points, const std::vec
     return text;
 }
 
+constexpr size_t kPlaces = 8; // around a circle at one distance
+
+MapRect united(const MapRect& a, const MapRect& b) {
+    const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+// How much area a label adds to what the map covers.
+double growth(const MapRect& extent, const MapRect& label) {
+    const MapRect u = united(extent, label);
+    return u.w * u.h - extent.w * extent.h;
+}
+
 // The places tried for a label of w x h beside a circle, nearest first.
 std::vector<MapRect> candidates(double cx, double cy, double r, double w, double h) {
     std::vector<MapRect> out;
@@ -78,6 +91,10 @@ std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, 
         groups[static_cast<size_t>(groupOf[static_cast<size_t>(root)])].push_back(i);
     }
 
+    // What the map covers so far: every point and the names placed.
+    MapRect extent{points[0].x, points[0].y, 0, 0};
+    for (const MapLabelPoint& p : points)
+        extent = united(extent, {p.x, p.y, 0, 0});
     auto hitsLabel = [&](const MapRect& r) {
         return std::any_of(labels.begin(), labels.end(),
                            [&](const MapLabel& l) { return l.rect.intersects(r); });
@@ -104,10 +121,30 @@ std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, 
         cy /= static_cast<double>(group.size());
         r = std::min(r, kNearRadius);
         const std::vector<MapRect> tries = candidates(cx, cy, r, w, h);
-        auto clear = std::find_if(tries.begin(), tries.end(),
-                                  [&](const MapRect& t) { return !hitsLabel(t) && !hitsObstacle(t); });
+        // Of the free places at the nearest distance, the one that widens the
+        // map least (a name at the edge goes inwards); right, left, above,
+        // below, then the corners when several do equally.
+        auto pick = [&](auto&& free) {
+            for (size_t ring = 0; ring < tries.size(); ring += kPlaces) {
+                auto best = tries.end();
+                double bestGrowth = 0;
+                for (auto t = tries.begin() + static_cast<std::ptrdiff_t>(ring);
+                     t != tries.begin() + static_cast<std::ptrdiff_t>(ring + kPlaces); ++t)
+                    if (free(*t)) {
+                        const double g = growth(extent, *t);
+                        if (best == tries.end() || g < bestGrowth - 1e-9) {
+                            best = t;
+                            bestGrowth = g;
+                        }
+                    }
+                if (best != tries.end())
+                    return best;
+            }
+            return tries.end();
+        };
+        auto clear = pick([&](const MapRect& t) { return !hitsLabel(t) && !hitsObstacle(t); });
         if (clear == tries.end())
-            clear = std::find_if(tries.begin(), tries.end(), [&](const MapRect& t) { return !hitsLabel(t); });
+            clear = pick([&](const MapRect& t) { return !hitsLabel(t); });
         if (clear != tries.end()) {
             label.rect = *clear;
         } else {
@@ -117,6 +154,7 @@ std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, 
                 bottom = std::max(bottom, l.rect.y + l.rect.h);
             label.rect = {cx - w / 2, bottom + kGap, w, h};
         }
+        extent = united(extent, label.rect);
         labels.push_back(std::move(label));
     }
     return labels;

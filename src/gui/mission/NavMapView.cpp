@@ -14,6 +14,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +34,11 @@ const QColor kSelectedPen(220, 120, 0);
 const QColor kPlanPen(30, 120, 60);
 const QColor kTriggerPen(170, 60, 150);
 const QColor kBadgeFill(200, 50, 50);
+const QColor kGridPen(222, 226, 234);
+const QColor kAxisPen(190, 196, 210);
+constexpr double kBadgeRadius = 9;
+// Circles up to this size in pixels are kept clear of other names.
+constexpr double kSmallCircle = 24;
 
 // A nav point's circle; a drag moves it and a press selects it.
 class NavPointItem : public QGraphicsEllipseItem {
@@ -97,18 +105,27 @@ NavMapView::NavMapView(ProjectDocument& doc, QWidget* parent) : QGraphicsView(pa
     setScene(scene_);
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    // The wheel keeps the point under the pointer in place itself (see wheelEvent).
+    setTransformationAnchor(QGraphicsView::NoAnchor);
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setBackgroundBrush(QColor(250, 250, 252));
     setMinimumSize(200, 160);
     setZoomed(false);
-    connect(&doc_, &ProjectDocument::projectReplaced, this, [this] {
+    auto refit = [this] {
         fitPending_ = true;
         scheduleRebuild();
-    });
+    };
+    connect(&doc_, &ProjectDocument::projectReplaced, this, refit);
+    connect(&doc_, &ProjectDocument::contentReplaced, this, refit);
     connect(&doc_, &ProjectDocument::selectionChanged, this, &NavMapView::scheduleRebuild);
     connect(&doc_, &ProjectDocument::changed, this, &NavMapView::fieldChanged);
-    connect(&doc_, &ProjectDocument::missionReplaced, this, &NavMapView::scheduleRebuild);
+    // A mission replaced as a whole may lie anywhere: the zoom of the old one means nothing.
+    connect(&doc_, &ProjectDocument::missionReplaced, this, [this, refit](int system, int mission) {
+        if (system == shownSystem_ && mission == shownMission_)
+            refit();
+        else
+            scheduleRebuild();
+    });
 }
 
 void NavMapView::setProjection(MapProjection projection) {
@@ -162,12 +179,15 @@ void NavMapView::setGrabbing(bool grabbing) {
 void NavMapView::rebuild() {
     rebuildPending_ = false;
     scene_->clear();
+    labels_.clear();
+    spots_.clear();
     drawn_ = 0;
     content_ = QRectF();
     const sl::Project* p = doc_.project();
     const sl::Selection& sel = doc_.selection();
     if (!p || !sel.hasMission(p->limits())) {
         shownSystem_ = shownMission_ = -1;
+        scene_->setSceneRect(QRectF());
         return;
     }
     if (sel.system != shownSystem_ || sel.mission != shownMission_)
@@ -194,7 +214,9 @@ void NavMapView::rebuild() {
         const sl::MissionSphereItem& nav = mi.Spheres[static_cast<size_t>(n)];
         auto* circle = new NavPointItem(*this, n, radius(n));
         const bool selected = n == sel.navPoint;
-        circle->setPen(QPen(selected ? kSelectedPen : kNavPen, selected ? 3 : 1.5));
+        QPen outline(selected ? kSelectedPen : kNavPen, selected ? 3 : 1.5);
+        outline.setCosmetic(true); // as thin zoomed in as out
+        circle->setPen(outline);
         circle->setBrush(kNavFill);
         circle->setPos(centre(n));
         content_ |= circle->sceneBoundingRect();
@@ -207,18 +229,19 @@ void NavMapView::rebuild() {
                                .arg(nav.Radius)
                                .arg(nav.Wave));
         scene_->addItem(circle);
-        // The name and badge keep their size whatever the zoom.
-        auto* label = new QGraphicsSimpleTextItem(
-            QString::number(n) + QStringLiteral(": ") + QString::fromStdString(nav.Name), circle);
-        label->setFont(labelFont);
-        label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
-        const QRectF textRect = label->boundingRect();
-        label->setTransform(QTransform::fromTranslate(-textRect.width() / 2, -textRect.height() / 2));
+        // The names are placed once the zoom is known.
+        const QString name = QString::fromStdString(nav.Name).trimmed();
+        spots_.push_back(
+            {circle, circle->pos(), radius(n),
+             name.isEmpty() ? QString::number(n) : QString::number(n) + QStringLiteral(": ") + name, false});
         int ships = 0;
         for (int slot : nav.Ships)
             ships += slot >= 0 && slot <= lastSlot && sl::slotUsed(mi, slot, family) ? 1 : 0;
         if (ships > 0) {
-            auto* badge = new QGraphicsEllipseItem(-9, -9, 18, 18, circle);
+            spots_.back().badge = true;
+            // The badge keeps its size whatever the zoom.
+            auto* badge = new QGraphicsEllipseItem(-kBadgeRadius, -kBadgeRadius, 2 * kBadgeRadius,
+                                                   2 * kBadgeRadius, circle);
             badge->setFlag(QGraphicsItem::ItemIgnoresTransformations);
             badge->setBrush(kBadgeFill);
             badge->setPen(Qt::NoPen);
@@ -279,33 +302,167 @@ void NavMapView::rebuild() {
                 scene_->addItem(a);
             }
     }
-    const QRectF bounds = content_;
-    scene_->setSceneRect(bounds.adjusted(-bounds.width() - 200, -bounds.height() - 200, bounds.width() + 200,
-                                         bounds.height() + 200));
-    if (fitPending_)
+    if (fitPending_ || !zoomed_)
         fitAll();
+    else
+        placeLabels(layoutLabels(zoom()), zoom());
+}
+
+std::vector<sl::MapLabel> NavMapView::layoutLabels(double zoom) const {
+    std::vector<sl::MapLabelPoint> points;
+    std::vector<sl::MapRect> obstacles;
+    for (const Spot& spot : spots_) {
+        const double x = spot.centre.x() * zoom, y = spot.centre.y() * zoom, r = spot.radius * zoom;
+        points.push_back({x, y, r, spot.text.toStdString()});
+        // Small circles stay visible; of a large one only its middle matters.
+        const double keep = r <= kSmallCircle ? r : 3;
+        obstacles.push_back({x - keep, y - keep, 2 * keep, 2 * keep});
+        if (spot.badge)
+            obstacles.push_back(
+                {x + 0.7 * r - kBadgeRadius, y - 0.7 * r - kBadgeRadius, 2 * kBadgeRadius, 2 * kBadgeRadius});
+    }
+    const QFont labelFont = font();
+    auto measure = [&labelFont](const std::string& text) {
+        // Measured as the item that draws it measures itself.
+        QGraphicsSimpleTextItem probe(QString::fromStdString(text));
+        probe.setFont(labelFont);
+        const QRectF r = probe.boundingRect();
+        return std::pair<double, double>(r.width(), r.height());
+    };
+    return sl::layoutMapLabels(points, measure, obstacles);
+}
+
+QRectF NavMapView::labelledBounds(const std::vector<sl::MapLabel>& labels, double zoom) const {
+    QRectF bounds = content_;
+    for (const sl::MapLabel& l : labels)
+        bounds |= QRectF(l.rect.x / zoom, l.rect.y / zoom, l.rect.w / zoom, l.rect.h / zoom);
+    return bounds;
+}
+
+void NavMapView::placeLabels(const std::vector<sl::MapLabel>& labels, double zoom) {
+    qDeleteAll(labels_);
+    labels_.clear();
+    for (const sl::MapLabel& l : labels) {
+        if (l.points.empty())
+            continue;
+        // Carried by the first circle it names, so it follows a drag; its
+        // size stays in pixels whatever the zoom.
+        const Spot& owner = spots_[static_cast<size_t>(l.points.front())];
+        auto* label = new QGraphicsSimpleTextItem(QString::fromStdString(l.text), owner.circle);
+        label->setFont(font());
+        label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        label->setAcceptedMouseButtons(Qt::NoButton);
+        label->setTransform(QTransform::fromTranslate(l.rect.x - owner.centre.x() * zoom,
+                                                      l.rect.y - owner.centre.y() * zoom));
+        labels_.push_back(label);
+    }
+    if (spots_.empty()) {
+        scene_->setSceneRect(QRectF());
+        return;
+    }
+    // Exactly what is drawn and a small margin: scroll bars show only when that
+    // is larger than the view.
+    const double margin = kFitMargin / zoom;
+    scene_->setSceneRect(labelledBounds(labels, zoom).adjusted(-margin, -margin, margin, margin));
+}
+
+double NavMapView::gridStep() const {
+    const double z = zoom();
+    return sl::roundGridStep(z > 0 ? kMinGridPixels * kScale / z : 1);
+}
+
+QString NavMapView::scaleBarText() const {
+    return tr("%L1 units").arg(static_cast<qlonglong>(std::llround(gridStep())));
+}
+
+void NavMapView::drawBackground(QPainter* painter, const QRectF& rect) {
+    painter->fillRect(rect, backgroundBrush());
+    const double step = gridStep() / kScale;
+    if (!(step > 0) || rect.width() / step > 4000 || rect.height() / step > 4000)
+        return;
+    QPen grid(kGridPen, 0);
+    QPen axis(kAxisPen, 0);
+    for (double x = std::floor(rect.left() / step) * step; x <= rect.right(); x += step) {
+        painter->setPen(std::abs(x) < step / 2 ? axis : grid);
+        painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+    }
+    for (double y = std::floor(rect.top() / step) * step; y <= rect.bottom(); y += step) {
+        painter->setPen(std::abs(y) < step / 2 ? axis : grid);
+        painter->drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    }
+}
+
+// The scale bar, in the corner of the view: one grid spacing long, in pixels
+// that do not change with the zoom.
+void NavMapView::drawForeground(QPainter* painter, const QRectF&) {
+    if (spots_.empty())
+        return;
+    const double length = gridStep() / kScale * zoom();
+    const QString text = scaleBarText();
+    painter->save();
+    painter->resetTransform();
+    painter->setFont(font());
+    const QFontMetricsF fm(font());
+    const QPointF start(12, viewport()->height() - 10);
+    const QRectF box(start.x() - 5, start.y() - fm.height() - 10,
+                     std::max(length, fm.horizontalAdvance(text)) + 10, fm.height() + 16);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(255, 255, 255, 210));
+    painter->drawRoundedRect(box, 3, 3);
+    painter->setPen(QPen(QColor(40, 40, 50), 2, Qt::SolidLine, Qt::FlatCap));
+    const QPointF end = start + QPointF(length, 0);
+    painter->drawLine(start, end);
+    painter->drawLine(start, start - QPointF(0, 5));
+    painter->drawLine(end, end - QPointF(0, 5));
+    painter->drawText(QPointF(start.x(), start.y() - 8), text);
+    painter->restore();
+}
+
+void NavMapView::scrollContentsBy(int dx, int dy) {
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // The scale bar stays where it is while the map moves under it.
+    viewport()->update();
 }
 
 void NavMapView::setZoomed(bool zoomed) {
     zoomed_ = zoomed;
-    // Fitted, the whole mission is in view and there is nothing to scroll to.
-    // The scroll bars stay away then: a fit that made them appear would narrow
-    // the view, which fits again, which takes them away, without end.
-    const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    setHorizontalScrollBarPolicy(policy);
-    setVerticalScrollBarPolicy(policy);
 }
 
 void NavMapView::fitAll() {
     fitPending_ = false;
     setZoomed(false);
-    // The circles only: names and badges keep their size in pixels.
-    const QRectF bounds = content_;
-    if (bounds.isEmpty())
+    if (spots_.empty()) {
+        placeLabels({}, 1);
         return;
-    fitInView(bounds.adjusted(-40, -40, 40, 40), Qt::KeepAspectRatio);
-    // Room for the names, which keep their size in pixels.
-    scale(0.85, 0.85);
+    }
+    // The names keep their size in pixels: the largest zoom at which circles
+    // and names fit together is searched for, between the zoom that fits the
+    // circles alone and half of it. Names too wide for a narrow view then
+    // stick out, and the scroll bars reach them.
+    const double roomW = std::max(1.0, viewport()->width() - 2 * kFitMargin);
+    const double roomH = std::max(1.0, viewport()->height() - 2 * kFitMargin);
+    std::vector<sl::MapLabel> labels;
+    auto fits = [&](double z) {
+        labels = layoutLabels(z);
+        const QRectF b = labelledBounds(labels, z);
+        return b.width() * z <= roomW && b.height() * z <= roomH;
+    };
+    double high = std::clamp(
+        std::min(roomW / std::max(content_.width(), 1e-3), roomH / std::max(content_.height(), 1e-3)),
+        kMinZoom, kMaxZoom);
+    double low = std::max(kMinZoom, high / 2);
+    double z = high;
+    if (!fits(high)) {
+        for (int round = 0; round < 40 && high / low > 1.001; ++round) {
+            const double middle = std::sqrt(low * high);
+            (fits(middle) ? low : high) = middle;
+        }
+        z = low;
+        fits(z);
+    }
+    setTransform(QTransform::fromScale(z, z));
+    placeLabels(labels, z);
+    centerOn(scene_->sceneRect().center());
 }
 
 QPointF NavMapView::navPointPos(int navPoint) const {
@@ -355,12 +512,18 @@ void NavMapView::wheelEvent(QWheelEvent* event) {
         return;
     }
     const double factor = std::pow(1.2, steps);
-    const double current = transform().m11();
+    const double current = zoom();
     // Keep the zoom between a whole sector and a single ship's neighbourhood.
-    if ((factor > 1 && current > 50) || (factor < 1 && current < 0.001))
+    if ((factor > 1 && current > kMaxZoom) || (factor < 1 && current < kMinZoom))
         return;
+    const QPoint at = event->position().toPoint();
+    const QPointF under = mapToScene(at);
     scale(factor, factor);
     setZoomed(true);
+    // Closer in, names that shared a spot come apart, and the other way round.
+    placeLabels(layoutLabels(zoom()), zoom());
+    // What was under the pointer stays there.
+    centerOn(mapToScene(viewport()->rect().center()) + (under - mapToScene(at)));
     event->accept();
 }
 
