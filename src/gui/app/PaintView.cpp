@@ -1,5 +1,6 @@
 #include "gui/app/PaintView.h"
 
+#include "gui/common/Pictures.h"
 #include "gui/common/Widgets.h"
 
 #include <QEvent>
@@ -14,7 +15,8 @@ PaintView::PaintView(QWidget* parent) : QDialog(parent) {
     // Placed, not laid out: the box keeps its size when the window is resized.
     PaintBox1 = named(new QLabel(this), "PaintBox1");
     PaintBox1->setGeometry(8, 8, 505, 384);
-    canvas_ = QPixmap(PaintBox1->size());
+    // As many pixels as the screen has there, painted in the box's units.
+    canvas_ = blankPixmap(PaintBox1->size(), screenRatio(this));
     canvas_.fill(palette().color(QPalette::Window));
     PaintBox1->setPixmap(canvas_);
     retranslate();

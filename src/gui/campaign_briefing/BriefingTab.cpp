@@ -11,6 +11,7 @@
 #include "gui/common/Bindings.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
@@ -437,9 +438,9 @@ void BriefingTab::buildSceneMenus() {
     const QList<QAction*> colourEntries = textColorMenu_->actions();
     for (int i = 0; i < colourEntries.size() && i < static_cast<int>(std::size(colourValue)); ++i)
         if (const std::optional<unsigned> rgb = sl::textColourRgb(colourValue[i])) {
-            QPixmap swatch(16, 16);
-            swatch.fill(QColor::fromRgb(*rgb));
-            colourEntries[i]->setIcon(QIcon(swatch));
+            const QColor colour = QColor::fromRgb(*rgb);
+            colourEntries[i]->setIcon(
+                drawnIcon(QSize(16, 16), [colour](QPixmap& swatch) { swatch.fill(colour); }));
         }
 
     connect(sceneButton_, &QToolButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include "gui/common/Bindings.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Messages.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
@@ -347,9 +348,12 @@ void CampaignTab::animateFace() {
     if (shown.isEmpty())
         return;
     auto cached = faces_.find(shown);
-    if (cached == faces_.end())
-        cached = faces_.insert(shown, QPixmap(shown).scaled(animatedFace_->size(), Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation));
+    if (cached == faces_.end()) {
+        const QImage face(shown);
+        cached = faces_.insert(shown,
+                               pictureAt(face, face.size().scaled(animatedFace_->size(), Qt::KeepAspectRatio),
+                                         screenRatio(animatedFace_)));
+    }
     animatedFace_->setPixmap(*cached);
 }
 
@@ -428,9 +432,11 @@ void CampaignTab::showStillFace() {
         return;
     face_ = stamp;
     stillFace_->clear();
-    if (!stamp.isEmpty())
-        stillFace_->setPixmap(
-            QPixmap(file).scaled(stillFace_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!stamp.isEmpty()) {
+        const QImage face(file);
+        stillFace_->setPixmap(pictureAt(face, face.size().scaled(stillFace_->size(), Qt::KeepAspectRatio),
+                                        screenRatio(stillFace_)));
+    }
 }
 
 void CampaignTab::loadCampFile() {

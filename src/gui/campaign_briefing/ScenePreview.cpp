@@ -2,6 +2,7 @@
 
 #include "core/editing/BriefingRules.h"
 #include "core/util/Paths.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/Widgets.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace slgui {
@@ -88,7 +90,6 @@ const QImage* ScenePreview::picture(const QString& file) {
     return it->image.isNull() ? nullptr : &it->image;
 }
 
-// Shown at twice the size, pixel for pixel, as the game's low resolution would look.
 void ScenePreview::showText(const QString& text, int textColor) {
     QString shown = text;
     textLabel_->setText(shown.replace(QLatin1String("$NEW_LINE"), QLatin1String("\n")));
@@ -98,9 +99,15 @@ void ScenePreview::showText(const QString& text, int textColor) {
     textLabel_->setPalette(p);
 }
 
+// Shown at twice the size, pixel for pixel, as the game's low resolution would
+// look; on a dense screen each game pixel covers as many screen pixels as it
+// takes, blocks kept sharp where the factor is whole.
 void ScenePreview::show() {
-    sceneLabel_->setPixmap(QPixmap::fromImage(
-        canvas_.scaled(canvas_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    const qreal ratio = screenRatio(sceneLabel_);
+    const qreal factor = 2 * ratio;
+    const Qt::TransformationMode mode =
+        factor == std::round(factor) ? Qt::FastTransformation : Qt::SmoothTransformation;
+    sceneLabel_->setPixmap(pictureAt(canvas_, canvas_.size() * 2, ratio, mode));
 }
 
 } // namespace slgui

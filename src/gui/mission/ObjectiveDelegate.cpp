@@ -1,5 +1,6 @@
 #include "gui/mission/ObjectiveDelegate.h"
 
+#include "gui/common/Pictures.h"
 #include "gui/common/Widgets.h"
 
 #include <QApplication>
@@ -10,11 +11,11 @@
 
 namespace slgui {
 
-QPixmap objectiveIcon(int index) {
+namespace {
+
+void drawObjectiveIcon(QPixmap& pm, int index) {
     static const QColor colours[] = {QColor(60, 140, 230), QColor(40, 170, 90), QColor(230, 170, 40),
                                      QColor(150, 90, 210), QColor(220, 70, 60), QColor(40, 180, 190)};
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = colours[index % 6];
@@ -64,7 +65,12 @@ QPixmap objectiveIcon(int index) {
     p.setFont(f);
     if (index >= 6)
         p.drawText(QRectF(0, 10, 20, 10), Qt::AlignRight | Qt::AlignBottom, QString::number(index));
-    return pm;
+}
+
+} // namespace
+
+QIcon objectiveIcon(int index) {
+    return drawnIcon(QSize(20, 20), [index](QPixmap& pm) { drawObjectiveIcon(pm, index); });
 }
 
 void ObjectiveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -79,8 +85,8 @@ void ObjectiveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
     QRect r = option.rect.adjusted(3, 0, -3, 0);
     if (!readsNone(text)) {
-        const QPixmap icon = objectiveIcon(index.row());
-        painter->drawPixmap(r.left(), r.top() + (r.height() - 20) / 2, icon);
+        // At the painter's pixel density, not a 20x20 picture stretched.
+        objectiveIcon(index.row()).paint(painter, QRect(r.left(), r.top() + (r.height() - 20) / 2, 20, 20));
     }
     r.setLeft(r.left() + 26);
     painter->save();

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 namespace slgui {
 
-// The 20x20 icon of objective entry n (the window's icon strip).
-QPixmap objectiveIcon(int index);
+// The 20x20 icon of objective entry n (the window's icon strip), drawn for
+// every screen density.
+QIcon objectiveIcon(int index);
 
 // Draws each objective entry 25 pixels high with its icon before the text;
 // the "None" entry has no icon.

@@ -6,6 +6,7 @@
 #include "core/project/Project.h"
 #include "core/util/Paths.h"
 #include "gui/common/Bindings.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/PlaceholderDelegate.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
@@ -350,13 +351,11 @@ void ShipPage::showShipPicture(int shipIndex) {
     const QString path = QString::fromStdString(file.string());
     if (!QFileInfo::exists(path))
         return;
-    QPixmap picture(path);
+    const QImage picture(path);
     if (picture.isNull())
         return;
     const QSize room = shipPicture_->size() - QSize(8, 8);
-    if (picture.width() > room.width() || picture.height() > room.height())
-        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    shipPicture_->setPixmap(picture);
+    shipPicture_->setPixmap(pictureAt(picture, shownSize(picture.size(), room), screenRatio(shipPicture_)));
 }
 
 void ShipPage::showSelected() {
