@@ -118,11 +118,16 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     lists->addWidget(conversationList_, 1, 1);
     lists->addWidget(addConversationsButton_, 1, 2);
     lists->addWidget(editTextButton_, 1, 3);
-    lists->addWidget(importConversationButton_, 1, 4);
-    lists->addWidget(importBriefingButton_, 1, 5);
     lists->addWidget(captions_.text(this, makeLabel("Label73", QString()), QT_TR_NOOP("Text")), 2, 0);
     lists->addWidget(lineList_, 2, 1);
     lists->addWidget(addLineButton_, 2, 2);
+    // The imports under the lists, where their longer captions leave the
+    // lists their width on a small screen.
+    auto* imports = new QHBoxLayout;
+    imports->addWidget(importConversationButton_);
+    imports->addWidget(importBriefingButton_);
+    imports->addStretch(1);
+    lists->addLayout(imports, 3, 1, 1, 3);
     lists->setColumnStretch(1, 1);
     left->addLayout(lists);
     left->addWidget(buildEditGroup());
