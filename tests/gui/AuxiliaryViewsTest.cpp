@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
 #include "core/ini/IniEditor.h"
-#include "gui/app/ExeSettingsViewer.h"
 #include "core/util/FileIO.h"
+#include "gui/app/ExeSettingsViewer.h"
 
 #include <QImage>
 #include <QToolButton>

@@ -27,7 +27,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <regex>
@@ -152,9 +152,9 @@ QList<Shown> shownTexts(QWidget* root) {
                 add(t, t->tabText(i));
                 add(t, t->tabToolTip(i));
             }
-        if (auto* tree = qobject_cast<QTreeWidget*>(o))
-            for (int i = 0; i < tree->columnCount(); ++i)
-                add(tree, tree->headerItem()->text(i));
+        if (auto* view = qobject_cast<QTreeView*>(o); view && view->model())
+            for (int i = 0; i < view->model()->columnCount(); ++i)
+                add(view, view->model()->headerData(i, Qt::Horizontal).toString());
         if (auto* c = qobject_cast<QComboBox*>(o))
             for (int i = 0; i < c->count(); ++i)
                 add(c, c->itemText(i), true);

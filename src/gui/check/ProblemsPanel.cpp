@@ -5,15 +5,114 @@
 #include "gui/document/FieldNames.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace slgui {
+
+namespace {
+
+// The place in the words of the windows: the system's name, "Misja 2" or the
+// conversation block, the nav point, slot or line as their lists number them.
+QString placeText(const sl::Problem& problem, const sl::Project& project) {
+    const sl::ProblemLocation w = sl::locateProblem(problem, project);
+    QStringList parts;
+    parts << (w.systemName.empty() ? ProblemsPanel::tr("System %1").arg(w.system) : qs(w.systemName));
+    static const char* blocks[] = {"messagelang34", "messagelang35", "messagelang36", "messagelang37"};
+    if (w.mission >= 0)
+        parts << (w.system == 0 && w.mission < 4 ? msg(blocks[w.mission])
+                                                 : msgNumber("messagelang38", w.mission + 1));
+    switch (w.item) {
+    case sl::ProblemLocation::Item::NavPoint:
+        parts << (w.itemName.empty()
+                      ? ProblemsPanel::tr("nav point %1").arg(w.number)
+                      : ProblemsPanel::tr("nav point %1 (%2)").arg(w.number).arg(qs(w.itemName)));
+        break;
+    case sl::ProblemLocation::Item::FlightPlan:
+        parts << ProblemsPanel::tr("flight plan %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::MapEntry:
+        parts << ProblemsPanel::tr("map entry %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::Slot:
+        parts << ProblemsPanel::tr("Slot %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::Line:
+        parts << qs(w.conversation) << QStringLiteral("TEXT %1").arg(w.number);
+        break;
+    case sl::ProblemLocation::Item::None:
+        break;
+    }
+    if (!w.field.empty())
+        parts << fieldTitle(problem.key);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// Rows over the panel's problems: where and what, the codes of the place and
+// the whole message as tips, an icon for errors and warnings.
+class ProblemsModel : public QAbstractTableModel {
+public:
+    ProblemsModel(const std::vector<sl::Problem>& problems, const ProjectDocument& doc, QObject* parent)
+        : QAbstractTableModel(parent), problems_(problems), doc_(doc) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(problems_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const sl::Problem& p = problems_[static_cast<size_t>(index.row())];
+        const sl::Project* project = doc_.project();
+        switch (role) {
+        case Qt::DisplayRole:
+            if (index.column() == 0)
+                return project ? placeText(p, *project) : QString::fromStdString(sl::problemPlace(p));
+            return ProblemsPanel::messageText(p);
+        case Qt::ToolTipRole:
+            return index.column() == 0 ? QString::fromStdString(sl::problemPlace(p))
+                                       : ProblemsPanel::messageText(p);
+        case Qt::DecorationRole:
+            if (index.column() == 0)
+                return p.severity == sl::Severity::Error ? errorIcon_ : warningIcon_;
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return section == 0 ? ProblemsPanel::tr("Where") : ProblemsPanel::tr("Problem");
+    }
+
+    void setIcons(const QIcon& error, const QIcon& warning) {
+        errorIcon_ = error;
+        warningIcon_ = warning;
+    }
+    // Replaces the problems (through `change`) between the signals a view needs.
+    template <typename Change> void reset(Change change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+private:
+    const std::vector<sl::Problem>& problems_;
+    const ProjectDocument& doc_;
+    QIcon errorIcon_, warningIcon_;
+};
 
 ProblemsPanel::ProblemsPanel(ProjectDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setObjectName(QStringLiteral("ProblemsPanel"));
@@ -22,17 +121,17 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& doc, QWidget* parent) : QWidget(pa
     summary_ = new QLabel;
     summary_->setObjectName(QStringLiteral("ProblemsSummary"));
     v->addWidget(summary_);
-    list_ = new QTreeWidget;
+    model_ = new ProblemsModel(problems_, doc_, this);
+    list_ = new QTreeView;
     list_->setObjectName(QStringLiteral("ProblemsList"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
-    list_->setColumnCount(2);
-    list_->setHeaderLabels({QString(), QString()});
+    list_->setModel(model_);
     list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     list_->header()->setStretchLastSection(true);
     v->addWidget(list_, 1);
-    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { activate(item); });
+    connect(list_, &QTreeView::activated, this, &ProblemsPanel::activate);
 
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
@@ -47,7 +146,6 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& doc, QWidget* parent) : QWidget(pa
 }
 
 void ProblemsPanel::retranslate() {
-    list_->setHeaderLabels({tr("Where"), tr("Problem")});
     list_->setToolTip(tr("Double-click a problem to go to its field"));
     refresh();
 }
@@ -56,41 +154,6 @@ void ProblemsPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-}
-
-// The place in the words of the windows: the system's name, "Misja 2" or the
-// conversation block, the nav point, slot or line as their lists number them.
-QString ProblemsPanel::placeText(const sl::Problem& problem) const {
-    const sl::ProblemLocation w = sl::locateProblem(problem, *doc_.project());
-    QStringList parts;
-    parts << (w.systemName.empty() ? tr("System %1").arg(w.system) : qs(w.systemName));
-    static const char* blocks[] = {"messagelang34", "messagelang35", "messagelang36", "messagelang37"};
-    if (w.mission >= 0)
-        parts << (w.system == 0 && w.mission < 4 ? msg(blocks[w.mission])
-                                                 : msgNumber("messagelang38", w.mission + 1));
-    switch (w.item) {
-    case sl::ProblemLocation::Item::NavPoint:
-        parts << (w.itemName.empty() ? tr("nav point %1").arg(w.number)
-                                     : tr("nav point %1 (%2)").arg(w.number).arg(qs(w.itemName)));
-        break;
-    case sl::ProblemLocation::Item::FlightPlan:
-        parts << tr("flight plan %1").arg(w.number);
-        break;
-    case sl::ProblemLocation::Item::MapEntry:
-        parts << tr("map entry %1").arg(w.number);
-        break;
-    case sl::ProblemLocation::Item::Slot:
-        parts << tr("Slot %1").arg(w.number);
-        break;
-    case sl::ProblemLocation::Item::Line:
-        parts << qs(w.conversation) << QStringLiteral("TEXT %1").arg(w.number);
-        break;
-    case sl::ProblemLocation::Item::None:
-        break;
-    }
-    if (!w.field.empty())
-        parts << fieldTitle(problem.key);
-    return parts.join(QStringLiteral(", "));
 }
 
 // The problem in the interface language; the command line says it in English.
@@ -159,27 +222,13 @@ void ProblemsPanel::schedule() {
 void ProblemsPanel::refresh() {
     timer_->stop();
     const sl::Project* project = doc_.project();
-    problems_ = project ? sl::CheckProject(*project, project->profile) : std::vector<sl::Problem>{};
+    std::vector<sl::Problem> found =
+        project ? sl::CheckProject(*project, project->profile) : std::vector<sl::Problem>{};
+    model_->setIcons(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                     style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    model_->reset([&] { problems_ = std::move(found); });
     const int errors = sl::errorCount(problems_);
     const int warnings = static_cast<int>(problems_.size()) - errors;
-    list_->setUpdatesEnabled(false);
-    list_->clear();
-    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(problems_.size()));
-    for (size_t i = 0; i < problems_.size(); ++i) {
-        const sl::Problem& p = problems_[i];
-        const QString message = messageText(p);
-        auto* item = new QTreeWidgetItem({placeText(p), message});
-        item->setToolTip(0, QString::fromStdString(sl::problemPlace(p)));
-        item->setIcon(0, p.severity == sl::Severity::Error ? errorIcon : warningIcon);
-        item->setData(0, Qt::UserRole, static_cast<int>(i));
-        item->setToolTip(1, message);
-        items << item;
-    }
-    list_->addTopLevelItems(items);
-    list_->setUpdatesEnabled(true);
     if (!project)
         summary_->setText(tr("No project open."));
     else if (problems_.empty())
@@ -191,11 +240,9 @@ void ProblemsPanel::refresh() {
     emit counted(errors, warnings);
 }
 
-void ProblemsPanel::activate(QTreeWidgetItem* item) {
-    if (!item)
-        return;
-    const int i = item->data(0, Qt::UserRole).toInt();
-    if (i < 0 || i >= static_cast<int>(problems_.size()))
+void ProblemsPanel::activate(const QModelIndex& index) {
+    const int i = index.row();
+    if (!index.isValid() || i >= static_cast<int>(problems_.size()))
         return;
     // A copy: going there may edit and check again.
     const sl::Problem problem = problems_[static_cast<size_t>(i)];

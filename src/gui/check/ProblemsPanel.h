@@ -7,16 +7,20 @@
 #include <vector>
 
 class QLabel;
+class QModelIndex;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace slgui {
 
 class ProjectDocument;
 
+class ProblemsModel;
+
 // The problems of the open project, checked again shortly after the edits
 // stop (never on the typing path). A double-click asks to go to the item.
+// The list reads its rows from the problems themselves, each text made when
+// the row is shown: a project full of faults lists hundreds of thousands.
 class ProblemsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +29,7 @@ public:
     // Checks now (the timer does it otherwise); the list and count follow.
     void refresh();
     const std::vector<sl::Problem>& problems() const { return problems_; }
-    QTreeWidget* list() const { return list_; }
+    QTreeView* list() const { return list_; }
     // The delay between the last edit and the check.
     static constexpr int kDelayMs = 400;
     // A problem's text in the interface language.
@@ -41,14 +45,14 @@ protected:
 
 private:
     void retranslate();
-    QString placeText(const sl::Problem& problem) const;
     void schedule();
-    void activate(QTreeWidgetItem* item);
+    void activate(const QModelIndex& index);
 
     ProjectDocument& doc_;
     QTimer* timer_ = nullptr;
     QLabel* summary_ = nullptr;
-    QTreeWidget* list_ = nullptr;
+    QTreeView* list_ = nullptr;
+    ProblemsModel* model_ = nullptr;
     std::vector<sl::Problem> problems_;
 };
 
