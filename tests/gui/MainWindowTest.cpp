@@ -35,8 +35,8 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("SL Mission Editor"));
     // The windows behind menus and buttons are made when first needed, all of them on request.
-    for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm10", "TForm11",
-                             "TForm13", "TForm14", "TForm18"})
+    for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
+                             "TForm11", "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"})
         EXPECT_FALSE(window->findChild<QDialog*>(form)) << form;
     window->createAllWindows();
     for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",

@@ -6,6 +6,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/app/PaintView.h"
 #include "gui/app/SettingsDialog.h"
+#include "gui/authoring/TemplateCommands.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/DialogTextWindow.h"
@@ -110,6 +111,7 @@ void MainWindow::createAllWindows() {
     briefingImportDialog();
     exeSettingsViewer();
     paintView();
+    templates_->createDialogs();
     // "Opcje": an empty window whose caption only the dump shows.
     if (!findChild<PlainWindow*>(QStringLiteral("TForm11"), Qt::FindDirectChildrenOnly))
         new PlainWindow("TForm11", QT_TRANSLATE_NOOP("slgui::PlainWindow", "Opcje"), this);

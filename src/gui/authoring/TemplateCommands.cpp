@@ -34,11 +34,6 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
     addShipAction_ = named(templatesMenu_->addAction(QString()), "MenuItem8");
     loadShipAction_ = named(templatesMenu_->addAction(QString()), "MenuItem9");
 
-    routeNameDialog_ = new RouteNameDialog(parent);
-    routeTemplatesDialog_ = new RouteTemplatesDialog(parent);
-    shipNameDialog_ = new ShipNameDialog(parent);
-    shipTemplatesDialog_ = new ShipTemplatesDialog(parent);
-
     connect(addRouteAction_, &QAction::triggered, this, &TemplateCommands::onAddRoute);
     connect(loadRouteAction_, &QAction::triggered, this, &TemplateCommands::onLoadRoute);
     connect(simpleMissionAction_, &QAction::triggered, this, &TemplateCommands::onNewSimpleMission);
@@ -47,24 +42,60 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
             [this] { simpleMissionAction_->setEnabled(generatorAvailable()); });
     connect(addShipAction_, &QAction::triggered, this, &TemplateCommands::onAddShipTemplate);
     connect(loadShipAction_, &QAction::triggered, this, &TemplateCommands::onLoadShipTemplate);
-    connect(routeNameDialog_, &RouteNameDialog::saveRequested, this, &TemplateCommands::onSaveRoute);
-    connect(routeNameDialog_, &QDialog::finished, this, [this] { rememberedName_.clear(); });
-    connect(routeTemplatesDialog_, &RouteTemplatesDialog::templateChosen, this,
-            &TemplateCommands::onRouteTemplateChosen);
-    connect(routeTemplatesDialog_, &RouteTemplatesDialog::loadRequested, this,
-            &TemplateCommands::onLoadRouteTemplate);
-    connect(routeTemplatesDialog_, &RouteTemplatesDialog::deleteRequested, this,
-            &TemplateCommands::onDeleteRouteTemplate);
-    connect(routeTemplatesDialog_, &RouteTemplatesDialog::saveOverRequested, this,
-            &TemplateCommands::onSaveOverRouteTemplate);
-    connect(shipNameDialog_, &ShipNameDialog::saveRequested, this, &TemplateCommands::onSaveShipTemplate);
-    connect(shipTemplatesDialog_, &ShipTemplatesDialog::applyRequested, this,
-            &TemplateCommands::onApplyShipTemplate);
-    connect(shipTemplatesDialog_, &ShipTemplatesDialog::deleteRequested, this,
-            &TemplateCommands::onDeleteShipTemplate);
     retranslate();
     // Not a widget itself: its menu hears of a language change for it.
     menu_->installEventFilter(this);
+}
+
+// The four template windows are made when first needed, with the main window as their parent.
+RouteNameDialog* TemplateCommands::routeNameDialog() {
+    if (!routeNameWindow_) {
+        routeNameWindow_ = new RouteNameDialog(menu_->parentWidget());
+        connect(routeNameWindow_, &RouteNameDialog::saveRequested, this, &TemplateCommands::onSaveRoute);
+        connect(routeNameWindow_, &QDialog::finished, this, [this] { rememberedName_.clear(); });
+    }
+    return routeNameWindow_;
+}
+
+RouteTemplatesDialog* TemplateCommands::routeTemplatesDialog() {
+    if (!routeTemplatesWindow_) {
+        routeTemplatesWindow_ = new RouteTemplatesDialog(menu_->parentWidget());
+        connect(routeTemplatesWindow_, &RouteTemplatesDialog::templateChosen, this,
+                &TemplateCommands::onRouteTemplateChosen);
+        connect(routeTemplatesWindow_, &RouteTemplatesDialog::loadRequested, this,
+                &TemplateCommands::onLoadRouteTemplate);
+        connect(routeTemplatesWindow_, &RouteTemplatesDialog::deleteRequested, this,
+                &TemplateCommands::onDeleteRouteTemplate);
+        connect(routeTemplatesWindow_, &RouteTemplatesDialog::saveOverRequested, this,
+                &TemplateCommands::onSaveOverRouteTemplate);
+    }
+    return routeTemplatesWindow_;
+}
+
+ShipNameDialog* TemplateCommands::shipNameDialog() {
+    if (!shipNameWindow_) {
+        shipNameWindow_ = new ShipNameDialog(menu_->parentWidget());
+        connect(shipNameWindow_, &ShipNameDialog::saveRequested, this, &TemplateCommands::onSaveShipTemplate);
+    }
+    return shipNameWindow_;
+}
+
+ShipTemplatesDialog* TemplateCommands::shipTemplatesDialog() {
+    if (!shipTemplatesWindow_) {
+        shipTemplatesWindow_ = new ShipTemplatesDialog(menu_->parentWidget());
+        connect(shipTemplatesWindow_, &ShipTemplatesDialog::applyRequested, this,
+                &TemplateCommands::onApplyShipTemplate);
+        connect(shipTemplatesWindow_, &ShipTemplatesDialog::deleteRequested, this,
+                &TemplateCommands::onDeleteShipTemplate);
+    }
+    return shipTemplatesWindow_;
+}
+
+void TemplateCommands::createDialogs() {
+    routeNameDialog();
+    routeTemplatesDialog();
+    shipNameDialog();
+    shipTemplatesDialog();
 }
 
 bool TemplateCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -150,19 +181,19 @@ QString TemplateCommands::checkedName(const QString& typed, const char* emptyMes
 void TemplateCommands::onAddRoute() {
     if (!hasMission())
         return;
-    routeNameDialog_->prepare(rememberedName_);
+    routeNameDialog()->prepare(rememberedName_);
     rememberedName_.clear();
-    show(routeNameDialog_);
+    show(routeNameDialog());
 }
 
 void TemplateCommands::onSaveRoute() {
     if (!hasMission()) {
-        routeNameDialog_->reject();
+        routeNameDialog()->reject();
         return;
     }
     // A refused name, a declined overwrite or a failed save keep the window
     // open with what was typed, for another try.
-    const QString name = checkedName(routeNameDialog_->routeName(), "messagelang43");
+    const QString name = checkedName(routeNameDialog()->routeName(), "messagelang43");
     if (name.isEmpty())
         return;
     const sl::Project& p = *doc_.project();
@@ -172,41 +203,41 @@ void TemplateCommands::onSaveRoute() {
         if (sl::hasTemplate(file, ss(name), maxBytes_) && !prompts_.question(msg("messagelang42")))
             return;
         sl::saveRouteTemplate(file, ss(name), p.module->mission(sel.system, sel.mission), p.family(),
-                              p.limits(), routeNameDialog_->includesMissionInfo(), maxBytes_);
+                              p.limits(), routeNameDialog()->includesMissionInfo(), maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    routeNameDialog_->accept();
+    routeNameDialog()->accept();
 }
 
 void TemplateCommands::onLoadRoute() {
     if (!hasMission())
         return;
-    routeTemplatesDialog_->clearTemplates();
+    routeTemplatesDialog()->clearTemplates();
     try {
-        routeTemplatesDialog_->addTemplates(sl::sortedTemplates(routeFile(), maxBytes_));
+        routeTemplatesDialog()->addTemplates(sl::sortedTemplates(routeFile(), maxBytes_));
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
-    show(routeTemplatesDialog_);
+    show(routeTemplatesDialog());
 }
 
 void TemplateCommands::onRouteTemplateChosen() {
-    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    const std::optional<std::string> name = routeTemplatesDialog()->selectedTemplate();
     if (!name || !doc_.project())
         return;
     try {
         const sl::RouteTemplateFlags flags = sl::routeTemplateFlags(routeFile(), *name, maxBytes_);
-        routeTemplatesDialog_->offerChoices(flags.shipInfo, flags.missionInfo);
+        routeTemplatesDialog()->offerChoices(flags.shipInfo, flags.missionInfo);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
 }
 
 void TemplateCommands::onLoadRouteTemplate() {
-    routeTemplatesDialog_->accept();
-    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    routeTemplatesDialog()->accept();
+    const std::optional<std::string> name = routeTemplatesDialog()->selectedTemplate();
     if (!name || !hasMission())
         return;
     const sl::Project& p = *doc_.project();
@@ -214,7 +245,7 @@ void TemplateCommands::onLoadRouteTemplate() {
     MissionContent content = doc_.captureMission(sel.system, sel.mission, PartModule);
     try {
         sl::loadRouteTemplate(routeFile(), *name,
-                              static_cast<sl::RouteLoadMode>(routeTemplatesDialog_->loadMode()), p.family(),
+                              static_cast<sl::RouteLoadMode>(routeTemplatesDialog()->loadMode()), p.family(),
                               p.limits(), labelledForm_, *content.mission, maxBytes_);
     } catch (const std::exception& e) {
         // Nothing was stored: the template is read whole first.
@@ -226,7 +257,7 @@ void TemplateCommands::onLoadRouteTemplate() {
 }
 
 void TemplateCommands::onDeleteRouteTemplate() {
-    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
+    const std::optional<std::string> name = routeTemplatesDialog()->selectedTemplate();
     if (!name || !doc_.project() || !prompts_.question(msg("messagelang41")))
         return;
     try {
@@ -235,12 +266,12 @@ void TemplateCommands::onDeleteRouteTemplate() {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    routeTemplatesDialog_->removeSelectedTemplate();
+    routeTemplatesDialog()->removeSelectedTemplate();
 }
 
 void TemplateCommands::onSaveOverRouteTemplate() {
-    const std::optional<std::string> name = routeTemplatesDialog_->selectedTemplate();
-    routeTemplatesDialog_->reject();
+    const std::optional<std::string> name = routeTemplatesDialog()->selectedTemplate();
+    routeTemplatesDialog()->reject();
     rememberedName_ = name ? qs(*name) : QString();
     onAddRoute();
 }
@@ -275,18 +306,18 @@ void TemplateCommands::onNewSimpleMission() {
 void TemplateCommands::onAddShipTemplate() {
     if (selectedSlot() < 0)
         return;
-    shipNameDialog_->clearName();
-    show(shipNameDialog_);
+    shipNameDialog()->clearName();
+    show(shipNameDialog());
 }
 
 void TemplateCommands::onSaveShipTemplate() {
     const int slot = selectedSlot();
     if (slot < 0) {
-        shipNameDialog_->reject();
+        shipNameDialog()->reject();
         return;
     }
     // On a refused name the window stays open for another.
-    const QString name = checkedName(shipNameDialog_->templateName(), "messagelang18");
+    const QString name = checkedName(shipNameDialog()->templateName(), "messagelang18");
     if (name.isEmpty())
         return;
     const sl::Project& p = *doc_.project();
@@ -308,24 +339,24 @@ void TemplateCommands::onSaveShipTemplate() {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    shipNameDialog_->accept();
+    shipNameDialog()->accept();
 }
 
 void TemplateCommands::onLoadShipTemplate() {
     if (selectedSlot() < 0)
         return;
-    shipTemplatesDialog_->clearTemplates();
+    shipTemplatesDialog()->clearTemplates();
     try {
-        shipTemplatesDialog_->addTemplates(sl::listTemplates(shipFile(), maxBytes_));
+        shipTemplatesDialog()->addTemplates(sl::listTemplates(shipFile(), maxBytes_));
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
     }
-    show(shipTemplatesDialog_);
+    show(shipTemplatesDialog());
 }
 
 void TemplateCommands::onApplyShipTemplate() {
-    shipTemplatesDialog_->accept();
-    const std::optional<std::string> name = shipTemplatesDialog_->selectedTemplate();
+    shipTemplatesDialog()->accept();
+    const std::optional<std::string> name = shipTemplatesDialog()->selectedTemplate();
     const int slot = selectedSlot();
     if (!name || slot < 0)
         return;
@@ -344,7 +375,7 @@ void TemplateCommands::onApplyShipTemplate() {
 
 void TemplateCommands::onDeleteShipTemplate() {
     // As for routes: asked first, the library file rewritten at once, no undo step.
-    const std::optional<std::string> name = shipTemplatesDialog_->selectedTemplate();
+    const std::optional<std::string> name = shipTemplatesDialog()->selectedTemplate();
     if (!name || !doc_.project() || !prompts_.question(msg("messagelang41")))
         return;
     try {
@@ -353,7 +384,7 @@ void TemplateCommands::onDeleteShipTemplate() {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    shipTemplatesDialog_->removeSelectedTemplate();
+    shipTemplatesDialog()->removeSelectedTemplate();
 }
 
 } // namespace slgui

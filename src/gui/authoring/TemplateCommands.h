@@ -36,10 +36,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMenu* popupMenu() const { return menu_; }
-    RouteNameDialog* routeNameDialog() const { return routeNameDialog_; }
-    RouteTemplatesDialog* routeTemplatesDialog() const { return routeTemplatesDialog_; }
-    ShipNameDialog* shipNameDialog() const { return shipNameDialog_; }
-    ShipTemplatesDialog* shipTemplatesDialog() const { return shipTemplatesDialog_; }
+    // Made when first asked for.
+    RouteNameDialog* routeNameDialog();
+    RouteTemplatesDialog* routeTemplatesDialog();
+    ShipNameDialog* shipNameDialog();
+    ShipTemplatesDialog* shipTemplatesDialog();
+    void createDialogs();
     // The editor's one random generator, seeded from the clock; tests seed it.
     sl::Random& random() { return random_; }
     // Windows open modally unless tests ask otherwise.
@@ -110,10 +112,10 @@ private:
     QAction* addNavPointAction_ = nullptr;
     QAction* addShipAction_ = nullptr;
     QAction* loadShipAction_ = nullptr;
-    RouteNameDialog* routeNameDialog_ = nullptr;
-    RouteTemplatesDialog* routeTemplatesDialog_ = nullptr;
-    ShipNameDialog* shipNameDialog_ = nullptr;
-    ShipTemplatesDialog* shipTemplatesDialog_ = nullptr;
+    RouteNameDialog* routeNameWindow_ = nullptr;
+    RouteTemplatesDialog* routeTemplatesWindow_ = nullptr;
+    ShipNameDialog* shipNameWindow_ = nullptr;
+    ShipTemplatesDialog* shipTemplatesWindow_ = nullptr;
 };
 
 } // namespace slgui
