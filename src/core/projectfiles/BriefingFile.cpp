@@ -67,12 +67,9 @@ std::string sectionName(int s, int m, int c) {
     return "S" + std::to_string(s) + "M" + std::to_string(m) + " CONVERSATION " + std::to_string(c);
 }
 
-// Whether the placeholder is in a piece; looked for by its first letter, as most pieces hold none.
+// Whether the placeholder is in a piece (the library's search: most pieces are texts holding none).
 bool hasEmptyField(std::string_view piece) {
-    for (size_t i = 0; i + kEmptyField.size() <= piece.size(); ++i)
-        if (piece[i] == kEmptyField.front() && piece.substr(i, kEmptyField.size()) == kEmptyField)
-            return true;
-    return false;
+    return piece.find(kEmptyField) != std::string_view::npos;
 }
 
 // A dialog field as stored: trimmed, the empty-field placeholder removed, trimmed again.
@@ -201,14 +198,18 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                 block.Active = nextBlock != blocks.end() && *nextBlock == &block;
                 if (block.Active)
                     ++nextBlock;
-                const bool hasLines = nextLine != lines.end() && nextLine->block == &block;
-                while (nextLine != lines.end() && nextLine->block == &block)
-                    ++nextLine;
-                if (!hasLines)
+                if (nextLine == lines.end() || nextLine->block != &block) {
                     block.Lines.clear();
-                else if (block.Lines.inUse())
-                    for (DialogLine& line : block.Lines)
-                        ResetDialogLine(line);
+                    continue;
+                }
+                // The lines the file does not have are reset; the found ones are written below.
+                const bool reset = block.Lines.inUse();
+                for (size_t k = 0; k < DialogLines::size(); ++k) {
+                    if (nextLine != lines.end() && nextLine->block == &block && nextLine->line == k)
+                        ++nextLine;
+                    else if (reset)
+                        ResetDialogLine(block.Lines[k]);
+                }
             }
     for (const FoundLine& found : lines) {
         DialogLine& line = found.block->Lines[found.line];

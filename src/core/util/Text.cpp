@@ -107,6 +107,11 @@ std::string removeChars(std::string_view s, std::string_view chars) {
 }
 
 std::optional<int32_t> parseInt(std::string_view s) {
+    // One or two digits: most numbers of these files.
+    if (s.size() == 1 && s[0] >= '0' && s[0] <= '9')
+        return s[0] - '0';
+    if (s.size() == 2 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9')
+        return (s[0] - '0') * 10 + (s[1] - '0');
     size_t i = 0;
     while (i < s.size() && s[i] == ' ')
         ++i;

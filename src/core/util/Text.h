@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,14 +40,20 @@ std::vector<std::string> splitPlain(std::string_view s, char sep);
 class PlainPieces {
 public:
     PlainPieces(std::string_view text, char sep) : text_(text), sep_(sep) {}
-    // A plain loop: pieces are a few bytes long, shorter than a library search pays off.
+    // Most pieces are a few bytes long, shorter than a library search pays off;
+    // past the first sixteen bytes (a dialogue text) the library searches on.
     bool next(std::string_view& piece) {
         const size_t n = text_.size();
         while (pos_ < n) {
             const size_t start = pos_;
             size_t end = start;
-            while (end < n && text_[end] != sep_)
+            const size_t plain = std::min(n, start + 16);
+            while (end < plain && text_[end] != sep_)
                 ++end;
+            if (end == plain && end < n) {
+                const void* hit = std::memchr(text_.data() + end, sep_, n - end);
+                end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : n;
+            }
             pos_ = end + 1;
             if (end > start) {
                 piece = text_.substr(start, end - start);
