@@ -1,15 +1,18 @@
 #include "GuiFixture.h"
 
+#include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -17,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -267,4 +271,50 @@ TEST_F(GuiTest, HelpListsTheShortcutsAndOpensTheReadme) {
     window->openReadme();
     ASSERT_EQ(launcher.documents.size(), 1);
     EXPECT_TRUE(launcher.documents.front().endsWith("README.md"));
+}
+
+// The editor's lists size themselves as Qt sizes a list under
+// AdjustToMinimumContentsLengthWithIcon, but the start builds none of their
+// popups: a list's popup is made when it is first opened.
+TEST_F(GuiTest, ListsKeepTheirSizeAndMakeTheirPopupsWhenOpened) {
+    struct Case {
+        int length;
+        bool icon, editable;
+        QStringList items;
+    };
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    for (const Case& c :
+         {Case{12, false, false, {}}, Case{12, false, false, {"Gale medium fighter, long name"}},
+          Case{18, true, false, {"A"}}, Case{40, false, true, {"SHOW 1"}}, Case{0, false, false, {"x"}}}) {
+        QComboBox qt;
+        qt.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        std::unique_ptr<QComboBox> ours(slgui::makeList("ListUnderTest"));
+        for (QComboBox* box : {&qt, ours.get()}) {
+            box->setMinimumContentsLength(c.length);
+            box->setEditable(c.editable);
+            for (const QString& item : c.items)
+                c.icon ? box->addItem(QIcon(square), item) : box->addItem(item);
+        }
+        EXPECT_EQ(ours->sizeHint(), qt.sizeHint()) << c.length;
+        EXPECT_EQ(ours->minimumSizeHint(), qt.minimumSizeHint()) << c.length;
+    }
+
+    window->show();
+    ASSERT_TRUE(openProject(0, dir / "Data/Projects/sl1_module.ini"));
+    QApplication::processEvents();
+    auto popups = [](QObject* root) {
+        int n = 0;
+        for (QObject* o : root->findChildren<QObject*>())
+            n += qstrcmp(o->metaObject()->className(), "QComboBoxPrivateContainer") == 0;
+        return n;
+    };
+    // Lists whose entries need a view of their own (icons drawn by a delegate) make it at once.
+    const qsizetype lists = window->findChildren<QComboBox*>().size();
+    EXPECT_LT(popups(window.get()) * 4, lists) << popups(window.get()) << " of " << lists;
+    auto* systems = find<QComboBox>("ComboBox16");
+    EXPECT_EQ(popups(systems), 0);
+    systems->showPopup();
+    EXPECT_EQ(popups(systems), 1);
+    systems->hidePopup();
 }

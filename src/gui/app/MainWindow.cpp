@@ -416,10 +416,8 @@ QWidget* MainWindow::buildTopBar() {
     systemList_ = makeList("ComboBox16");
     // Wide enough for most names; longer ones show in full in the open list.
     systemList_->setMinimumContentsLength(18);
-    systemList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     missionList_ = makeList("ComboBox17");
     missionList_->setMinimumContentsLength(14);
-    missionList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     deleteMissionButton_ = named(new QToolButton, "SpeedButton43");
     captions_.add([this] { deleteMissionButton_->setToolTip(tr("Delete")); });
     deleteMissionButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

@@ -60,31 +60,30 @@ DialogTextWindow* MainWindow::textDialog() {
     return textDialog_;
 }
 
-MissionImportDialog* MainWindow::missionImportDialog() {
-    if (!missionImportDialog_) {
-        missionImportDialog_ = new MissionImportDialog(*doc_, this);
-        if (doc_->project())
-            missionImportDialog_->projectLoaded();
+namespace {
+
+// An import window reads the open project's lists when made, and again on every project loaded.
+template <typename Window> Window* importWindow(Window*& slot, ProjectDocument& doc, QWidget* parent) {
+    if (!slot) {
+        slot = new Window(doc, parent);
+        if (doc.project())
+            slot->projectLoaded();
     }
-    return missionImportDialog_;
+    return slot;
+}
+
+} // namespace
+
+MissionImportDialog* MainWindow::missionImportDialog() {
+    return importWindow(missionImportDialog_, *doc_, this);
 }
 
 ConversationImportDialog* MainWindow::conversationImportDialog() {
-    if (!conversationImportDialog_) {
-        conversationImportDialog_ = new ConversationImportDialog(*doc_, this);
-        if (doc_->project())
-            conversationImportDialog_->projectLoaded();
-    }
-    return conversationImportDialog_;
+    return importWindow(conversationImportDialog_, *doc_, this);
 }
 
 BriefingImportDialog* MainWindow::briefingImportDialog() {
-    if (!briefingImportDialog_) {
-        briefingImportDialog_ = new BriefingImportDialog(*doc_, this);
-        if (doc_->project())
-            briefingImportDialog_->projectLoaded();
-    }
-    return briefingImportDialog_;
+    return importWindow(briefingImportDialog_, *doc_, this);
 }
 
 ExeSettingsViewer* MainWindow::exeSettingsViewer() {

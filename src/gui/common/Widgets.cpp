@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -100,10 +103,36 @@ QWidget* scrolled(QWidget* content) {
     return area;
 }
 
+namespace {
+
+// As wide as its minimum contents length and an icon, whatever its entries:
+// the size Qt gives a list under AdjustToMinimumContentsLengthWithIcon, without
+// the popup Qt builds the moment that policy is set (most lists of a start are
+// never opened, and those popups were a tenth of the start-up).
+class ListBox : public QComboBox {
+public:
+    QSize sizeHint() const override { return contentsSize(); }
+    QSize minimumSizeHint() const override { return contentsSize(); }
+
+private:
+    QSize contentsSize() const {
+        const QFontMetrics& fm = fontMetrics();
+        const QSize icon = iconSize();
+        const int length = minimumContentsLength();
+        QSize size(length > 0 ? length * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4 : -1,
+                   std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2);
+        size.setHeight(std::max(size.height(), icon.height() + 2));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+    }
+};
+
+} // namespace
+
 QComboBox* makeList(const char* name) {
-    auto* box = named(new QComboBox, name);
+    auto* box = named(new ListBox, name);
     guardWheel(box);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
     box->setMaxVisibleItems(24);
     return box;
