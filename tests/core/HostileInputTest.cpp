@@ -218,6 +218,9 @@ TEST_F(HostileInputTest, LoadErrorsNameTheLine) {
         // A lone CR ends a line too.
         {{"[S0M0 CONVERSATION 1]\r", "Setting0= 1|x|3|4"}, ":7: [S0M0 CONVERSATION 1] Setting0: "},
         {{"[Vic]", "0=1,2", "0=3,4,5"}, ":6: [Vic] 0: "},
+        // The module and the conversations are read side by side; when both
+        // fail, the module's error is told, wherever the other stands.
+        {{"[S0M0 CONVERSATION 1]", "Setting0= 1|x|3|4", "[S0M0]", "  ship0 = 7|x|0"}, ":8: [S0M0] Ship0: "},
     };
     sl::GamesConfig games = sl::LoadGamesConfig(prog_);
     sl::LoadContext ctx;

@@ -12,9 +12,9 @@ namespace sl {
 
 // Builds a text file line by line, every line ending in CR LF, either in memory
 // or streamed to an open file. Streaming goes through two buffers that stay in
-// cache: while one fills, a second thread writes the other to the file, so a
-// save of tens of megabytes takes about as long as writing them alone, and no
-// buffer of the whole file's size is ever faulted in. A line is a whole string,
+// cache: while one fills, a second thread writes the other to the file, so the
+// writing overlaps the building of the text, and no buffer of the whole file's
+// size (tens of megabytes) is ever faulted in. A line is a whole string,
 // or pieces added one by one and closed with endLine(), which spares building
 // each line in a string first.
 class LineWriter {

@@ -51,7 +51,7 @@ public:
     DialogLine* begin() { return lines().data(); }
     DialogLine* end() { return lines().data() + size(); }
 
-    // Whether any line has been written since the last clear.
+    // Whether the lines exist: reached through a non-const accessor since the last clear.
     bool inUse() const { return lines_ != nullptr; }
     // Every line blank again, and the memory given back.
     void clear() { lines_.reset(); }
