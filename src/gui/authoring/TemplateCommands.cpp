@@ -256,17 +256,22 @@ void TemplateCommands::onLoadRouteTemplate() {
     emit routeLoaded();
 }
 
-void TemplateCommands::onDeleteRouteTemplate() {
-    const std::optional<std::string> name = routeTemplatesDialog()->selectedTemplate();
+// Asked first, the library file rewritten at once, no undo step; routes and ships alike.
+template <typename List> void TemplateCommands::deleteChosenTemplate(List& list, const fs::path& file) {
+    const std::optional<std::string> name = list.selectedTemplate();
     if (!name || !doc_.project() || !prompts_.question(msg("messagelang41")))
         return;
     try {
-        sl::deleteTemplate(routeFile(), *name, maxBytes_);
+        sl::deleteTemplate(file, *name, maxBytes_);
     } catch (const std::exception& e) {
         prompts_.error(QString::fromUtf8(e.what()));
         return;
     }
-    routeTemplatesDialog()->removeSelectedTemplate();
+    list.removeSelectedTemplate();
+}
+
+void TemplateCommands::onDeleteRouteTemplate() {
+    deleteChosenTemplate(*routeTemplatesDialog(), routeFile());
 }
 
 void TemplateCommands::onSaveOverRouteTemplate() {
@@ -374,17 +379,7 @@ void TemplateCommands::onApplyShipTemplate() {
 }
 
 void TemplateCommands::onDeleteShipTemplate() {
-    // As for routes: asked first, the library file rewritten at once, no undo step.
-    const std::optional<std::string> name = shipTemplatesDialog()->selectedTemplate();
-    if (!name || !doc_.project() || !prompts_.question(msg("messagelang41")))
-        return;
-    try {
-        sl::deleteTemplate(shipFile(), *name, maxBytes_);
-    } catch (const std::exception& e) {
-        prompts_.error(QString::fromUtf8(e.what()));
-        return;
-    }
-    shipTemplatesDialog()->removeSelectedTemplate();
+    deleteChosenTemplate(*shipTemplatesDialog(), shipFile());
 }
 
 } // namespace slgui

@@ -91,6 +91,8 @@ private:
     QString checkedName(const QString& typed, const char* emptyMessage);
     std::filesystem::path routeFile() const;
     std::filesystem::path shipFile() const;
+    // Deletes the template chosen in a library window from its file, after asking.
+    template <typename List> void deleteChosenTemplate(List& list, const std::filesystem::path& file);
 
     ProjectDocument& doc_;
     Prompts& prompts_;
