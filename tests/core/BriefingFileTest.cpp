@@ -174,6 +174,12 @@ TEST(BriefingFileTest, ReadsSettingAndDialogValues) {
         {"0", " DELTAG |  Hi &#XA;there&#xa; |x|y|extra", false,
          line(0, 0, 0, 0, "", "Hi $NEW_LINEthere$NEW_LINE", "x", "y")},
         {"0", "||text|", false, line(0, 0, 0, 0, "text", "", "", "")},
+        // Bare numbers: signs, leading zeros, the range's ends, bars at either end,
+        // and fields past the fourth, which are never read.
+        {"|-0|007||-12|2147483647|", std::nullopt, false, line(0, 7, -12, 2147483647, "", "", "", "")},
+        {"-2147483648|999999999|1| 2|x", std::nullopt, false,
+         line(-2147483647 - 1, 999999999, 1, 2, "", "", "", "")},
+        {"1|2|3|4|-", std::nullopt, false, line(1, 2, 3, 4, "", "", "", "")},
     };
     const sl::Limits l = limits(1, 0, 0, 0);
     auto b = sl::makeBriefing(); // each load starts from a reset briefing
@@ -263,6 +269,12 @@ TEST(BriefingFileTest, FailedLoadNamesThePlaceAndKeepsTheBriefing) {
          "S1M0 CONVERSATION 2", "Setting3"},
         {good + "[S1M1 CONVERSATION 0]\r\nSetting1= Background: -2; Foreground: -2\r\n",
          "\"Background: -2; Foreground: -2\" is an invalid integer", "S1M1 CONVERSATION 0", "Setting1"},
+        {good + "[S1M0 CONVERSATION 1]\r\nSetting2= 1|-|3\r\n", "\"-\" is an invalid integer",
+         "S1M0 CONVERSATION 1", "Setting2"},
+        {good + "[S1M0 CONVERSATION 1]\r\nSetting2= 1|2147483648\r\n", "\"2147483648\" is an invalid integer",
+         "S1M0 CONVERSATION 1", "Setting2"},
+        {good + "[S1M0 CONVERSATION 1]\r\nSetting2= 1|2 |3\r\n", "\"2 \" is an invalid integer",
+         "S1M0 CONVERSATION 1", "Setting2"},
     };
     const sl::Limits l = limits(2, 2, 2, 3);
     auto open = sl::makeBriefing();

@@ -90,28 +90,33 @@ void ReadProjectDocument(const LoadContext& ctx, int gameIndex, const IniDocumen
         // The module and the conversations fill separate storage from the same
         // parsed file, so they are read side by side. Should both fail, the
         // module's error is the one reported, as when they were read in turn.
-        std::exception_ptr briefingError;
-        auto readBriefing = [&]() noexcept {
+        //
+        // The conversations, by far the larger part, stay on the calling thread:
+        // a helper thread allocates from an arena of its own, whose heap grows a
+        // few pages at a time and is given back when freed, so every open would
+        // fault tens of megabytes in afresh. The module is a few megabytes.
+        std::exception_ptr moduleError;
+        auto readModuleCaught = [&]() noexcept {
             try {
-                LoadBriefingFile(projectDoc, name, project.limits(), convert, *project.briefing);
+                readModule();
             } catch (...) {
-                briefingError = std::current_exception();
+                moduleError = std::current_exception();
             }
         };
-        std::thread briefingThread;
+        std::thread moduleThread;
         try {
-            briefingThread = std::thread(readBriefing);
+            moduleThread = std::thread(readModuleCaught);
         } catch (const std::system_error&) {
-            readBriefing(); // no thread to be had: in turn
+            readModuleCaught(); // no thread to be had: in turn
         }
-        std::exception_ptr moduleError;
+        std::exception_ptr briefingError;
         try {
-            readModule();
+            LoadBriefingFile(projectDoc, name, project.limits(), convert, *project.briefing);
         } catch (...) {
-            moduleError = std::current_exception();
+            briefingError = std::current_exception();
         }
-        if (briefingThread.joinable())
-            briefingThread.join();
+        if (moduleThread.joinable())
+            moduleThread.join();
         if (moduleError)
             std::rethrow_exception(moduleError);
         if (briefingError)

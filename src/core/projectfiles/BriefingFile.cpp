@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace sl {
@@ -97,10 +98,41 @@ void readDialog(std::string_view value, DialogLine& line) {
         line.Text = replaceAllIgnoreCase(line.Text, "&#xA;", "$NEW_LINE");
 }
 
+// Nearly every "Setting" value is bare numbers and bars ("0|-2|0|30"): read in
+// one pass. False for anything else (brackets, labels, blanks, a sign alone,
+// ten digits or more), which the general reading below takes, errors and all.
+bool readBareSetting(std::string_view value, std::array<int32_t, 4>& numbers) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    size_t field = 0;
+    while (p < end) {
+        if (*p == '|') { // empty pieces are dropped, as the general split drops them
+            ++p;
+            continue;
+        }
+        const bool negative = *p == '-';
+        if (negative)
+            ++p;
+        int32_t magnitude = 0;
+        const char* const digits = p;
+        while (p < end && *p >= '0' && *p <= '9' && p - digits < 9)
+            magnitude = magnitude * 10 + (*p++ - '0');
+        if (p == digits || (p < end && *p != '|'))
+            return false;
+        if (field < numbers.size())
+            numbers[field] = negative ? -magnitude : magnitude;
+        ++field;
+    }
+    return true;
+}
+
 // A "Setting" value; missing fields of a short value read as 0.
 std::array<int32_t, 4> readSetting(std::string_view value, bool missionConvert) {
-    PlainValueFields fields(value, missionConvert, kSettingLabels);
     std::array<int32_t, 4> numbers{};
+    if (readBareSetting(value, numbers))
+        return numbers;
+    numbers = {};
+    PlainValueFields fields(value, missionConvert, kSettingLabels);
     std::string_view field;
     for (size_t i = 0; i < numbers.size() && fields.next(field); ++i)
         numbers[i] = plainInt(field);
@@ -115,6 +147,31 @@ struct FoundLine {
     const std::string_view* dialog;
 };
 
+// Whether any byte of x is b (nonzero then), eight bytes at once.
+inline uint64_t hasByte(uint64_t x, unsigned char b) {
+    constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    const uint64_t y = x ^ (ones * b);
+    return (y - ones) & ~y & high;
+}
+
+// Whether a field holds a line break, or a bar where bars are escaped: one pass
+// over the text for all three bytes, a word at a time.
+bool needsRewriting(std::string_view t, bool escapeBar) {
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const unsigned char bar = escapeBar ? '|' : '\r';
+    for (; end - p >= 8; p += 8) {
+        uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (hasByte(x, '\r') | hasByte(x, '\n') | hasByte(x, bar))
+            return true;
+    }
+    for (; p < end; ++p)
+        if (*p == '\r' || *p == '\n' || static_cast<unsigned char>(*p) == bar)
+            return true;
+    return false;
+}
+
 // A dialog field as written: trimmed, on one line, the placeholder for an empty field.
 void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
     // Most fields have nothing to trim; the check spares a call per field.
@@ -124,12 +181,14 @@ void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
         w.add(kEmptyField);
         return;
     }
+    if (!needsRewriting(t, escapeBar)) {
+        w.add(t); // nearly every field
+        return;
+    }
     // A line break inside would end the key's line in the middle of the text.
     const bool lineBreak = hasLineBreak(t);
     const bool bar = escapeBar && t.find('|') != std::string_view::npos;
-    if (!lineBreak && !bar)
-        w.add(t);
-    else if (!bar)
+    if (!bar)
         w.add(lineBreaksToBlanks(t));
     else
         w.add(EscapeBar(lineBreak ? lineBreaksToBlanks(t) : std::string(t)));

@@ -8,16 +8,6 @@
 
 namespace sl {
 
-std::string_view trimView(std::string_view s) {
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
 std::string trim(std::string_view s) {
     return std::string(trimView(s));
 }
@@ -40,21 +30,6 @@ std::string toUpperAscii(std::string_view s) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return out;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {

@@ -15,7 +15,16 @@ inline bool isBlank(char c) {
     return static_cast<unsigned char>(c) < 33;
 }
 
-std::string_view trimView(std::string_view s);
+// Inline: the parsers call it for every key, value and field.
+inline std::string_view trimView(std::string_view s) {
+    size_t b = 0;
+    size_t e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
 std::string trim(std::string_view s);
 bool isAllBlank(std::string_view s);
 
@@ -23,7 +32,20 @@ bool isAllBlank(std::string_view s);
 // carry every other byte (UTF-8 included) unchanged.
 std::string toLowerAscii(std::string_view s);
 std::string toUpperAscii(std::string_view s);
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
+inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
 
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 std::string replaceAllIgnoreCase(std::string_view s, std::string_view from, std::string_view to);
