@@ -224,10 +224,15 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
                 // The section's keys once, in place of two lookups per line.
                 std::array<const std::string_view*, kDialogLineCapacity> settings{}, dialogs{};
                 for (const IniDocument::Entry& entry : section->entries) {
-                    if (const int k = lineIndexOf(entry.key, "Setting", last.line); k >= 0)
-                        settings[static_cast<size_t>(k)] = &entry.value;
-                    else if (const int d = lineIndexOf(entry.key, "Dialog", last.line); d >= 0)
-                        dialogs[static_cast<size_t>(d)] = &entry.value;
+                    // The first letter tells which word a key can be.
+                    const char first = entry.key.front() | 0x20;
+                    if (first == 's') {
+                        if (const int k = lineIndexOf(entry.key, "Setting", last.line); k >= 0)
+                            settings[static_cast<size_t>(k)] = &entry.value;
+                    } else if (first == 'd') {
+                        if (const int d = lineIndexOf(entry.key, "Dialog", last.line); d >= 0)
+                            dialogs[static_cast<size_t>(d)] = &entry.value;
+                    }
                 }
                 for (int line = 0; line <= last.line; ++line) {
                     const auto k = static_cast<size_t>(line);
