@@ -237,7 +237,8 @@ TEST_F(GuiTest, ADroppedProjectOpens) {
     EXPECT_FALSE(refused.isAccepted());
 }
 
-// Size, docks and splitters come back at the next start.
+// Size, docks and splitters come back at the next start; a splitter of a tab
+// not made in a session (no project was opened) keeps what was stored before.
 TEST_F(GuiTest, TheWindowComesBackAsItWasLeft) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -245,6 +246,7 @@ TEST_F(GuiTest, TheWindowComesBackAsItWasLeft) {
     auto* map = window->findChild<QDockWidget*>("NavMapDock");
     ASSERT_NE(map, nullptr);
     map->hide();
+    newProject(0);
     auto* split = window->findChild<QSplitter*>("BriefingSplitter");
     ASSERT_NE(split, nullptr);
     split->setSizes({300, 500});
@@ -255,6 +257,13 @@ TEST_F(GuiTest, TheWindowComesBackAsItWasLeft) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->size(), QSize(1111, 777));
     EXPECT_FALSE(window->findChild<QDockWidget*>("NavMapDock")->isVisible());
+    EXPECT_EQ(window->findChild<QSplitter*>("BriefingSplitter"), nullptr);
+    window->close();
+    restart();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    newProject(0);
+    ASSERT_NE(window->findChild<QSplitter*>("BriefingSplitter"), nullptr);
     EXPECT_EQ(window->findChild<QSplitter*>("BriefingSplitter")->sizes(), sizes);
 }
 

@@ -48,6 +48,10 @@ protected:
 
     template <typename T = QWidget> T* find(const char* name) const {
         T* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (!w) { // the campaign and briefing tabs are made with the first project, or on request
+            window->campaignTab();
+            w = window->findChild<T*>(QString::fromLatin1(name));
+        }
         EXPECT_NE(w, nullptr) << name;
         return w;
     }

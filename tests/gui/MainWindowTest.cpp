@@ -34,6 +34,11 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     find<QToolButton>("ToolButton13")->click();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("SL Mission Editor"));
+    // The tabs that cannot show before a project is open are made with the first
+    // one, and making them leaves the window's minimum size as it was.
+    EXPECT_FALSE(window->findChild<slgui::CampaignTab*>());
+    EXPECT_FALSE(window->findChild<slgui::BriefingTab*>());
+    const QSize minimum = window->minimumSizeHint();
     // The windows behind menus and buttons are made when first needed, all of them on request.
     for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
                              "TForm11", "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"})
@@ -42,6 +47,9 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
                              "TForm11", "TForm12", "TForm13", "TForm14", "TForm16", "TForm17", "TForm18"})
         EXPECT_TRUE(window->findChild<QDialog*>(form)) << form;
+    EXPECT_TRUE(window->findChild<slgui::CampaignTab*>());
+    EXPECT_TRUE(window->findChild<slgui::BriefingTab*>());
+    EXPECT_EQ(window->minimumSizeHint(), minimum);
 }
 
 TEST_F(GuiTest, SettingsWindowStoresLanguageAndEncoding) {

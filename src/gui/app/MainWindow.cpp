@@ -72,16 +72,11 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     missionLayout->setContentsMargins(0, 0, 0, 0);
     missionTab_ = new MissionTab(*doc_, prompts_, QString::fromStdString(programDir_.string()));
     missionLayout->addWidget(missionTab_);
+    // The campaign and briefing tabs are filled with the first project (buildProjectTabs).
     campaignSheet_ = named(new QWidget, "TabSheet4");
-    auto* campaignLayout = new QVBoxLayout(campaignSheet_);
-    campaignTab_ = new CampaignTab(*doc_, prompts_);
-    campaignTab_->setLoadGuard([this] { return !doc_->isModified(PartCampaign) || maybeSave(); });
-    campaignLayout->addWidget(campaignTab_);
+    new QVBoxLayout(campaignSheet_);
     briefingSheet_ = named(new QWidget, "TabSheet7");
-    auto* briefingLayout = new QVBoxLayout(briefingSheet_);
-    briefingTab_ = new BriefingTab(*doc_, prompts_);
-    briefingTab_->setLoadGuard([this] { return !doc_->isModified(PartBriefing) || maybeSave(); });
-    briefingLayout->addWidget(briefingTab_);
+    new QVBoxLayout(briefingSheet_);
     tabs_->addTab(missionSheet_, QString());
     tabs_->addTab(campaignSheet_, QString());
     tabs_->addTab(briefingSheet_, QString());
@@ -112,24 +107,9 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
                                                  : MissionImportDialog::Mode::Mission);
         showDialog(missionImportDialog(), modalRunDialog_);
     });
-    connect(briefingTab_, &BriefingTab::conversationImportRequested, this, [this] {
-        briefingTab_->onLineChosen();
-        conversationImportDialog()->prepare();
-        showDialog(conversationImportDialog(), modalRunDialog_);
-    });
-    connect(briefingTab_, &BriefingTab::briefingImportRequested, this, [this] {
-        briefingImportDialog()->prepare();
-        showDialog(briefingImportDialog(), modalRunDialog_);
-    });
-    briefingTab_->setGames(&games_);
-    connect(briefingTab_, &BriefingTab::editTextRequested, this, [this] {
-        textDialog()->prepare();
-        showDialog(textDialog(), modalRunDialog_);
-    });
     connect(exeSettingsButton_, &QToolButton::clicked, this, &MainWindow::showExeSettings);
     connect(missionTab_, &MissionTab::paintViewRequested, this, &MainWindow::showPaintView);
     connect(exportTextsAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportDialogueTexts);
-    connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::testScene);
     connect(missionTab_, &MissionTab::toolsMenuRequested, templates_, &TemplateCommands::showToolsMenu);
     connect(missionTab_, &MissionTab::templatesMenuRequested, templates_,
             &TemplateCommands::showTemplatesMenu);
@@ -173,6 +153,57 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     updateStatus();
     buildDesktop();
     SetInterfaceLanguage(language_);
+}
+
+// Before a project is open the tabs are disabled and only the mission tab
+// shows, so the start builds neither of the others: they are made with the
+// first project, or when asked for (the caption dump, tests).
+void MainWindow::buildProjectTabs() {
+    if (campaignTab_)
+        return;
+    campaignTab_ = new CampaignTab(*doc_, prompts_);
+    campaignTab_->setLoadGuard([this] { return !doc_->isModified(PartCampaign) || maybeSave(); });
+    campaignSheet_->layout()->addWidget(campaignTab_);
+    briefingTab_ = new BriefingTab(*doc_, prompts_);
+    briefingTab_->setLoadGuard([this] { return !doc_->isModified(PartBriefing) || maybeSave(); });
+    briefingSheet_->layout()->addWidget(briefingTab_);
+    applyTabSettings();
+    briefingTab_->setGames(&games_);
+    connect(briefingTab_, &BriefingTab::conversationImportRequested, this, [this] {
+        briefingTab_->onLineChosen();
+        conversationImportDialog()->prepare();
+        showDialog(conversationImportDialog(), modalRunDialog_);
+    });
+    connect(briefingTab_, &BriefingTab::briefingImportRequested, this, [this] {
+        briefingImportDialog()->prepare();
+        showDialog(briefingImportDialog(), modalRunDialog_);
+    });
+    connect(briefingTab_, &BriefingTab::editTextRequested, this, [this] {
+        textDialog()->prepare();
+        showDialog(textDialog(), modalRunDialog_);
+    });
+    connect(briefingTab_, &BriefingTab::sceneTestRequested, exportRunner_, &ExportRunner::testScene);
+    restoreSplitters(campaignTab_);
+    restoreSplitters(briefingTab_);
+}
+
+CampaignTab* MainWindow::campaignTab() {
+    buildProjectTabs();
+    return campaignTab_;
+}
+
+BriefingTab* MainWindow::briefingTab() {
+    buildProjectTabs();
+    return briefingTab_;
+}
+
+void MainWindow::applyTabSettings() {
+    if (!campaignTab_)
+        return;
+    const sl::EditorSettings& s = games_.settings;
+    campaignTab_->setFacesAnimated(s.AnimFaces);
+    // Every file the windows read is held to the same size limit.
+    campaignTab_->setMaxFileBytes(s.MaxFileBytes);
 }
 
 sl::Project* MainWindow::project() const {
@@ -452,9 +483,7 @@ void MainWindow::readSettings() {
             a->setVisible(s.ConvertLang);
     if (settingsDialog_)
         applySettings(*settingsDialog_);
-    campaignTab_->setFacesAnimated(s.AnimFaces);
-    // Every file the windows read is held to the same size limit.
-    campaignTab_->setMaxFileBytes(s.MaxFileBytes);
+    applyTabSettings();
     templates_->setMaxFileBytes(s.MaxFileBytes);
     if (textDialog_)
         textDialog_->setMaxFileBytes(s.MaxFileBytes);
@@ -594,6 +623,7 @@ bool MainWindow::OpenProject(int tableIndex, const QString& file) {
 }
 
 void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QString& file) {
+    buildProjectTabs();
     doc_->replaceProject(std::move(project), file);
     sl::Project& p = *doc_->project();
     const QString dir = QString::fromStdString(programDir_.string());

@@ -71,8 +71,9 @@ public:
     ProjectDocument* document() const { return doc_; }
     Autosave* autosave() const { return autosave_; }
     MissionTab* missionTab() const { return missionTab_; }
-    CampaignTab* campaignTab() const { return campaignTab_; }
-    BriefingTab* briefingTab() const { return briefingTab_; }
+    // Made with the first project or when first asked for (buildProjectTabs).
+    CampaignTab* campaignTab();
+    BriefingTab* briefingTab();
     // The windows are made when first asked for (MainWindowDialogs.cpp), so
     // that the start builds only what the first paint shows.
     NewProjectDialog* newDialog();
@@ -192,6 +193,11 @@ private:
     void buildDesktop();
     QString desktopSettingsFile() const;
     void restoreDesktop();
+    // The splitters under root as the designer left them.
+    void restoreSplitters(QWidget* root);
+    void buildProjectTabs();
+    // The editor's settings that the campaign tab follows, once it is made.
+    void applyTabSettings();
     void saveDesktop();
     void rememberRecent(int game, const QString& file);
     void storeRecentProjects(const QList<RecentProject>& list);

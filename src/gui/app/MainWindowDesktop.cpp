@@ -306,9 +306,7 @@ void MainWindow::restoreDesktop() {
     QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
     const bool restored = restoreGeometry(settings.value(QStringLiteral("Window/Geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("Window/State")).toByteArray());
-    for (QSplitter* s : findChildren<QSplitter*>())
-        if (!s->objectName().isEmpty())
-            s->restoreState(settings.value(QStringLiteral("Splitters/") + s->objectName()).toByteArray());
+    restoreSplitters(this);
     if (restored)
         return;
     QSize size(1440, 940);
@@ -323,6 +321,13 @@ void MainWindow::restoreDesktop() {
     // The map takes a quarter of the width, leaving the forms the rest.
     if (auto* map = findChild<QDockWidget*>(QStringLiteral("NavMapDock")))
         resizeDocks({map}, {size.width() / 4}, Qt::Horizontal);
+}
+
+void MainWindow::restoreSplitters(QWidget* root) {
+    const QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    for (QSplitter* s : root->findChildren<QSplitter*>())
+        if (!s->objectName().isEmpty())
+            s->restoreState(settings.value(QStringLiteral("Splitters/") + s->objectName()).toByteArray());
 }
 
 void MainWindow::saveDesktop() {

@@ -55,7 +55,10 @@ DialogTextWindow* MainWindow::textDialog() {
         textDialog_ = new DialogTextWindow(*doc_, prompts_, programDir_, this);
         textDialog_->setMaxFileBytes(games_.settings.MaxFileBytes);
         // Closing "Edit text" shows the conversation's texts as they are now.
-        connect(textDialog_, &QDialog::finished, briefingTab_, &BriefingTab::onConversationChosen);
+        connect(textDialog_, &QDialog::finished, this, [this] {
+            if (briefingTab_)
+                briefingTab_->onConversationChosen();
+        });
     }
     return textDialog_;
 }
@@ -101,6 +104,7 @@ PaintView* MainWindow::paintView() {
 }
 
 void MainWindow::createAllWindows() {
+    buildProjectTabs();
     newDialog();
     openDialog();
     settingsDialog();

@@ -101,11 +101,11 @@ void MainWindow::goToProblem(const sl::Problem& problem) {
     case sl::Scope::CampaignSystem:
     case sl::Scope::CampaignMission:
         sel.tab = 1;
-        root = campaignTab_;
+        root = campaignTab();
         break;
     case sl::Scope::DialogLine:
         sel.tab = 2;
-        root = briefingTab_;
+        root = briefingTab();
         break;
     }
     doc_->setSelection(sel);
