@@ -7,6 +7,8 @@
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/CampaignTab.h"
 #include "gui/common/Widgets.h"
+#include "gui/mission/MissionInfoPage.h"
+#include "gui/mission/ShipPage.h"
 
 #include <QTimer>
 
@@ -38,6 +40,9 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
     // one, and making them leaves the window's minimum size as it was.
     EXPECT_FALSE(window->findChild<slgui::CampaignTab*>());
     EXPECT_FALSE(window->findChild<slgui::BriefingTab*>());
+    EXPECT_FALSE(window->findChild<slgui::ShipPage*>());
+    EXPECT_FALSE(window->findChild<slgui::MissionInfoPage*>());
+    EXPECT_EQ(find<QTabWidget>("PageControl1")->count(), 3);
     const QSize minimum = window->minimumSizeHint();
     // The windows behind menus and buttons are made when first needed, all of them on request.
     for (const char* form : {"TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm8", "TForm9", "TForm10",
@@ -49,6 +54,8 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
         EXPECT_TRUE(window->findChild<QDialog*>(form)) << form;
     EXPECT_TRUE(window->findChild<slgui::CampaignTab*>());
     EXPECT_TRUE(window->findChild<slgui::BriefingTab*>());
+    EXPECT_TRUE(window->findChild<slgui::ShipPage*>());
+    EXPECT_TRUE(window->findChild<slgui::MissionInfoPage*>());
     EXPECT_EQ(window->minimumSizeHint(), minimum);
 }
 

@@ -155,10 +155,12 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     SetInterfaceLanguage(language_);
 }
 
-// Before a project is open the tabs are disabled and only the mission tab
-// shows, so the start builds neither of the others: they are made with the
-// first project, or when asked for (the caption dump, tests).
+// Before a project is open the tabs are disabled and only the mission tab's
+// first page shows, so the start builds neither the other tabs nor the other
+// pages: they are made with the first project, or when asked for (the caption
+// dump, tests).
 void MainWindow::buildProjectTabs() {
+    missionTab_->buildPages();
     if (campaignTab_)
         return;
     campaignTab_ = new CampaignTab(*doc_, prompts_);

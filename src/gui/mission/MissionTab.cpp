@@ -21,7 +21,7 @@
 namespace slgui {
 
 MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& programDir, QWidget* parent)
-    : QWidget(parent), doc_(doc), prompts_(prompts) {
+    : QWidget(parent), doc_(doc), prompts_(prompts), programDir_(programDir) {
     setObjectName(QStringLiteral("TabSheet6Content"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -52,20 +52,19 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
 
     pages_ = named(new QTabWidget, "PageControl1");
     navPage_ = new NavPointPage(doc_, prompts_);
-    infoPage_ = new MissionInfoPage(doc_, prompts_);
-    shipPage_ = new ShipPage(doc_, prompts_, programDir);
     pages_->addTab(navPage_, QString());
-    pages_->addTab(infoPage_, QString());
-    pages_->addTab(shipPage_, QString());
+    for (QWidget** sheet : {&infoSheet_, &shipSheet_}) {
+        *sheet = new QWidget;
+        (new QVBoxLayout(*sheet))->setContentsMargins(0, 0, 0, 0);
+        pages_->addTab(*sheet, QString());
+    }
     retranslate();
     pages_->setEnabled(false);
     layout->addWidget(pages_, 1);
 
     connect(navPage_, &NavPointPage::importRequested, this, [this] { emit missionImportRequested(false); });
-    connect(shipPage_, &ShipPage::importRequested, this, [this] { emit missionImportRequested(true); });
     connect(navPage_, &NavPointPage::paintViewRequested, this, &MissionTab::paintViewRequested);
     connect(navPage_, &NavPointPage::toolsMenuRequested, this, &MissionTab::toolsMenuRequested);
-    connect(shipPage_, &ShipPage::templatesMenuRequested, this, &MissionTab::templatesMenuRequested);
     connect(systemList_, &QComboBox::activated, this, &MissionTab::onSystemChosen);
     connect(missionList_, &QComboBox::activated, this, &MissionTab::onMissionChosen);
     connect(reloadButton_, &QToolButton::clicked, this, &MissionTab::ReloadMission);
@@ -82,7 +81,19 @@ MissionTab::MissionTab(ProjectDocument& doc, Prompts& prompts, const QString& pr
     });
 }
 
+void MissionTab::buildPages() {
+    if (infoPage_)
+        return;
+    infoPage_ = new MissionInfoPage(doc_, prompts_);
+    infoSheet_->layout()->addWidget(infoPage_);
+    shipPage_ = new ShipPage(doc_, prompts_, programDir_);
+    shipSheet_->layout()->addWidget(shipPage_);
+    connect(shipPage_, &ShipPage::importRequested, this, [this] { emit missionImportRequested(true); });
+    connect(shipPage_, &ShipPage::templatesMenuRequested, this, &MissionTab::templatesMenuRequested);
+}
+
 void MissionTab::projectLoaded() {
+    buildPages();
     sl::Project* p = doc_.project();
     const sl::Limits& l = p->limits();
     {
@@ -121,7 +132,7 @@ void MissionTab::selectionChanged() {
     shown_ = sel;
     if (sel.navPoint != before.navPoint)
         navPage_->showSelected();
-    if (sel.shipSlot != before.shipSlot)
+    if (sel.shipSlot != before.shipSlot && shipPage_)
         shipPage_->showSelected();
 }
 
@@ -132,7 +143,8 @@ void MissionTab::showAll() {
     testMissionButton_->setEnabled(sel.system != 0);
     ShowMission(sel.system, sel.mission);
     navPage_->showSelected();
-    shipPage_->showSelected();
+    if (shipPage_)
+        shipPage_->showSelected();
 }
 
 void MissionTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
@@ -140,6 +152,8 @@ void MissionTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
     if (ref.scope == sl::Scope::System || ref.system != sel.system || ref.mission != sel.mission)
         return;
     navPage_->fieldChanged(ref, key);
+    if (!infoPage_)
+        return;
     infoPage_->fieldChanged(ref, key);
     shipPage_->fieldChanged(ref, key);
 }
@@ -187,6 +201,7 @@ void MissionTab::ShowMission(int system, int mission) {
         return;
     captionMission_ = mission;
     retranslateCaptions();
+    buildPages();
     infoPage_->showSelected();
     const sl::Mission& shown = p->module->mission(system, mission);
     const QStringList names = navPointNames(*p, shown), labels = slotLabels(*p, shown);
@@ -199,6 +214,7 @@ void MissionTab::ShowMission(int system, int mission) {
 void MissionTab::RelabelShipSlots(int system, int mission) {
     if (system != doc_.selection().system || mission != doc_.selection().mission)
         return;
+    buildPages();
     for (MissionPageBase* page : std::initializer_list<MissionPageBase*>{navPage_, infoPage_, shipPage_})
         page->relabelSlots();
 }
@@ -218,7 +234,7 @@ void MissionTab::ShowShipSlot(int slot, int system, int mission) {
     s.system = system;
     s.mission = mission;
     s.shipSlot = slot;
-    if (!doc_.setSelection(s))
+    if (!doc_.setSelection(s) && shipPage_)
         shipPage_->showSelected();
 }
 

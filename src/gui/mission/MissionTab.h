@@ -27,6 +27,9 @@ public:
 
     // After a project was loaded: fills every list and applies the family's layout.
     void projectLoaded();
+    // The pages behind the first are made with the first project or when asked
+    // for: before a project is open only the first page shows.
+    void buildPages();
 
     // View refresh.
     void ShowMission(int system, int mission);
@@ -77,6 +80,10 @@ private:
     NavPointPage* navPage_ = nullptr;
     MissionInfoPage* infoPage_ = nullptr;
     ShipPage* shipPage_ = nullptr;
+    // Where the later pages go once made.
+    QWidget* infoSheet_ = nullptr;
+    QWidget* shipSheet_ = nullptr;
+    QString programDir_;
 };
 
 } // namespace slgui
