@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <vector>
 
 namespace sl {
@@ -147,31 +146,6 @@ struct FoundLine {
     const std::string_view* dialog;
 };
 
-// Whether any byte of x is b (nonzero then), eight bytes at once.
-inline uint64_t hasByte(uint64_t x, unsigned char b) {
-    constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
-    const uint64_t y = x ^ (ones * b);
-    return (y - ones) & ~y & high;
-}
-
-// Whether a field holds a line break, or a bar where bars are escaped: one pass
-// over the text for all three bytes, a word at a time.
-bool needsRewriting(std::string_view t, bool escapeBar) {
-    const char* p = t.data();
-    const char* const end = p + t.size();
-    const unsigned char bar = escapeBar ? '|' : '\r';
-    for (; end - p >= 8; p += 8) {
-        uint64_t x;
-        std::memcpy(&x, p, 8);
-        if (hasByte(x, '\r') | hasByte(x, '\n') | hasByte(x, bar))
-            return true;
-    }
-    for (; p < end; ++p)
-        if (*p == '\r' || *p == '\n' || static_cast<unsigned char>(*p) == bar)
-            return true;
-    return false;
-}
-
 // A dialog field as written: trimmed, on one line, the placeholder for an empty field.
 void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
     // Most fields have nothing to trim; the check spares a call per field.
@@ -181,14 +155,12 @@ void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
         w.add(kEmptyField);
         return;
     }
-    if (!needsRewriting(t, escapeBar)) {
-        w.add(t); // nearly every field
-        return;
-    }
     // A line break inside would end the key's line in the middle of the text.
     const bool lineBreak = hasLineBreak(t);
     const bool bar = escapeBar && t.find('|') != std::string_view::npos;
-    if (!bar)
+    if (!lineBreak && !bar)
+        w.add(t);
+    else if (!bar)
         w.add(lineBreaksToBlanks(t));
     else
         w.add(EscapeBar(lineBreak ? lineBreaksToBlanks(t) : std::string(t)));
