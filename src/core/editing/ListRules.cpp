@@ -5,31 +5,12 @@
 
 namespace sl {
 
-namespace {
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool readsNone(std::string_view text) {
-    return sameLetters(text, "None");
+    return equalsIgnoreCase(text, "None");
 }
 
 bool standsForNoValue(std::string_view text) {
-    return readsNone(text) || sameLetters(text, "Preview image");
+    return readsNone(text) || equalsIgnoreCase(text, "Preview image");
 }
 
 ResolvedEntry resolveListIndex(int value, const ListShape& list) {
