@@ -6,10 +6,12 @@
 #include "gui/common/Prompts.h"
 
 #include "gui/common/GuardedApplication.h"
+#include "gui/common/Icons.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -37,6 +39,7 @@ private:
 
 int main(int argc, char** argv) {
     slgui::GuardedApplication app(argc, argv);
+    QApplication::setStyle(slgui::editorStyle(QApplication::style()->name()));
     if (qEnvironmentVariableIsSet("SLMED_QUIT_AFTER_PAINT"))
         app.installEventFilter(new QuitAfterFirstPaint(&app));
     QApplication::setApplicationName(QStringLiteral("SL Mission Editor"));

@@ -19,6 +19,7 @@
 #include "gui/campaign_briefing/DialogTextWindow.h"
 #include "gui/common/Captions.h"
 #include "gui/common/ErrorText.h"
+#include "gui/common/Icons.h"
 #include "gui/common/Launcher.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Prompts.h"
@@ -364,14 +365,13 @@ void MainWindow::buildToolBar() {
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
-    auto button = [this](const char* name, const char* caption, const char* hint,
-                         QStyle::StandardPixmap icon) {
+    auto button = [this](const char* name, const char* caption, const char* hint, Icon icon) {
         auto* b = named(new QToolButton, name);
         captions_.add([this, b, caption, hint] {
             b->setText(tr(caption));
             b->setToolTip(tr(hint));
         });
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(slgui::icon(icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
         ToolBar1->addWidget(b);
@@ -382,14 +382,12 @@ void MainWindow::buildToolBar() {
         a->setObjectName(QString::fromLatin1(name));
         a->setVisible(visible);
     };
-    newButton_ = button("ToolButton1", QT_TR_NOOP("New"), QT_TR_NOOP("New project"), QStyle::SP_FileIcon);
-    openButton_ = button("ToolButton3", QT_TR_NOOP("Open ini module"), QT_TR_NOOP("Open project"),
-                         QStyle::SP_DialogOpenButton);
-    saveButton_ = button("ToolButton4", QT_TR_NOOP("Save project"), QT_TR_NOOP("Save project"),
-                         QStyle::SP_DialogSaveButton);
+    newButton_ = button("ToolButton1", QT_TR_NOOP("New"), QT_TR_NOOP("New project"), Icon::New);
+    openButton_ =
+        button("ToolButton3", QT_TR_NOOP("Open ini module"), QT_TR_NOOP("Open project"), Icon::Open);
+    saveButton_ = button("ToolButton4", QT_TR_NOOP("Save project"), QT_TR_NOOP("Save project"), Icon::Save);
     separator("ToolButton9", true);
-    exportButton_ =
-        button("ToolButton2", QT_TR_NOOP("Export"), QT_TR_NOOP("Export and test"), QStyle::SP_ArrowRight);
+    exportButton_ = button("ToolButton2", QT_TR_NOOP("Export"), QT_TR_NOOP("Export and test"), Icon::Export);
     exportButton_->setPopupMode(QToolButton::InstantPopup);
     exportMenu_ = named(new QMenu(this), "PopupMenu7");
     auto item = [this](const char* name, const char* caption) {
@@ -411,19 +409,16 @@ void MainWindow::buildToolBar() {
     exportBriefingAction_->setEnabled(false);
     exportCampaignAction_->setEnabled(false);
     exportButton_->setMenu(exportMenu_);
-    saveLanguageButton_ =
-        button("ToolButton5", QT_TR_NOOP("Save Lang"), QT_TR_NOOP("Save captions for translation"),
-               QStyle::SP_FileDialogDetailedView);
-    importButton_ = button("ToolButton6", QT_TR_NOOP("Importuj"), QT_TR_NOOP("Import"), QStyle::SP_ArrowDown);
+    saveLanguageButton_ = button("ToolButton5", QT_TR_NOOP("Save Lang"),
+                                 QT_TR_NOOP("Save captions for translation"), Icon::Captions);
+    importButton_ = button("ToolButton6", QT_TR_NOOP("Importuj"), QT_TR_NOOP("Import"), Icon::Import);
     separator("ToolButton10", true);
-    settingsButton_ =
-        button("ToolButton7", QT_TR_NOOP("Opcje"), QT_TR_NOOP("Settings"), QStyle::SP_FileDialogListView);
+    settingsButton_ = button("ToolButton7", QT_TR_NOOP("Opcje"), QT_TR_NOOP("Settings"), Icon::Settings);
     exeSettingsButton_ = button("ToolButton8", QT_TR_NOOP("EXE"),
-                                QT_TR_NOOP("Settings of the game executable"), QStyle::SP_ComputerIcon);
+                                QT_TR_NOOP("Settings of the game executable"), Icon::Executable);
     separator("ToolButton11", false);
     separator("ToolButton12", true);
-    aboutButton_ =
-        button("ToolButton13", QT_TR_NOOP("Info"), QT_TR_NOOP("About"), QStyle::SP_MessageBoxInformation);
+    aboutButton_ = button("ToolButton13", QT_TR_NOOP("Info"), QT_TR_NOOP("About"), Icon::About);
 
     // Start state: only New, Open, Opcje and Info are usable.
     exportButton_->setEnabled(false);
@@ -453,7 +448,7 @@ QWidget* MainWindow::buildTopBar() {
     missionList_->setMinimumContentsLength(14);
     deleteMissionButton_ = named(new QToolButton, "SpeedButton43");
     captions_.add([this] { deleteMissionButton_->setToolTip(tr("Delete")); });
-    deleteMissionButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    deleteMissionButton_->setIcon(icon(Icon::Delete));
     deleteMissionButton_->setEnabled(false);
     auto* systemLabel = makeLabel("Label100", QString());
     captions_.add([this, systemLabel] { systemLabel->setText(tr("System")); });

@@ -1,5 +1,6 @@
 #include "gui/authoring/TemplateDialogs.h"
 
+#include "gui/common/Icons.h"
 #include "gui/common/Widgets.h"
 
 #include <QCheckBox>
@@ -48,9 +49,9 @@ std::optional<std::string> selectedName(const QListWidget* list) {
 }
 
 // A tool button as the route window's: an icon that shows its frame under the mouse.
-QToolButton* toolButton(const char* name, QStyle::StandardPixmap icon, QWidget* owner) {
+QToolButton* toolButton(const char* name, Icon which) {
     auto* b = named(new QToolButton, name);
-    b->setIcon(owner->style()->standardIcon(icon));
+    b->setIcon(icon(which));
     b->setAutoRaise(true);
     return b;
 }
@@ -108,8 +109,8 @@ RouteTemplatesDialog::RouteTemplatesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm17"));
     auto* v = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    deleteButton_ = toolButton("SpeedButton8", QStyle::SP_TrashIcon, this);
-    saveOverButton_ = toolButton("SpeedButton1", QStyle::SP_DialogSaveButton, this);
+    deleteButton_ = toolButton("SpeedButton8", Icon::Delete);
+    saveOverButton_ = toolButton("SpeedButton1", Icon::Save);
     inactiveButton_ = named(new QToolButton, "SpeedButton45");
     inactiveButton_->setAutoRaise(true);
     inactiveButton_->setEnabled(false); // no action of its own
@@ -284,7 +285,7 @@ ShipTemplatesDialog::ShipTemplatesDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(kFixedDialog);
     auto* v = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    deleteButton_ = toolButton("DeleteTemplateButton", QStyle::SP_TrashIcon, this);
+    deleteButton_ = toolButton("DeleteTemplateButton", Icon::Delete);
     tools->addWidget(deleteButton_);
     tools->addStretch(1);
     v->addLayout(tools);

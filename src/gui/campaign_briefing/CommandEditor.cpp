@@ -1,6 +1,7 @@
 #include "gui/campaign_briefing/CommandEditor.h"
 
 #include "core/util/LoadError.h"
+#include "gui/common/Icons.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 
@@ -37,9 +38,9 @@ CommandEditor::CommandEditor(Prompts& prompts, const Setup& setup, QWidget* pare
     updateButton_ = named(new QToolButton, "SpeedButton10");
     addButton_ = named(new QToolButton, "SpeedButton9");
     deleteButton_ = named(new QToolButton, "SpeedButton1");
-    updateButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    addButton_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    deleteButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    updateButton_->setIcon(icon(Icon::Reload));
+    addButton_->setIcon(icon(Icon::Add));
+    deleteButton_->setIcon(icon(Icon::Delete));
     lineTextEdit_ = named(new QLineEdit, "Edit1");
     lineTextEdit_->setReadOnly(true);
     commandList_ = makeList("CommandsBox");

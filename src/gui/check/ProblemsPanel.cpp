@@ -1,5 +1,6 @@
 #include "gui/check/ProblemsPanel.h"
 
+#include "gui/common/Icons.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
 #include "gui/document/FieldNames.h"
@@ -224,8 +225,7 @@ void ProblemsPanel::refresh() {
     const sl::Project* project = doc_.project();
     std::vector<sl::Problem> found =
         project ? sl::CheckProject(*project, project->profile) : std::vector<sl::Problem>{};
-    model_->setIcons(style()->standardIcon(QStyle::SP_MessageBoxCritical),
-                     style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    model_->setIcons(icon(Icon::Error), icon(Icon::Warning));
     model_->reset([&] { problems_ = std::move(found); });
     const int errors = sl::errorCount(problems_);
     const int warnings = static_cast<int>(problems_.size()) - errors;
