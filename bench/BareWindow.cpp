@@ -1,8 +1,11 @@
 // The floor of the editor's start-up: an empty QMainWindow, shown maximised
-// like the editor, that leaves once its first frame has been painted.
+// like the editor, that leaves as soon as its first frame has been painted,
+// as the editor does for the same measurement.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -14,7 +17,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

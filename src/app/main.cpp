@@ -14,10 +14,14 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 // Start-up measurements: with SLMED_QUIT_AFTER_PAINT set the editor leaves
-// once the first frame has been painted.
+// as soon as the first frame has been painted, without tearing the windows
+// down or saving the desktop, so the time to its exit is the time to that
+// frame.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -26,7 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
