@@ -62,8 +62,10 @@ private:
     static const Array& blank();
     const Array& view() const { return lines_ ? *lines_ : blank(); }
     Array& lines() {
+        // Default- rather than value-initialised: every member has its own
+        // initialiser, and value-initialising would first zero the 15 KB.
         if (!lines_)
-            lines_ = std::make_unique<Array>();
+            lines_ = std::make_unique_for_overwrite<Array>();
         return *lines_;
     }
 
