@@ -44,8 +44,9 @@ void BM_BriefingLoad(benchmark::State& state) {
     const std::string& bytes = fullBriefingBytes();
     auto briefing = sl::makeBriefing();
     for (auto _ : state) {
-        sl::LoadBriefingFile(sl::IniDocument::parse(bytes), "briefing_full.ini", fullLimits(), false,
-                             *briefing);
+        // As the editor reads a briefing file: its conversations kept raw.
+        sl::LoadBriefingFile(sl::IniDocument::parse(bytes, sl::isConversationSection), "briefing_full.ini",
+                             fullLimits(), false, *briefing);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -31,14 +32,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     limits.MaxBriefing = (selector >> 5) % 3;
     limits.MaxBriefingConversation = 4;
 
-    // Two briefings for the whole run: each is 40 MB.
+    // Briefings kept for the whole run.
     static auto briefing = sl::makeBriefing();
+    static auto raw = sl::makeBriefing();
     static auto reread = sl::makeBriefing();
+    // The same file with its conversations kept raw, as a project open reads
+    // it, must load the same lines or fail with the same message.
+    std::string rawError;
+    try {
+        sl::LoadBriefingFile(sl::IniDocument::parse(std::string(text), sl::isConversationSection), "fuzz.ini",
+                             limits, missionConvert, *raw);
+    } catch (const sl::LoadError& e) {
+        rawError = e.what();
+    }
     try {
         sl::LoadBriefingFile(sl::IniDocument::parse(text), "fuzz.ini", limits, missionConvert, *briefing);
-    } catch (const sl::LoadError&) {
+    } catch (const sl::LoadError& e) {
+        if (rawError != e.what())
+            std::abort();
         return 0;
     }
+    if (!rawError.empty() || !(*raw == *briefing))
+        std::abort();
     sl::LoadBriefingFile(sl::IniDocument::parse(sl::BriefingText(*briefing, limits)), "written", limits,
                          missionConvert, *reread);
     for (int s = 0; s <= limits.MaxSystem; ++s)

@@ -44,8 +44,27 @@ sl::DialogLine line(int32_t background, int32_t foreground, int32_t color, int32
             std::move(faces)};
 }
 
+// Every load runs twice: with the conversation sections parsed into entries,
+// and kept raw as a project open keeps them. Both must read the same lines and
+// fail with the same message at the same place.
 void load(const std::string& text, const sl::Limits& l, bool missionConvert, sl::Briefing& out) {
-    sl::LoadBriefingFile(sl::IniDocument::parse(text), "briefing.ini", l, missionConvert, out);
+    auto raw = std::make_unique<sl::Briefing>(out);
+    std::optional<std::string> rawError;
+    try {
+        sl::LoadBriefingFile(sl::IniDocument::parse(text, sl::isConversationSection), "briefing.ini", l,
+                             missionConvert, *raw);
+    } catch (const sl::LoadError& e) {
+        rawError = e.what();
+    }
+    try {
+        sl::LoadBriefingFile(sl::IniDocument::parse(text), "briefing.ini", l, missionConvert, out);
+    } catch (const sl::LoadError& e) {
+        EXPECT_EQ(rawError, std::optional<std::string>(e.what())) << text;
+        EXPECT_TRUE(*raw == out) << text;
+        throw;
+    }
+    EXPECT_EQ(rawError, std::nullopt) << text;
+    EXPECT_TRUE(*raw == out) << text;
 }
 
 } // namespace
@@ -316,4 +335,67 @@ TEST(BriefingFileTest, KeysNameTheirLineExactly) {
             EXPECT_EQ(block.Lines[size_t(c.line)].Text, c.line == 7 ? "b" : "") << c.key;
         }
     }
+}
+
+// What a raw section meets in a hand-edited file: merged sections in other
+// letter cases, repeated keys, headers and comments behind blanks, bare CR
+// line ends, lines without "=" or key, other sections between, no last line end.
+TEST(BriefingFileTest, ConversationsKeptRawReadAsParsedOnes) {
+    const sl::Limits l = limits(1, 1, 1, 4);
+    const std::vector<std::string> texts = {
+        "\xEF\xBB\xBF[S0M0 CONVERSATION 0]\r\nSetting0= 1|2|3|4\r\nDialog0= a|b|c|d\r\n"
+        "[Other]\r\nSetting1= 9|9|9|9\r\n[s0m0 conversation 0]\r\nsetting1=5|6|7|8\r\n"
+        "SETTING0= 7|7|7|7\r\nDialog1 = x | y\r\n",
+        "[S1M1 CONVERSATION 1]\rSetting2=1\r  ; Setting3=3\r  [ S1M0 CONVERSATION 1 ]  \r"
+        "Setting3=2|2\rnoequals\r= 5\r Dialog3 =  padded  |DELTAG|  z\rSetting4=4|4|4|4",
+        "[S0M1 CONVERSATION 0]\nSetting0=1\n[\nSetting1=2\n[S0M1 CONVERSATION 0\nSetting2=3\n",
+        "Setting0=1\n[S0M0 CONVERSATION 1]\n\n\nDialog0=only a dialog\n[S0M0 CONVERSATION 1]\n",
+        "[S0M0 CONVERSATION 0]\nSetting0=1\n[S0M0 conversation 0]\nSetting0=x\nSetting1=1|y\n",
+        "[S1M1 CONVERSATION 1]\nSetting0=1\n[Camp]\nA=1\n[S1M1 Conversation 1]\r\n\r\nSetting2=1|+\r\n",
+        "[S0M0 CONVERSATION 0]\nSetting0=1\nDialog0=a [ [b] [\nSetting1=2\n\t[Camp]\nSetting2=3\n",
+    };
+    for (const std::string& text : texts) {
+        auto b = sl::makeBriefing();
+        try {
+            load(text, l, true, *b);
+        } catch (const sl::LoadError&) {
+            // The two reads were compared; the error is theirs to have.
+        }
+    }
+    // The merged section's first key of a line wins however it is spelt.
+    auto b = sl::makeBriefing();
+    load(texts[0], l, false, *b);
+    const sl::ConversionBlock& block = b->conversation(0, 0, 0);
+    EXPECT_EQ(block.Lines[0], line(1, 2, 3, 4, "a", "b", "c", "d"));
+    EXPECT_EQ(block.Lines[1], line(5, 6, 7, 8, "x", "y", "", ""));
+    // The error names the line of the second, merged header's key.
+    try {
+        load(texts[4], l, false, *b);
+        ADD_FAILURE() << "no error";
+    } catch (const sl::LoadError& e) {
+        EXPECT_EQ(e.key(), "Setting1");
+        EXPECT_EQ(e.line(), 5u);
+    }
+}
+
+TEST(BriefingFileTest, ConversationSectionNames) {
+    const struct {
+        const char* name;
+        bool conversation;
+    } cases[] = {
+        {"S0M0 CONVERSATION 0", true},
+        {"s12m3 conversation 45", true},
+        {"S01M0 CONVERSATION 0", true},
+        {"S0M0 CONVERSATION", false},
+        {"S0M0  CONVERSATION 0", false},
+        {"S0M0 CONVERSATION 0 ", false},
+        {"SM0 CONVERSATION 0", false},
+        {"S0 CONVERSATION 0", false},
+        {"S0M0 CONVERSATIONS 0", false},
+        {"S0M0 CONVERSATION 0x", false},
+        {"Campaign", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sl::isConversationSection(c.name), c.conversation) << c.name;
 }

@@ -50,6 +50,26 @@ TEST(IniDocument, ParsesTheConventions) {
     EXPECT_FALSE(doc.hasSection("Missing"));
 }
 
+// Sections a parse keeps raw are the stretches of text under their headers:
+// invisible to lookups, their key lines read in file order, repeats and all.
+TEST(IniDocument, RawSectionsKeepTheirStretches) {
+    const std::string text = "[Raw]\r\nb = 2\r\n; c=3\r\n[Kept]\r\nk=1\r\n  [raw]\nB=again\n x \n=no\na=1";
+    const IniDocument doc =
+        IniDocument::parse(text, [](std::string_view name) { return equalsIgnoreCase(name, "raw"); });
+    EXPECT_FALSE(doc.hasSection("Raw"));
+    EXPECT_EQ(doc.readString("Kept", "k"), "1");
+    EXPECT_EQ(doc.sectionNames(), std::vector<std::string>{"Kept"});
+    const IniDocument::RawSection* raw = doc.rawSection("RAW");
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->stretches,
+              (std::vector<std::string_view>{"b = 2\r\n; c=3\r\n", "B=again\n x \n=no\na=1"}));
+    std::vector<std::pair<std::string_view, std::string_view>> entries;
+    raw->forEachEntry([&](std::string_view k, std::string_view v) { entries.emplace_back(k, v); });
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string_view, std::string_view>>{
+                           {"b", "2"}, {"B", "again"}, {"a", "1"}}));
+    EXPECT_EQ(doc.lineAt(entries[1].first.data()), 7u);
+}
+
 TEST(IniDocument, KeysKnowTheirLines) {
     const IniDocument doc = IniDocument::parse(std::string("\xEF\xBB\xBF[A]\r\n"
                                                            "one=1\r\n"
@@ -174,4 +194,32 @@ TEST(IniDocument, SeveralByteOrderMarksAreSkipped) {
         IniDocument::parse("\xEF\xBB\xBF\xEF\xBB\xBF[First]\r\nk=1\r\n[Second]\r\nk=2\r\n");
     EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(doc.readInt("First", "k", 0), 1);
+}
+
+// Pieces of every length around the eight- and sixteen-byte steps of the
+// search, separators anywhere, against splitting one byte at a time.
+TEST(TextHelpers, PlainPiecesMatchAByteByByteSplit) {
+    uint32_t state = 12345;
+    auto nextRandom = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(nextRandom() % 48, 'a');
+        for (char& c : text) {
+            const unsigned roll = nextRandom() % 10;
+            c = roll == 0 ? '|' : roll == 1 ? ' ' : roll == 2 ? char(0xFC) : char('a' + roll);
+        }
+        std::vector<std::string> expected;
+        std::string piece;
+        for (char c : text + "|") {
+            if (c != '|') {
+                piece += c;
+            } else if (!piece.empty()) {
+                expected.push_back(piece);
+                piece.clear();
+            }
+        }
+        EXPECT_EQ(splitPlain(text, '|'), expected) << text;
+    }
 }

@@ -149,20 +149,75 @@ const std::string_view* IniDocument::Section::find(std::string_view key) const {
     return at < 0 ? nullptr : &entries[static_cast<size_t>(at)].value;
 }
 
-uint32_t IniDocument::Section::lineOf(std::string_view key) const {
-    const int32_t at = lookup(key, CaseInsensitiveHash{}(key));
-    if (at < 0)
-        return 0;
-    // Counted only when asked (an error message), so the parse stays as fast as without.
-    const char* end = entries[static_cast<size_t>(at)].key.data();
+namespace {
+
+// Counted only when asked (an error message), so the parse stays as fast as without.
+uint32_t lineFrom(std::string_view text, const char* end) {
     uint32_t line = 1;
-    for (const char* p = text_.data(); p < end; ++p)
+    for (const char* p = text.data(); p < end; ++p)
         if (*p == '\n' || (*p == '\r' && p[1] != '\n'))
             ++line;
     return line;
 }
 
+// The start of the first line from `from` (a line start) whose first
+// non-blank byte is "[", or the end of the text. A search for the bracket
+// skips the lines between, most of a raw section, at the library's pace.
+size_t nextHeaderLine(std::string_view text, size_t from) {
+    const char* const base = text.data();
+    const size_t n = text.size();
+    for (size_t search = from; search < n;) {
+        const void* found = std::memchr(base + search, '[', n - search);
+        if (!found)
+            return n;
+        const size_t bracket = static_cast<size_t>(static_cast<const char*>(found) - base);
+        size_t start = bracket;
+        while (start > from && isBlank(base[start - 1]) && base[start - 1] != '\r' && base[start - 1] != '\n')
+            --start;
+        if (start == from || base[start - 1] == '\r' || base[start - 1] == '\n')
+            return start;
+        search = bracket + 1;
+    }
+    return n;
+}
+
+} // namespace
+
+uint32_t IniDocument::Section::lineOf(std::string_view key) const {
+    const int32_t at = lookup(key, CaseInsensitiveHash{}(key));
+    return at < 0 ? 0 : lineFrom(text_, entries[static_cast<size_t>(at)].key.data());
+}
+
+uint32_t IniDocument::lineAt(const char* p) const {
+    return text_ ? lineFrom(*text_, p) : 0;
+}
+
+size_t IniDocument::RawSection::size() const {
+    size_t bytes = 0;
+    for (std::string_view stretch : stretches)
+        bytes += stretch.size();
+    return bytes;
+}
+
+bool IniDocument::splitEntry(std::string_view rawLine, std::string_view& key, std::string_view& value) {
+    const std::string_view line = trimView(rawLine);
+    if (line.empty() || line.front() == ';' || line.front() == '[')
+        return false;
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return false;
+    key = trimView(line.substr(0, eq));
+    if (key.empty())
+        return false;
+    value = trimView(line.substr(eq + 1));
+    return true;
+}
+
 IniDocument IniDocument::parse(std::string input) {
+    return parse(std::move(input), nullptr);
+}
+
+IniDocument IniDocument::parse(std::string input, RawFilter raw) {
     IniDocument doc;
     doc.exists_ = true;
     doc.text_ = std::make_unique<std::string>(std::move(input));
@@ -172,29 +227,45 @@ IniDocument IniDocument::parse(std::string input) {
         text.remove_prefix(3);
 
     size_t current = SIZE_MAX;
+    // The raw section being read and where its stretch began.
+    size_t currentRaw = SIZE_MAX;
+    size_t rawStart = 0;
+    auto endStretch = [&](size_t end) {
+        if (currentRaw != SIZE_MAX)
+            doc.rawSections_[currentRaw].stretches.push_back(text.substr(rawStart, end - rawStart));
+        currentRaw = SIZE_MAX;
+    };
     size_t pos = 0;
     const size_t n = text.size();
     while (pos < n) {
-        size_t end = pos;
-        while (end < n && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        std::string_view line = trimView(text.substr(pos, end - pos));
-        pos = end;
-        if (pos < n && text[pos] == '\r') {
-            ++pos;
-            if (pos < n && text[pos] == '\n')
-                ++pos;
-        } else if (pos < n) {
-            ++pos;
+        // Inside a raw section only the next header matters.
+        if (currentRaw != SIZE_MAX) {
+            pos = nextHeaderLine(text, pos);
+            if (pos == n)
+                break;
         }
-
+        const size_t lineStart = pos;
+        const std::string_view line = trimView(nextLine(text, pos));
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[') {
+            endStretch(lineStart);
             const size_t close = line.find(']');
             std::string_view name =
                 close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
             name = trimView(name);
+            if (raw && raw(name)) {
+                auto it = doc.rawIndex_.find(name);
+                if (it == doc.rawIndex_.end()) {
+                    doc.rawSections_.emplace_back();
+                    doc.rawSections_.back().name = std::string(name);
+                    it = doc.rawIndex_.emplace(std::string(name), doc.rawSections_.size() - 1).first;
+                }
+                currentRaw = it->second;
+                rawStart = pos;
+                current = SIZE_MAX;
+                continue;
+            }
             auto it = doc.index_.find(name);
             if (it == doc.index_.end()) {
                 doc.sections_.emplace_back();
@@ -207,25 +278,22 @@ IniDocument IniDocument::parse(std::string input) {
         }
         if (current == SIZE_MAX)
             continue;
-        const size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            continue;
-        std::string_view key = trimView(line.substr(0, eq));
-        if (key.empty())
-            continue;
-        doc.sections_[current].entries.push_back({key, trimView(line.substr(eq + 1))});
+        std::string_view key, value;
+        if (splitEntry(line, key, value))
+            doc.sections_[current].entries.push_back({key, value});
     }
+    endStretch(n);
     for (Section& s : doc.sections_)
         s.buildIndex();
     return doc;
 }
 
-IniDocument IniDocument::load(const std::filesystem::path& path, std::uint64_t maxBytes) {
+IniDocument IniDocument::load(const std::filesystem::path& path, std::uint64_t maxBytes, RawFilter raw) {
     auto data = readFileIfPresent(path, maxBytes);
     if (!data)
         return IniDocument{};
     try {
-        return parse(std::move(*data));
+        return parse(std::move(*data), raw);
     } catch (const std::bad_alloc&) {
         throw LoadError(ErrorKind::NoMemoryToRead, {}).at(path.string());
     }
@@ -234,6 +302,11 @@ IniDocument IniDocument::load(const std::filesystem::path& path, std::uint64_t m
 const IniDocument::Section* IniDocument::findSection(std::string_view section) const {
     auto it = index_.find(section);
     return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+const IniDocument::RawSection* IniDocument::rawSection(std::string_view name) const {
+    auto it = rawIndex_.find(name);
+    return it == rawIndex_.end() ? nullptr : &rawSections_[it->second];
 }
 
 const std::string_view* IniDocument::find(std::string_view section, std::string_view key) const {

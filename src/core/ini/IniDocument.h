@@ -3,6 +3,7 @@
 #include "core/util/FileIO.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,6 +61,54 @@ public:
         std::string_view text_;      // the whole file, for line numbers
     };
 
+    // A section kept as the stretches of text it covers (one per header of
+    // its name, in file order), for a reader that walks its keys once and
+    // needs no lookup: it costs no entry or index. Its keys come with
+    // forEachEntry, repeats included; the reader keeps the first.
+    class RawSection {
+    public:
+        std::string name;
+        std::vector<std::string_view> stretches;
+
+        // Every key line in file order as (key, value), trimmed as entries are.
+        template <typename F> void forEachEntry(F&& f) const {
+            for (std::string_view stretch : stretches)
+                for (size_t pos = 0; pos < stretch.size();) {
+                    std::string_view key, value;
+                    if (splitEntry(nextLine(stretch, pos), key, value))
+                        f(key, value);
+                }
+        }
+        // The bytes of all stretches: an upper bound on anything read from them.
+        size_t size() const;
+    };
+    // Which sections a parse keeps raw, by name.
+    using RawFilter = bool (*)(std::string_view sectionName);
+
+    // The line that starts at `pos` (up to CR LF, LF or CR, not trimmed);
+    // `pos` moves past its end.
+    static std::string_view nextLine(std::string_view text, size_t& pos) {
+        const size_t start = pos, n = text.size();
+        // The library's searches: the first LF, then a CR before it.
+        const char* const from = text.data() + start;
+        const void* lf = std::memchr(from, '\n', n - start);
+        size_t end = lf ? start + static_cast<size_t>(static_cast<const char*>(lf) - from) : n;
+        if (const void* cr = std::memchr(from, '\r', end - start))
+            end = start + static_cast<size_t>(static_cast<const char*>(cr) - from);
+        pos = end;
+        if (pos < n && text[pos] == '\r') {
+            ++pos;
+            if (pos < n && text[pos] == '\n')
+                ++pos;
+        } else if (pos < n) {
+            ++pos;
+        }
+        return text.substr(start, end - start);
+    }
+    // A key line inside a section: false for blanks, comments, headers, lines
+    // without "=" and empty keys.
+    static bool splitEntry(std::string_view rawLine, std::string_view& key, std::string_view& value);
+
     IniDocument() = default;
     IniDocument(IniDocument&&) = default;
     IniDocument& operator=(IniDocument&&) = default;
@@ -67,11 +116,15 @@ public:
     IniDocument& operator=(const IniDocument&) = delete;
 
     static IniDocument parse(std::string text);
+    // Sections whose name `raw` accepts are kept raw: findSection, find and
+    // sections() do not see them, rawSection does.
+    static IniDocument parse(std::string text, RawFilter raw);
     static IniDocument parse(std::string_view text) { return parse(std::string(text)); }
     static IniDocument parse(const char* text) { return parse(std::string(text)); }
     // A missing file gives an empty document (exists() false); one that cannot
     // be read (not a regular file, above maxBytes, ...) throws LoadError.
-    static IniDocument load(const std::filesystem::path& path, std::uint64_t maxBytes = kDefaultMaxFileBytes);
+    static IniDocument load(const std::filesystem::path& path, std::uint64_t maxBytes = kDefaultMaxFileBytes,
+                            RawFilter raw = nullptr);
 
     bool exists() const { return exists_; }
 
@@ -94,11 +147,17 @@ public:
 
     std::vector<std::string> sectionNames() const;
     const std::vector<Section>& sections() const { return sections_; }
+    const RawSection* rawSection(std::string_view name) const;
+    const std::vector<RawSection>& rawSections() const { return rawSections_; }
+    // The line in the file (from 1) of a byte of its text.
+    uint32_t lineAt(const char* p) const;
 
 private:
     std::unique_ptr<std::string> text_; // stable address for the views
     std::vector<Section> sections_;
     CaseInsensitiveMap<size_t> index_;
+    std::vector<RawSection> rawSections_;
+    CaseInsensitiveMap<size_t> rawIndex_;
     bool exists_ = false;
 };
 

@@ -33,8 +33,8 @@ uint64_t maxFileBytes(const LoadContext& ctx) {
     return ctx.games ? ctx.games->settings.MaxFileBytes : kDefaultMaxFileBytes;
 }
 
-IniDocument loadExisting(const LoadContext& ctx, const fs::path& file) {
-    return IniDocument::parse(readFileChecked(file, maxFileBytes(ctx)));
+IniDocument loadExisting(const LoadContext& ctx, const fs::path& file, IniDocument::RawFilter raw = nullptr) {
+    return IniDocument::parse(readFileChecked(file, maxFileBytes(ctx)), raw);
 }
 
 fs::path requireFile(const fs::path& programDir, const std::string& name, const char* what) {
@@ -136,7 +136,9 @@ void ReadProjectDocument(const LoadContext& ctx, int gameIndex, const IniDocumen
 std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, const fs::path& file) {
     return guardedLoad(file, [&] {
         const GameEntry& entry = entryOf(ctx, gameIndex);
-        const IniDocument projectDoc = loadExisting(ctx, file);
+        // The conversations, most of a first-family project, are read once in
+        // file order: they need no entries or index of their own.
+        const IniDocument projectDoc = loadExisting(ctx, file, isConversationSection);
         const IniDocument profileDoc =
             loadExisting(ctx, requireFile(ctx.programDir, entry.CfgIni, "game profile"));
         // Read into a fresh project, handed over only when the whole load succeeded.

@@ -141,9 +141,20 @@ std::array<int32_t, 4> readSetting(std::string_view value, bool missionConvert) 
 // A line found by a load, applied once the whole document has been read.
 struct FoundLine {
     ConversionBlock* block;
-    size_t line;
+    const char* dialog; // null: the line has no "Dialog" key
+    uint32_t dialogSize;
+    uint32_t line;
     std::array<int32_t, 4> numbers;
-    const std::string_view* dialog;
+
+    std::string_view dialogValue() const {
+        return dialog ? std::string_view(dialog, dialogSize) : kDialogDefault;
+    }
+};
+
+// A key of a conversation's line as found in the document.
+struct LineKey {
+    std::string_view key, value;
+    bool found = false;
 };
 
 // A dialog field as written: trimmed, on one line, the placeholder for an empty field.
@@ -168,6 +179,24 @@ void addDialogField(LineWriter& w, std::string_view value, bool escapeBar) {
 
 } // namespace
 
+bool isConversationSection(std::string_view name) {
+    auto digits = [&name] {
+        size_t n = 0;
+        while (n < name.size() && name[n] >= '0' && name[n] <= '9')
+            ++n;
+        name.remove_prefix(n);
+        return n > 0;
+    };
+    auto word = [&name](std::string_view w) {
+        if (name.size() < w.size() || !equalsIgnoreCase(name.substr(0, w.size()), w))
+            return false;
+        name.remove_prefix(w.size());
+        return true;
+    };
+    return word("S") && digits() && word("M") && digits() && word(" CONVERSATION ") && digits() &&
+           name.empty();
+}
+
 void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const Limits& limits,
                       bool missionConvert, Briefing& out) {
     const LastIndexes last = lastIndexes(limits);
@@ -180,45 +209,60 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
     std::vector<ConversionBlock*> blocks;
     std::vector<FoundLine> lines;
     // An upper bound, so the list never moves; untouched pages cost nothing.
+    // A line needs a "Setting" key line, ten bytes at the least with its end.
     size_t keyCount = 0;
     for (const IniDocument::Section& section : doc.sections())
         keyCount += section.entries.size();
+    for (const IniDocument::RawSection& section : doc.rawSections())
+        keyCount += section.size() / 10 + section.stretches.size();
     lines.reserve(keyCount);
     for (int s = 0; s <= last.system; ++s)
         for (int m = 0; m <= last.mission; ++m)
             for (int c = 0; c <= last.conversation; ++c) {
                 const std::string name = sectionName(s, m, c);
                 const IniDocument::Section* section = doc.findSection(name);
-                if (!section)
+                const IniDocument::RawSection* raw = doc.rawSection(name);
+                if (!section && !raw)
                     continue;
                 ConversionBlock& block = out.conversation(s, m, c);
                 blocks.push_back(&block);
-                // The section's keys once, in place of two lookups per line.
-                std::array<const std::string_view*, kDialogLineCapacity> settings{}, dialogs{};
-                for (const IniDocument::Entry& entry : section->entries) {
+                // The section's keys once, in place of two lookups per line; the first of a key wins.
+                std::array<LineKey, kDialogLineCapacity> settings{}, dialogs{};
+                auto take = [&](std::string_view key, std::string_view value) {
                     // The first letter tells which word a key can be.
-                    const char first = entry.key.front() | 0x20;
+                    const char first = key.front() | 0x20;
+                    LineKey* slot = nullptr;
                     if (first == 's') {
-                        if (const int k = lineIndexOf(entry.key, "Setting", last.line); k >= 0)
-                            settings[static_cast<size_t>(k)] = &entry.value;
+                        if (const int k = lineIndexOf(key, "Setting", last.line); k >= 0)
+                            slot = &settings[static_cast<size_t>(k)];
                     } else if (first == 'd') {
-                        if (const int d = lineIndexOf(entry.key, "Dialog", last.line); d >= 0)
-                            dialogs[static_cast<size_t>(d)] = &entry.value;
+                        if (const int d = lineIndexOf(key, "Dialog", last.line); d >= 0)
+                            slot = &dialogs[static_cast<size_t>(d)];
                     }
-                }
+                    if (slot && !slot->found)
+                        *slot = {key, value, true};
+                };
+                if (section)
+                    for (const IniDocument::Entry& entry : section->entries)
+                        take(entry.key, entry.value);
+                if (raw)
+                    raw->forEachEntry(take);
                 for (int line = 0; line <= last.line; ++line) {
                     const auto k = static_cast<size_t>(line);
-                    const std::string_view* setting = settings[k];
-                    if (!setting)
+                    const LineKey& setting = settings[k];
+                    if (!setting.found)
                         continue;
-                    FoundLine found{&block, k, {}, nullptr};
+                    FoundLine found{&block, nullptr, 0, static_cast<uint32_t>(k), {}};
                     try {
-                        found.numbers = readSetting(*setting, missionConvert);
+                        found.numbers = readSetting(setting.value, missionConvert);
                     } catch (LoadError& e) {
-                        e.at(fileName, name, settingKeys[k], section->lineOf(settingKeys[k]));
+                        e.at(fileName, name, settingKeys[k], doc.lineAt(setting.key.data()));
                         throw;
                     }
-                    found.dialog = dialogs[k];
+                    if (dialogs[k].found) {
+                        found.dialog = dialogs[k].value.data();
+                        found.dialogSize = static_cast<uint32_t>(dialogs[k].value.size());
+                    }
                     lines.push_back(found);
                 }
             }
@@ -254,13 +298,14 @@ void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const
         line.Foreground = found.numbers[1];
         line.TextColor = found.numbers[2];
         line.Delay = found.numbers[3];
-        readDialog(found.dialog ? std::string_view(*found.dialog) : kDialogDefault, line);
+        readDialog(found.dialogValue(), line);
     }
 }
 
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,
                       Briefing& out, std::uint64_t maxBytes) {
-    LoadBriefingFile(IniDocument::load(path, maxBytes), path.string(), limits, missionConvert, out);
+    LoadBriefingFile(IniDocument::load(path, maxBytes, isConversationSection), path.string(), limits,
+                     missionConvert, out);
 }
 
 std::string BriefingText(const Briefing& briefing, const Limits& limits) {

@@ -13,10 +13,14 @@ class LineWriter;
 
 // Reads the conversation sections "S<s>M<m> CONVERSATION <c>" of any INI
 // document (a briefing file, a first-family project file, the briefing
-// template) within the limits. missionConvert also accepts the labelled form
+// template) within the limits, kept raw or not. missionConvert also accepts the labelled form
 // of "Setting" values. On success `out` holds the reset briefing with the
 // conversations read; on a LoadError (naming fileName, section and key) `out`
 // is left exactly as it was.
+// Whether a section name has the form of a conversation's ("S<s>M<m> CONVERSATION <c>",
+// letters in any case): a parse can keep such sections raw for LoadBriefingFile.
+bool isConversationSection(std::string_view name);
+
 void LoadBriefingFile(const IniDocument& doc, const std::string& fileName, const Limits& limits,
                       bool missionConvert, Briefing& out);
 void LoadBriefingFile(const std::filesystem::path& path, const Limits& limits, bool missionConvert,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -62,19 +63,29 @@ std::vector<std::string> splitPlain(std::string_view s, char sep);
 class PlainPieces {
 public:
     PlainPieces(std::string_view text, char sep) : text_(text), sep_(sep) {}
-    // Most pieces are a few bytes long, shorter than a library search pays off;
-    // past the first sixteen bytes (a dialogue text) the library searches on.
+    // Most pieces are a few bytes long, shorter than a library search pays off:
+    // they are searched eight bytes at a time, without a branch per byte; past
+    // the first sixteen bytes (a dialogue text) the library searches on.
     bool next(std::string_view& piece) {
         const size_t n = text_.size();
         while (pos_ < n) {
             const size_t start = pos_;
             size_t end = start;
-            const size_t plain = std::min(n, start + 16);
-            while (end < plain && text_[end] != sep_)
-                ++end;
-            if (end == plain && end < n) {
-                const void* hit = std::memchr(text_.data() + end, sep_, n - end);
-                end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : n;
+            for (;;) {
+                if (n - end < 8) {
+                    while (end < n && text_[end] != sep_)
+                        ++end;
+                    break;
+                }
+                const size_t at = firstOfEight(text_.data() + end);
+                end += at;
+                if (at < 8)
+                    break;
+                if (end - start >= 16) {
+                    const void* hit = std::memchr(text_.data() + end, sep_, n - end);
+                    end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : n;
+                    break;
+                }
             }
             pos_ = end + 1;
             if (end > start) {
@@ -86,6 +97,24 @@ public:
     }
 
 private:
+    // The place of the first separator among the eight bytes at p, 8 when none is.
+    size_t firstOfEight(const char* p) const {
+        if constexpr (std::endian::native != std::endian::little) {
+            size_t i = 0;
+            while (i < 8 && p[i] != sep_)
+                ++i;
+            return i;
+        }
+        constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        const uint64_t x = word ^ (ones * static_cast<unsigned char>(sep_));
+        // A high bit for each zero byte; past the first one a borrow may mark more.
+        const uint64_t zeros = (x - ones) & ~x & highs;
+        // The lowest marked byte, the first in memory, is always a true one.
+        return zeros ? static_cast<size_t>(std::countr_zero(zeros)) / 8 : 8;
+    }
+
     std::string_view text_;
     size_t pos_ = 0;
     char sep_;
