@@ -12,7 +12,9 @@ BIN="$(cd "${1:-$ROOT/build/bin}" && pwd)"
 RUNS="${SLMED_STARTUP_RUNS:-10}"
 
 if [ -z "${SLMED_STARTUP_UNDER_XVFB:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env SLMED_STARTUP_UNDER_XVFB=1 \
+    # Drawn on the virtual display, whatever platform the caller's environment
+    # names (the test script names the offscreen one for the window tests).
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SLMED_STARTUP_UNDER_XVFB=1 \
         SLMED_STARTUP_RUNS="$RUNS" bash "$0" "$BIN"
 fi
 

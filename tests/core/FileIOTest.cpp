@@ -121,11 +121,16 @@ TEST(FileIOTest, ReadingRefusesWhatIsNotARegularFile) {
         EXPECT_FALSE(contains(message, "File not found")) << message;
         EXPECT_TRUE(contains(message, std::string(c.words).substr(3))) << message;
         EXPECT_EQ(loadMessage([&] { sl::readFileIfPresent(*p); }), message);
+        EXPECT_EQ(loadMessage([&] { sl::readFileBytesChecked(*p); }), message);
+        EXPECT_EQ(loadMessage([&] { sl::readFileBytesIfPresent(*p); }), message);
         EXPECT_EQ(sl::readFile(*p), std::nullopt);
     }
     const fs::path missing = dir / "missing.ini";
     EXPECT_EQ(loadMessage([&] { sl::readFileChecked(missing); }), missing.string() + ": File not found.");
+    EXPECT_EQ(loadMessage([&] { sl::readFileBytesChecked(missing); }),
+              missing.string() + ": File not found.");
     EXPECT_EQ(sl::readFileIfPresent(missing), std::nullopt);
+    EXPECT_FALSE(sl::readFileBytesIfPresent(missing).has_value());
 }
 
 TEST(FileIOTest, ReadingRefusesFilesAboveTheLimitAndFollowsLinks) {
@@ -134,13 +139,31 @@ TEST(FileIOTest, ReadingRefusesFilesAboveTheLimitAndFollowsLinks) {
     sl::writeFileAtomic(dir / "big.ini", bytes);
     fs::create_symlink("big.ini", dir / "link.ini");
     EXPECT_EQ(sl::readFileChecked(dir / "link.ini", 3000), bytes);
+    EXPECT_EQ(sl::readFileBytesChecked(dir / "link.ini", 3000).view(), bytes);
+    sl::writeFileAtomic(dir / "empty.ini", "");
+    EXPECT_EQ(sl::readFileBytesChecked(dir / "empty.ini").view(), "");
     const std::string message = loadMessage([&] { sl::readFileChecked(dir / "link.ini", 2999); });
+    EXPECT_EQ(loadMessage([&] { sl::readFileBytesChecked(dir / "link.ini", 2999); }), message);
     EXPECT_TRUE(contains(message, "link.ini: The file is too large (3000 bytes; files above 2999 bytes"))
         << message;
     EXPECT_TRUE(contains(message, "MaxFileSizeMB")) << message;
     EXPECT_EQ(sl::readFile(dir / "big.ini", 100), std::nullopt);
     EXPECT_EQ(sl::kDefaultMaxFileBytes, 512u << 20);
 }
+
+#ifdef __linux__
+// A file whose size says nothing of its length, read a piece at a time past
+// the size it gave: the process's own memory map, some kilobytes.
+TEST(FileIOTest, ReadingGoesOnPastTheSizeAFileGave) {
+    const std::string text = sl::readFileChecked("/proc/self/maps");
+    const sl::FileBytes bytes = sl::readFileBytesChecked("/proc/self/maps");
+    ASSERT_GT(text.size(), 1000u);
+    ASSERT_GT(bytes.size, 1000u);
+    // The first lines, the program's own mappings, are the same in both reads.
+    EXPECT_EQ(bytes.view().substr(0, 200), std::string_view(text).substr(0, 200));
+    EXPECT_EQ(bytes.view().back(), '\n');
+}
+#endif
 
 // A save used to replace a FIFO or device by a regular file (as root even /dev/null).
 TEST(FileIOTest, SavingRefusesTargetsThatAreNotRegularFiles) {

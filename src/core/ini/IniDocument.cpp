@@ -189,7 +189,7 @@ uint32_t IniDocument::Section::lineOf(std::string_view key) const {
 }
 
 uint32_t IniDocument::lineAt(const char* p) const {
-    return text_ ? lineFrom(*text_, p) : 0;
+    return lineFrom(all_, p);
 }
 
 size_t IniDocument::RawSection::size() const {
@@ -219,9 +219,24 @@ IniDocument IniDocument::parse(std::string input) {
 
 IniDocument IniDocument::parse(std::string input, RawFilter raw) {
     IniDocument doc;
-    doc.exists_ = true;
     doc.text_ = std::make_unique<std::string>(std::move(input));
-    std::string_view text = *doc.text_;
+    doc.all_ = *doc.text_;
+    doc.parseText(raw);
+    return doc;
+}
+
+IniDocument IniDocument::parse(FileBytes bytes, RawFilter raw) {
+    IniDocument doc;
+    doc.bytes_ = std::move(bytes);
+    doc.all_ = doc.bytes_.view();
+    doc.parseText(raw);
+    return doc;
+}
+
+void IniDocument::parseText(RawFilter raw) {
+    IniDocument& doc = *this;
+    doc.exists_ = true;
+    std::string_view text = all_;
     // A file saved twice by a tool that adds a byte-order mark may carry several.
     while (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
@@ -270,7 +285,7 @@ IniDocument IniDocument::parse(std::string input, RawFilter raw) {
             if (it == doc.index_.end()) {
                 doc.sections_.emplace_back();
                 doc.sections_.back().name = std::string(name);
-                doc.sections_.back().text_ = *doc.text_;
+                doc.sections_.back().text_ = all_;
                 it = doc.index_.emplace(std::string(name), doc.sections_.size() - 1).first;
             }
             current = it->second;
@@ -285,11 +300,10 @@ IniDocument IniDocument::parse(std::string input, RawFilter raw) {
     endStretch(n);
     for (Section& s : doc.sections_)
         s.buildIndex();
-    return doc;
 }
 
 IniDocument IniDocument::load(const std::filesystem::path& path, std::uint64_t maxBytes, RawFilter raw) {
-    auto data = readFileIfPresent(path, maxBytes);
+    auto data = readFileBytesIfPresent(path, maxBytes);
     if (!data)
         return IniDocument{};
     try {

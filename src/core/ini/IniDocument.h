@@ -119,6 +119,8 @@ public:
     // Sections whose name `raw` accepts are kept raw: findSection, find and
     // sections() do not see them, rawSection does.
     static IniDocument parse(std::string text, RawFilter raw);
+    // A file's bytes as read, taken over without a copy.
+    static IniDocument parse(FileBytes bytes, RawFilter raw = nullptr);
     static IniDocument parse(std::string_view text) { return parse(std::string(text)); }
     static IniDocument parse(const char* text) { return parse(std::string(text)); }
     // A missing file gives an empty document (exists() false); one that cannot
@@ -153,7 +155,11 @@ public:
     uint32_t lineAt(const char* p) const;
 
 private:
-    std::unique_ptr<std::string> text_; // stable address for the views
+    // The bytes, in one of the two: stable addresses for the views.
+    std::unique_ptr<std::string> text_;
+    FileBytes bytes_;
+    std::string_view all_; // the whole text, whichever holds it
+    void parseText(RawFilter raw);
     std::vector<Section> sections_;
     CaseInsensitiveMap<size_t> index_;
     std::vector<RawSection> rawSections_;

@@ -34,7 +34,7 @@ uint64_t maxFileBytes(const LoadContext& ctx) {
 }
 
 IniDocument loadExisting(const LoadContext& ctx, const fs::path& file, IniDocument::RawFilter raw = nullptr) {
-    return IniDocument::parse(readFileChecked(file, maxFileBytes(ctx)), raw);
+    return IniDocument::parse(readFileBytesChecked(file, maxFileBytes(ctx)), raw);
 }
 
 fs::path requireFile(const fs::path& programDir, const std::string& name, const char* what) {

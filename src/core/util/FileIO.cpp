@@ -2,6 +2,7 @@
 
 #include "core/util/LoadError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -111,7 +112,45 @@ ReadResult notAFile(fs::file_type type) {
 }
 
 // The one way the editor opens a file for reading.
-ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& out) {
+// Where a read puts the bytes: a string, or storage that is not zeroed first.
+struct StringSink {
+    std::string& text;
+    char* take(size_t n) {
+        text.resize(n);
+        return text.data();
+    }
+    void keep(size_t n) { text.resize(n); }
+    void append(const char* p, size_t n) { text.append(p, n); }
+    size_t size() const { return text.size(); }
+    void drop() { text = std::string(); }
+};
+
+struct BytesSink {
+    FileBytes& bytes;
+    size_t capacity = 0;
+    char* take(size_t n) {
+        bytes.data = std::make_unique_for_overwrite<char[]>(n);
+        bytes.size = capacity = n;
+        return bytes.data.get();
+    }
+    void keep(size_t n) { bytes.size = n; }
+    void append(const char* p, size_t n) {
+        if (bytes.size + n > capacity) {
+            const size_t grown = std::max(capacity * 2, bytes.size + n);
+            auto larger = std::make_unique_for_overwrite<char[]>(grown);
+            if (bytes.size)
+                std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            capacity = grown;
+        }
+        std::memcpy(bytes.data.get() + bytes.size, p, n);
+        bytes.size += n;
+    }
+    size_t size() const { return bytes.size; }
+    void drop() { bytes = FileBytes(); }
+};
+
+template <typename Sink> ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, Sink out) {
     std::error_code ec;
     // Checked before opening: opening a FIFO waits for a writer, a device may act on it.
     const fs::file_status st = fs::status(path, ec);
@@ -132,9 +171,9 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return cannotRead("it cannot be opened");
-        out.resize(static_cast<size_t>(size));
-        in.read(out.data(), static_cast<std::streamsize>(size));
-        out.resize(static_cast<size_t>(in.gcount()));
+        char* const into = out.take(static_cast<size_t>(size));
+        in.read(into, static_cast<std::streamsize>(size));
+        out.keep(static_cast<size_t>(in.gcount()));
         if (in.bad())
             return cannotRead("a read failed");
 #else
@@ -155,10 +194,10 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
         size = static_cast<std::uint64_t>(sb.st_size);
         if (size > maxBytes)
             return tooLarge(size, maxBytes);
-        out.resize(static_cast<size_t>(size));
+        char* const into = out.take(static_cast<size_t>(size));
         size_t got = 0;
-        while (got < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        while (got < size) {
+            const ssize_t n = ::read(fd, into + got, static_cast<size_t>(size) - got);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -167,7 +206,7 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
                 break;
             got += static_cast<size_t>(n);
         }
-        out.resize(got);
+        out.keep(got);
         // A file that grew since it was measured is read to its end, within the limit.
         if (got == size) {
             char piece[1 << 16];
@@ -186,10 +225,10 @@ ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, std::string& 
         }
 #endif
     } catch (const std::bad_alloc&) {
-        out = std::string();
+        out.drop();
         return refused(ErrorKind::NoMemoryToRead, {sizeText(size)});
     } catch (const std::length_error&) {
-        out = std::string();
+        out.drop();
         return refused(ErrorKind::NoMemoryToRead, {sizeText(size)});
     }
     return {};
@@ -204,7 +243,25 @@ bool isRegularFile(const fs::path& path) {
 
 std::string readFileChecked(const fs::path& path, std::uint64_t maxBytes) {
     std::string out;
-    const ReadResult r = readWhole(path, maxBytes, out);
+    const ReadResult r = readWhole(path, maxBytes, StringSink{out});
+    if (r.status != ReadStatus::Ok)
+        throw LoadError(r.kind, r.args).at(path.string());
+    return out;
+}
+
+FileBytes readFileBytesChecked(const fs::path& path, std::uint64_t maxBytes) {
+    FileBytes out;
+    const ReadResult r = readWhole(path, maxBytes, BytesSink{out});
+    if (r.status != ReadStatus::Ok)
+        throw LoadError(r.kind, r.args).at(path.string());
+    return out;
+}
+
+std::optional<FileBytes> readFileBytesIfPresent(const fs::path& path, std::uint64_t maxBytes) {
+    FileBytes out;
+    const ReadResult r = readWhole(path, maxBytes, BytesSink{out});
+    if (r.status == ReadStatus::Missing)
+        return std::nullopt;
     if (r.status != ReadStatus::Ok)
         throw LoadError(r.kind, r.args).at(path.string());
     return out;
@@ -212,7 +269,7 @@ std::string readFileChecked(const fs::path& path, std::uint64_t maxBytes) {
 
 std::optional<std::string> readFileIfPresent(const fs::path& path, std::uint64_t maxBytes) {
     std::string out;
-    const ReadResult r = readWhole(path, maxBytes, out);
+    const ReadResult r = readWhole(path, maxBytes, StringSink{out});
     if (r.status == ReadStatus::Missing)
         return std::nullopt;
     if (r.status != ReadStatus::Ok)
@@ -222,7 +279,7 @@ std::optional<std::string> readFileIfPresent(const fs::path& path, std::uint64_t
 
 std::optional<std::string> readFile(const fs::path& path, std::uint64_t maxBytes) {
     std::string out;
-    if (readWhole(path, maxBytes, out).status != ReadStatus::Ok)
+    if (readWhole(path, maxBytes, StringSink{out}).status != ReadStatus::Ok)
         return std::nullopt;
     return out;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,20 @@ std::string readFileChecked(const std::filesystem::path& path, std::uint64_t max
 // The same for a file that may be absent: nullopt when nothing is at the path.
 std::optional<std::string> readFileIfPresent(const std::filesystem::path& path,
                                              std::uint64_t maxBytes = kDefaultMaxFileBytes);
+
+// A file's bytes in storage that is not zeroed before the file is read into it.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// readFileChecked and readFileIfPresent into such storage, for the large files
+// an open parses once.
+FileBytes readFileBytesChecked(const std::filesystem::path& path,
+                               std::uint64_t maxBytes = kDefaultMaxFileBytes);
+std::optional<FileBytes> readFileBytesIfPresent(const std::filesystem::path& path,
+                                                std::uint64_t maxBytes = kDefaultMaxFileBytes);
 
 // The same with every failure giving nullopt, for callers that skip what they cannot read.
 std::optional<std::string> readFile(const std::filesystem::path& path,
