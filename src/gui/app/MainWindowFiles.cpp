@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -40,7 +41,12 @@ void MainWindow::setUpFileGuard() {
     reload->setObjectName(QStringLiteral("DiskChangedReload"));
     h->addWidget(text, 1);
     h->addWidget(reload);
-    diskBar_->setStyleSheet(QStringLiteral("#DiskChangedBar { background: #fff3c4; }"));
+    // A palette, not a style sheet: a style sheet made at start loads every
+    // image format plugin before the first paint.
+    QPalette pale = diskBar_->palette();
+    pale.setColor(QPalette::Window, QColor(0xff, 0xf3, 0xc4));
+    diskBar_->setPalette(pale);
+    diskBar_->setAutoFillBackground(true);
     diskBar_->hide();
     connect(reload, &QPushButton::clicked, this, [this] { reloadFromDisk(); });
     if (auto* box = qobject_cast<QBoxLayout*>(centralWidget()->layout()))
