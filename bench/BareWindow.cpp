@@ -1,6 +1,7 @@
 // The floor of the editor's start-up: an empty QMainWindow, shown maximised
 // like the editor, that leaves as soon as its first frame has been painted,
-// as the editor does for the same measurement.
+// or with SLMED_QUIT_AFTER_PAINT=close closes in order, as the editor does
+// for the same measurements.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -17,7 +18,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            if (qgetenv("SLMED_QUIT_AFTER_PAINT") == "close")
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            else
+                QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -3,7 +3,8 @@
 # (bench/BareWindow.cpp), RUNS starts of each, alternating, under one virtual
 # display. Prints both medians and their ratio, the peak memory (RSS) of each,
 # and the editor's with a bundled project and with a project at the model's
-# full capacity (the one the benchmarks build). Figures only, checked against
+# full capacity (the one the benchmarks build), to the first paint and over a
+# whole run closed in order. Figures only, checked against
 # nothing.
 #   bash bench/startup.sh [BIN_DIR]      (default build/bin; SLMED_STARTUP_RUNS, default 10)
 set -euo pipefail
@@ -59,13 +60,15 @@ def run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return (time.perf_counter() - start) * 1000
 
-def peak_mb(cmd):
-    """Peak RSS of one start, in a process of its own: the children's peak only grows."""
+def peak_mb(cmd, ending="1"):
+    """Peak RSS of one start, in a process of its own: the children's peak only grows.
+    ending "1" leaves at the first paint; "close" closes in order, as a user would."""
     out = subprocess.run([sys.executable, "-c",
         "import resource,subprocess,sys;"
         "subprocess.run(sys.argv[1:],stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL);"
         "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)"] + cmd,
-        check=True, capture_output=True, text=True).stdout
+        check=True, capture_output=True, text=True,
+        env=dict(os.environ, SLMED_QUIT_AFTER_PAINT=ending)).stdout
     return int(out) / 1024
 
 run(editor), run(bare)  # warm the file cache
@@ -84,7 +87,14 @@ peaks = {
     "bare QMainWindow": peak_mb(bare),
 }
 for name, mb in peaks.items():
-    print(f"peak RSS, {name}: {mb:.0f} MB")
-print(f"peak RSS ratio, editor with the bundled project / bare: "
+    print(f"peak RSS to the first paint, {name}: {mb:.0f} MB")
+print(f"peak RSS ratio to the first paint, editor with the bundled project / bare: "
       f"{peaks['editor, bundled project'] / peaks['bare QMainWindow']:.2f}")
+# A whole run, closed in order: the bare program's peak comes as it tears down.
+closed = {"editor, bundled project": peak_mb(editor + ["--game", "0", module], "close"),
+          "bare QMainWindow": peak_mb(bare, "close")}
+for name, mb in closed.items():
+    print(f"peak RSS of a whole run closed in order, {name}: {mb:.0f} MB")
+print(f"peak RSS ratio of a whole run, editor with the bundled project / bare: "
+      f"{closed['editor, bundled project'] / closed['bare QMainWindow']:.2f}")
 PY

@@ -21,7 +21,8 @@ namespace {
 // Start-up measurements: with SLMED_QUIT_AFTER_PAINT set the editor leaves
 // as soon as the first frame has been painted, without tearing the windows
 // down or saving the desktop, so the time to its exit is the time to that
-// frame.
+// frame. With SLMED_QUIT_AFTER_PAINT=close it closes as a user would, for
+// the peak memory of a whole run.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -30,7 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            if (qgetenv("SLMED_QUIT_AFTER_PAINT") == "close")
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            else
+                QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
