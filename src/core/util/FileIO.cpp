@@ -9,6 +9,7 @@
 #include <new>
 #include <random>
 #include <system_error>
+#include <type_traits>
 
 #ifdef _WIN32
 #include <fstream>
@@ -111,7 +112,6 @@ ReadResult notAFile(fs::file_type type) {
     return refused(ErrorKind::NotAFile, {kindOfNonFile(type)});
 }
 
-// The one way the editor opens a file for reading.
 // Where a read puts the bytes: a string, or storage that is not zeroed first.
 struct StringSink {
     std::string& text;
@@ -150,6 +150,7 @@ struct BytesSink {
     void drop() { bytes = FileBytes(); }
 };
 
+// The one way the editor opens a file for reading.
 template <typename Sink> ReadResult readWhole(const fs::path& path, std::uint64_t maxBytes, Sink out) {
     std::error_code ec;
     // Checked before opening: opening a FIFO waits for a writer, a device may act on it.
@@ -241,40 +242,47 @@ bool isRegularFile(const fs::path& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
-std::string readFileChecked(const fs::path& path, std::uint64_t maxBytes) {
-    std::string out;
-    const ReadResult r = readWhole(path, maxBytes, StringSink{out});
+namespace {
+
+// The whole file into a string or FileBytes: nullopt when nothing is at the
+// path, a LoadError naming the file for any other failure.
+template <typename Bytes> std::optional<Bytes> readIfPresent(const fs::path& path, std::uint64_t maxBytes) {
+    Bytes out;
+    ReadResult r;
+    if constexpr (std::is_same_v<Bytes, std::string>)
+        r = readWhole(path, maxBytes, StringSink{out});
+    else
+        r = readWhole(path, maxBytes, BytesSink{out});
+    if (r.status == ReadStatus::Missing)
+        return std::nullopt;
     if (r.status != ReadStatus::Ok)
         throw LoadError(r.kind, r.args).at(path.string());
     return out;
+}
+
+template <typename Bytes> Bytes readChecked(const fs::path& path, std::uint64_t maxBytes) {
+    auto out = readIfPresent<Bytes>(path, maxBytes);
+    if (!out)
+        throw LoadError(ErrorKind::FileNotFound, {}).at(path.string());
+    return std::move(*out);
+}
+
+} // namespace
+
+std::string readFileChecked(const fs::path& path, std::uint64_t maxBytes) {
+    return readChecked<std::string>(path, maxBytes);
 }
 
 FileBytes readFileBytesChecked(const fs::path& path, std::uint64_t maxBytes) {
-    FileBytes out;
-    const ReadResult r = readWhole(path, maxBytes, BytesSink{out});
-    if (r.status != ReadStatus::Ok)
-        throw LoadError(r.kind, r.args).at(path.string());
-    return out;
-}
-
-std::optional<FileBytes> readFileBytesIfPresent(const fs::path& path, std::uint64_t maxBytes) {
-    FileBytes out;
-    const ReadResult r = readWhole(path, maxBytes, BytesSink{out});
-    if (r.status == ReadStatus::Missing)
-        return std::nullopt;
-    if (r.status != ReadStatus::Ok)
-        throw LoadError(r.kind, r.args).at(path.string());
-    return out;
+    return readChecked<FileBytes>(path, maxBytes);
 }
 
 std::optional<std::string> readFileIfPresent(const fs::path& path, std::uint64_t maxBytes) {
-    std::string out;
-    const ReadResult r = readWhole(path, maxBytes, StringSink{out});
-    if (r.status == ReadStatus::Missing)
-        return std::nullopt;
-    if (r.status != ReadStatus::Ok)
-        throw LoadError(r.kind, r.args).at(path.string());
-    return out;
+    return readIfPresent<std::string>(path, maxBytes);
+}
+
+std::optional<FileBytes> readFileBytesIfPresent(const fs::path& path, std::uint64_t maxBytes) {
+    return readIfPresent<FileBytes>(path, maxBytes);
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::uint64_t maxBytes) {
