@@ -26,6 +26,17 @@ done
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
+# A scratch copy of the bundled program directory: the editor keeps its desktop
+# state and recent projects there, and the build's own copy stays as shipped.
+BUNDLED="$WORK/bundled"
+mkdir -p "$BUNDLED"
+for entry in "$BIN"/*; do
+    case "$(basename "$entry")" in
+    slmed | slmed-cli | slmed_* | *_tests) ;;
+    *) cp -r "$entry" "$BUNDLED/" ;;
+    esac
+done
+
 # A program directory like the bundled one whose first game asks for every slot
 # the model has, and the full-capacity project the benchmarks save.
 PROGRAM="$WORK/program"
@@ -47,11 +58,11 @@ TMPDIR="$WORK" "$BIN/slmed_bench" --benchmark_filter='^BM_ProjectLineScan$' \
 FULL="$WORK/slmed_bench/project_full.ini"
 
 export SLMED_QUIT_AFTER_PAINT=1
-python3 - "$BIN" "$RUNS" "$PROGRAM" "$FULL" <<'PY'
+python3 - "$BIN" "$RUNS" "$PROGRAM" "$FULL" "$BUNDLED" <<'PY'
 import os, statistics, subprocess, sys, time
 
-bin_dir, runs, program, full = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-editor = [os.path.join(bin_dir, "slmed"), "--program-dir", bin_dir]
+bin_dir, runs, program, full, bundled = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
+editor = [os.path.join(bin_dir, "slmed"), "--program-dir", bundled]
 bare = [os.path.join(bin_dir, "slmed_bare_window")]
 
 def run(cmd):
@@ -79,7 +90,7 @@ for _ in range(runs):
 e, b = statistics.median(times["editor"]), statistics.median(times["bare"])
 print(f"start-up to first paint, median of {runs}: editor {e:.0f} ms, bare QMainWindow {b:.0f} ms, "
       f"ratio {e / b:.2f}")
-module = os.path.join(bin_dir, "Data", "Projects", "sl1_module.ini")
+module = os.path.join(bundled, "Data", "Projects", "sl1_module.ini")
 peaks = {
     "editor, no project": peak_mb(editor),
     "editor, bundled project": peak_mb(editor + ["--game", "0", module]),

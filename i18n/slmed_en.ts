@@ -360,6 +360,46 @@
             <source>%1 (nav %2)</source>
             <translation>%1 (nav %2)</translation>
         </message>
+        <message>
+            <source>Nav point unknown 1</source>
+            <translation>Nav point unknown 1</translation>
+        </message>
+        <message>
+            <source>Nav point unknown 2</source>
+            <translation>Nav point unknown 2</translation>
+        </message>
+        <message>
+            <source>Nav point unknowns</source>
+            <translation>Nav point unknowns</translation>
+        </message>
+        <message>
+            <source>Nav point ship class</source>
+            <translation>Nav point ship class</translation>
+        </message>
+        <message>
+            <source>Nav point ship type number</source>
+            <translation>Nav point ship type number</translation>
+        </message>
+        <message>
+            <source>Map unknown 1</source>
+            <translation>Map unknown 1</translation>
+        </message>
+        <message>
+            <source>Map position</source>
+            <translation>Map position</translation>
+        </message>
+        <message>
+            <source>Map unknowns</source>
+            <translation>Map unknowns</translation>
+        </message>
+        <message>
+            <source>Map enabled</source>
+            <translation>Map enabled</translation>
+        </message>
+        <message>
+            <source>Conversation active</source>
+            <translation>Conversation active</translation>
+        </message>
     </context>
     <context>
         <name>Messages</name>
@@ -919,10 +959,6 @@
     <context>
         <name>slgui::CampaignMapView</name>
         <message>
-            <source>Campaign map: click a system to select it</source>
-            <translation>Campaign map: click a system to select it</translation>
-        </message>
-        <message>
             <source>system 0!</source>
             <translation>system 0!</translation>
         </message>
@@ -937,6 +973,22 @@
         <message>
             <source>not reached</source>
             <translation>not reached</translation>
+        </message>
+        <message>
+            <source>Campaign map: click a system to select it. Ctrl+wheel, + and - zoom; 0 fits the map to the window.</source>
+            <translation>Campaign map: click a system to select it. Ctrl+wheel, + and - zoom; 0 fits the map to the window.</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Fit to window</source>
+            <translation>Fit to window</translation>
         </message>
     </context>
     <context>
@@ -1037,6 +1089,10 @@
             <source>Mission %1</source>
             <translation>Mission %1</translation>
         </message>
+        <message>
+            <source>Rename system...</source>
+            <translation>Rename system...</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CheckedTranslator</name>
@@ -1103,6 +1159,10 @@
             <source>Command entry "%1": %2</source>
             <translation>Command entry "%1": %2</translation>
         </message>
+        <message>
+            <source>Choose a command and a "Jump to text" entry first: every entry names the text it jumps to.</source>
+            <translation>Choose a command and a "Jump to text" entry first: every entry names the text it jumps to.</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CompareWindow</name>
@@ -1133,6 +1193,22 @@
         <message>
             <source>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</source>
             <translation>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</translation>
+        </message>
+        <message>
+            <source>Stored value: %1</source>
+            <translation>Stored value: %1</translation>
+        </message>
+        <message>
+            <source>Compare with the saved file</source>
+            <translation>Compare with the saved file</translation>
+        </message>
+        <message>
+            <source>The open project and the saved file are the same.</source>
+            <translation>The open project and the saved file are the same.</translation>
+        </message>
+        <message>
+            <source>%1 difference(s) from the saved file to the open project. Double-click one to go to its field.</source>
+            <translation>%1 difference(s) from the saved file to the open project. Double-click one to go to its field.</translation>
         </message>
     </context>
     <context>
@@ -1274,10 +1350,6 @@ Test anyway?</numerusform>
             <translation>DOSBox could not be started.</translation>
         </message>
         <message>
-            <source>%1 dialogue text files written into %2.</source>
-            <translation>%1 dialogue text files written into %2.</translation>
-        </message>
-        <message>
             <source>the packing tool %1 is missing</source>
             <translation>the packing tool %1 is missing</translation>
         </message>
@@ -1308,6 +1380,13 @@ Test anyway?</numerusform>
         <message>
             <source>Test run dropped: another project was opened.</source>
             <translation>Test run dropped: another project was opened.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n dialogue text file(s) written.</source>
+            <translation>
+                <numerusform>%n dialogue text file(s) written.</numerusform>
+                <numerusform>%n dialogue text file(s) written.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1967,6 +2046,26 @@ This project is for %2; open it with that game?</translation>
             <source>Mission to reset: %1, %2</source>
             <translation>Mission to reset: %1, %2</translation>
         </message>
+        <message>
+            <source>Rename system...</source>
+            <translation>Rename system...</translation>
+        </message>
+        <message>
+            <source>Rename system</source>
+            <translation>Rename system</translation>
+        </message>
+        <message>
+            <source>New name of system %1:</source>
+            <translation>New name of system %1:</translation>
+        </message>
+        <message>
+            <source>The system was not renamed: %1.</source>
+            <translation>The system was not renamed: %1.</translation>
+        </message>
+        <message>
+            <source>System %1 is now "%2".</source>
+            <translation>System %1 is now "%2".</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>
@@ -2476,6 +2575,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
             <source>Anuluj</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>Route name:</source>
+            <translation>Route name:</translation>
+        </message>
     </context>
     <context>
         <name>slgui::RouteTemplatesDialog</name>
@@ -2563,6 +2666,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>Anuluj</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Template name:</source>
+            <translation>Template name:</translation>
         </message>
     </context>
     <context>
@@ -2744,6 +2851,13 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
         <message>
             <source>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</source>
             <translation>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every nav point of this mission is in use (%n at most).</source>
+            <translation>
+                <numerusform>Every nav point of this mission is in use (%n at most).</numerusform>
+                <numerusform>Every nav point of this mission is in use (%n at most).</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

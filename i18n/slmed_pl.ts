@@ -362,6 +362,46 @@
             <source>%1 (nav %2)</source>
             <translation>%1 (punkt %2)</translation>
         </message>
+        <message>
+            <source>Nav point unknown 1</source>
+            <translation>Nieznane 1 punktu</translation>
+        </message>
+        <message>
+            <source>Nav point unknown 2</source>
+            <translation>Nieznane 2 punktu</translation>
+        </message>
+        <message>
+            <source>Nav point unknowns</source>
+            <translation>Nieznane punktu</translation>
+        </message>
+        <message>
+            <source>Nav point ship class</source>
+            <translation>Klasa statku w punkcie</translation>
+        </message>
+        <message>
+            <source>Nav point ship type number</source>
+            <translation>Numer typu statku w punkcie</translation>
+        </message>
+        <message>
+            <source>Map unknown 1</source>
+            <translation>Nieznane 1 mapy</translation>
+        </message>
+        <message>
+            <source>Map position</source>
+            <translation>Położenie na mapie</translation>
+        </message>
+        <message>
+            <source>Map unknowns</source>
+            <translation>Nieznane mapy</translation>
+        </message>
+        <message>
+            <source>Map enabled</source>
+            <translation>Włączone na mapie</translation>
+        </message>
+        <message>
+            <source>Conversation active</source>
+            <translation>Rozmowa aktywna</translation>
+        </message>
     </context>
     <context>
         <name>Messages</name>
@@ -542,7 +582,7 @@
         <name>QObject</name>
         <message>
             <source>Help</source>
-            <translation>Help</translation>
+            <translation>Pomoc</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -755,7 +795,7 @@
         </message>
         <message>
             <source>Background %1 (%2)</source>
-            <translation>Tło %1 (%2)</translation>
+            <translation>Background %1 (%2)</translation>
         </message>
         <message>
             <source>Foreground (Character)</source>
@@ -779,7 +819,7 @@
         </message>
         <message>
             <source>Animation %1 (%2)</source>
-            <translation>Animacja %1 (%2)</translation>
+            <translation>Animation %1 (%2)</translation>
         </message>
         <message>
             <source>End briefing</source>
@@ -921,10 +961,6 @@
     <context>
         <name>slgui::CampaignMapView</name>
         <message>
-            <source>Campaign map: click a system to select it</source>
-            <translation>Mapa kampanii: kliknij system, aby go wybrać</translation>
-        </message>
-        <message>
             <source>system 0!</source>
             <translation>system 0!</translation>
         </message>
@@ -939,6 +975,22 @@
         <message>
             <source>not reached</source>
             <translation>nieosiągalny</translation>
+        </message>
+        <message>
+            <source>Campaign map: click a system to select it. Ctrl+wheel, + and - zoom; 0 fits the map to the window.</source>
+            <translation>Mapa kampanii: kliknij system, aby go wybrać. Ctrl+kółko, + i - powiększają i pomniejszają; 0 dopasowuje mapę do okna.</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Powiększ</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Pomniejsz</translation>
+        </message>
+        <message>
+            <source>Fit to window</source>
+            <translation>Dopasuj do okna</translation>
         </message>
     </context>
     <context>
@@ -1039,6 +1091,10 @@
             <source>Mission %1</source>
             <translation>Mission %1</translation>
         </message>
+        <message>
+            <source>Rename system...</source>
+            <translation>Zmień nazwę systemu...</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CheckedTranslator</name>
@@ -1105,6 +1161,10 @@
             <source>Command entry "%1": %2</source>
             <translation>Polecenie "%1": %2</translation>
         </message>
+        <message>
+            <source>Choose a command and a "Jump to text" entry first: every entry names the text it jumps to.</source>
+            <translation>Najpierw wybierz polecenie i pozycję "Jump to text": każdy wpis wskazuje tekst, do którego skacze.</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CompareWindow</name>
@@ -1135,6 +1195,22 @@
         <message>
             <source>%1 difference(s) from %2 to the open project. Double-click one to go to its field.</source>
             <translation>Różnice od %2 do otwartego projektu: %1. Kliknij jedną dwukrotnie, aby przejść do jej pola.</translation>
+        </message>
+        <message>
+            <source>Stored value: %1</source>
+            <translation>Zapisana wartość: %1</translation>
+        </message>
+        <message>
+            <source>Compare with the saved file</source>
+            <translation>Porównanie z zapisanym plikiem</translation>
+        </message>
+        <message>
+            <source>The open project and the saved file are the same.</source>
+            <translation>Otwarty projekt i zapisany plik: bez różnic.</translation>
+        </message>
+        <message>
+            <source>%1 difference(s) from the saved file to the open project. Double-click one to go to its field.</source>
+            <translation>Różnice od zapisanego pliku do otwartego projektu: %1. Kliknij jedną dwukrotnie, aby przejść do jej pola.</translation>
         </message>
     </context>
     <context>
@@ -1279,10 +1355,6 @@ Testować mimo to?</numerusform>
             <translation>Nie udało się uruchomić DOSBox.</translation>
         </message>
         <message>
-            <source>%1 dialogue text files written into %2.</source>
-            <translation>Zapisano pliki tekstów dialogów (%1) do %2.</translation>
-        </message>
-        <message>
             <source>the packing tool %1 is missing</source>
             <translation>brak narzędzia pakującego %1</translation>
         </message>
@@ -1313,6 +1385,14 @@ Testować mimo to?</numerusform>
         <message>
             <source>Test run dropped: another project was opened.</source>
             <translation>Test porzucony: otwarto inny projekt.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n dialogue text file(s) written.</source>
+            <translation>
+                <numerusform>Zapisano %n plik tekstowy dialogów.</numerusform>
+                <numerusform>Zapisano %n pliki tekstowe dialogów.</numerusform>
+                <numerusform>Zapisano %n plików tekstowych dialogów.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1359,7 +1439,7 @@ Testować mimo to?</numerusform>
         </message>
         <message>
             <source>Text</source>
-            <translation>Text</translation>
+            <translation>Tekst</translation>
         </message>
         <message>
             <source>Double-click a match to go to its field</source>
@@ -1973,6 +2053,26 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
             <source>Mission to reset: %1, %2</source>
             <translation>Misja do zresetowania: %1, %2</translation>
         </message>
+        <message>
+            <source>Rename system...</source>
+            <translation>Zmień nazwę systemu...</translation>
+        </message>
+        <message>
+            <source>Rename system</source>
+            <translation>Zmiana nazwy systemu</translation>
+        </message>
+        <message>
+            <source>New name of system %1:</source>
+            <translation>Nowa nazwa systemu %1:</translation>
+        </message>
+        <message>
+            <source>The system was not renamed: %1.</source>
+            <translation>Nie zmieniono nazwy systemu: %1.</translation>
+        </message>
+        <message>
+            <source>System %1 is now "%2".</source>
+            <translation>System %1 nazywa się teraz "%2".</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>
@@ -2486,6 +2586,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
             <source>Anuluj</source>
             <translation>Anuluj</translation>
         </message>
+        <message>
+            <source>Route name:</source>
+            <translation>Nazwa trasy:</translation>
+        </message>
     </context>
     <context>
         <name>slgui::RouteTemplatesDialog</name>
@@ -2573,6 +2677,10 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
         <message>
             <source>Anuluj</source>
             <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Template name:</source>
+            <translation>Nazwa szablonu:</translation>
         </message>
     </context>
     <context>
@@ -2754,6 +2862,14 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
         <message>
             <source>The mission generator builds first-family missions only (Starlance 1 and its expansions); a second-family project cannot use it.</source>
             <translation>Generator misji tworzy tylko misje pierwszej rodziny gier (Starlance 1 i jego dodatki); projekt drugiej rodziny nie może z niego korzystać.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every nav point of this mission is in use (%n at most).</source>
+            <translation>
+                <numerusform>Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).</numerusform>
+                <numerusform>Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).</numerusform>
+                <numerusform>Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -27,6 +27,13 @@ if [ -x "$BUILD/bin/slmed_bench" ]; then
     SLMED_STARTUP_RUNS=3 bash "$ROOT/bench/startup.sh" "$BUILD/bin"
 fi
 
+# Every test and benchmark ran on scratch copies: the build's program directory is as shipped.
+if ! diff -r "$ROOT/data" "$BUILD/bin" -x 'slmed*' -x '*_tests' -x Export -x '*.so*' >/dev/null; then
+    diff -r "$ROOT/data" "$BUILD/bin" -x 'slmed*' -x '*_tests' -x Export -x '*.so*' | head -n 20 >&2
+    echo "the build's program directory was changed by a test run" >&2
+    exit 1
+fi
+
 cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$FUZZ_BUILD" -j "$JOBS"
 for target in "$FUZZ_BUILD"/fuzz_*; do

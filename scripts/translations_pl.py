@@ -70,8 +70,6 @@ PL = {
     'Colour': 'Kolor',
     'Wizard': 'Kreator',
     '(no presets)': '(brak ustawień)',
-    'Background %1 (%2)': 'Tło %1 (%2)',
-    'Animation %1 (%2)': 'Animacja %1 (%2)',
     'Add conversations': 'Dodanie rozmów',
     'Add line': 'Dodanie wiersza',
     'Import briefing': 'Import odprawy',
@@ -79,7 +77,6 @@ PL = {
     'Import texts': 'Import tekstów',
     'Import ships': 'Import statków',
     'Import mission': 'Import misji',
-    'Campaign map: click a system to select it': 'Mapa kampanii: kliknij system, aby go wybrać',
     'system 0!': 'system 0!',
     '%1 missions, %2': 'misje: %1, %2',
     'not reached': 'nieosiągalny',
@@ -273,6 +270,40 @@ PL = {
     'Mission to reset: %1, %2': 'Misja do zresetowania: %1, %2',
     'Enemy ships, wave %1': 'Wrogie statki, fala %1',
     '(random)': '(losowy)',
+    # Views, third round: comparison values and sentences, field names, the
+    # command wizard's Add, template names, help tips, the campaign map's zoom.
+    'Compare with the saved file': 'Porównanie z zapisanym plikiem',
+    'The open project and the saved file are the same.': 'Otwarty projekt i zapisany plik: bez różnic.',
+    '%1 difference(s) from the saved file to the open project. Double-click one to go to its field.':
+    'Różnice od zapisanego pliku do otwartego projektu: %1. Kliknij jedną dwukrotnie, aby przejść do jej pola.',
+    'Stored value: %1': 'Zapisana wartość: %1',
+    'Nav point unknown 1': 'Nieznane 1 punktu',
+    'Nav point unknown 2': 'Nieznane 2 punktu',
+    'Nav point unknowns': 'Nieznane punktu',
+    'Nav point ship class': 'Klasa statku w punkcie',
+    'Nav point ship type number': 'Numer typu statku w punkcie',
+    'Map unknown 1': 'Nieznane 1 mapy',
+    'Map position': 'Położenie na mapie',
+    'Map unknowns': 'Nieznane mapy',
+    'Map enabled': 'Włączone na mapie',
+    'Conversation active': 'Rozmowa aktywna',
+    'Choose a command and a "Jump to text" entry first: every entry names the text it jumps to.':
+    'Najpierw wybierz polecenie i pozycję "Jump to text": każdy wpis wskazuje tekst, do którego skacze.',
+    'Route name:': 'Nazwa trasy:',
+    'Template name:': 'Nazwa szablonu:',
+    'Help': 'Pomoc',
+    'Campaign map: click a system to select it. Ctrl+wheel, + and - zoom; 0 fits the map to the window.':
+    'Mapa kampanii: kliknij system, aby go wybrać. Ctrl+kółko, + i - powiększają i pomniejszają; 0 dopasowuje mapę do okna.',
+    'Zoom in': 'Powiększ',
+    'Zoom out': 'Pomniejsz',
+    'Fit to window': 'Dopasuj do okna',
+    'Save changes to the new project?': 'Zapisać zmiany w nowym projekcie?',
+    # Renaming systems, adding nav points, messages after the text export.
+    'Rename system...': 'Zmień nazwę systemu...',
+    'Rename system': 'Zmiana nazwy systemu',
+    'New name of system %1:': 'Nowa nazwa systemu %1:',
+    'The system was not renamed: %1.': 'Nie zmieniono nazwy systemu: %1.',
+    'System %1 is now "%2".': 'System %1 nazywa się teraz "%2".',
 }
 
 # Texts of one context only: the same English word is a given caption elsewhere.
@@ -349,6 +380,12 @@ PL_IN = {
     # The File menu's entry; the export menu's entry of the same words is a given caption.
     "slgui::MainWindow": {
         ("Test mission", "File menu"): "Testuj misję",
+        # The save file dialog's title; the toolbar button of the same words is a given caption.
+        ("Save project", "file dialog title"): "Zapisz projekt",
+    },
+    # The find dock's column; "Text" elsewhere is a given caption.
+    "slgui::FindPanel": {
+        'Text': 'Tekst',
     },
 }
 
@@ -365,6 +402,10 @@ PLURAL_PL = {
     ('Nie udało się odczytać %n notatki odzyskiwania; przeniesiono ją do %1 i nie będzie ponownie proponowana.', 'Nie udało się odczytać %n notatek odzyskiwania; przeniesiono je do %1 i nie będą ponownie proponowane.', 'Nie udało się odczytać %n notatek odzyskiwania; przeniesiono je do %1 i nie będą ponownie proponowane.'),
     '%n ship(s) listed':
     ('%n statek na liście', '%n statki na liście', '%n statków na liście'),
+    '%n dialogue text file(s) written.':
+    ('Zapisano %n plik tekstowy dialogów.', 'Zapisano %n pliki tekstowe dialogów.', 'Zapisano %n plików tekstowych dialogów.'),
+    'Every nav point of this mission is in use (%n at most).':
+    ('Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).', 'Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).', 'Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).'),
 }
 
 

@@ -151,17 +151,16 @@ TEST_F(ExportXmlTest, DocumentsMatchTheExpectedBytes) {
     }
 }
 
-TEST(ExportXml, BriefingExportGivesEmptyDialogTextsABlank) {
+TEST(ExportXml, BriefingExportWritesEmptyDialogTextsAsABlankAndLeavesTheProject) {
     const GamesConfig games = LoadGamesConfig(kFixtureDir);
     auto project = open(kFixtureDir, games, "Tiny One", kFixtureDir / "Data/Projects/tiny_sl1.ini");
-    BriefingXmlText(*project, games.settings);
-    const auto text = [&](int c, int k) {
-        return project->briefing->conversation(0, 0, c).Lines[size_t(k)].Text;
-    };
-    EXPECT_EQ(text(2, 1), " "); // became a DialogItem
-    EXPECT_EQ(text(2, 2), "");  // last active line: settings only
-    EXPECT_EQ(text(0, 0), "");  // the conversation's only line
-    EXPECT_EQ(text(2, 3), "");  // inactive
+    const Briefing before = *project->briefing;
+    const std::string xml = BriefingXmlText(*project, games.settings);
+    // Line 1 of conversation 2 becomes a dialog item with an empty text.
+    EXPECT_NE(xml.find("Text=\" \" />"), std::string::npos);
+    EXPECT_TRUE(*project->briefing == before) << "exporting changed the project";
+    EXPECT_EQ(project->briefing->conversation(0, 0, 2).Lines[1].Text, "");
+    EXPECT_EQ(BriefingXmlText(*project, games.settings), xml) << "a second export differs";
 }
 
 // Mission conversations beyond what a saved briefing file usually holds.

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -266,7 +267,8 @@ TEST_F(BriefingText, EditTextWindowTypesWritesAndImports) {
     fs::remove(file);
     const int tasks = prompts.taskTexts.size();
     in<QAction>(*textWindow, "MenuItem2")->trigger();
-    EXPECT_EQ(prompts.messages.last(), "Brak pliku: dialog_text.txt");
+    EXPECT_EQ(prompts.messages.last(),
+              "Brak pliku: " + QDir::toNativeSeparators(QString::fromStdString(file.string())));
     EXPECT_EQ(prompts.taskTexts.size(), tasks);
 
     // An unreadable file: a message naming it, nothing changed.
@@ -289,8 +291,12 @@ TEST_F(BriefingText, ExportMenuAndMissionFile) {
     lines({{0, "Hello"}, {3, "Bye"}});
     project().module->Systems[2].Header.Name = "Gate/../Far";
     window->findChild<QAction*>("MenuItem179")->trigger();
-    EXPECT_EQ(prompts.messages.value(0), "Sprawź katalog: Export/Text/");
     const fs::path text = dir / "Export/Text";
+    // Said once the files are written, with the full folder and how many.
+    EXPECT_EQ(prompts.messages.value(0),
+              "Sprawź katalog: " + QDir::toNativeSeparators(QString::fromStdString(text.string())) +
+                  "\nZapisano 63 pliki tekstowe dialogów.")
+        << prompts.messages.value(0).toStdString();
     EXPECT_EQ(std::distance(fs::directory_iterator(text), fs::directory_iterator()), 63);
     EXPECT_EQ(sl::readFile(text / "Funeral Conversation.txt"),
               sl::blockTextFile(*project().briefing, project().limits(), 0));

@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
@@ -270,16 +272,35 @@ TEST_F(GuiTest, TheWindowComesBackAsItWasLeft) {
 // Help: the shortcuts listed from the menus, the README shown by the desktop.
 TEST_F(GuiTest, HelpListsTheShortcutsAndOpensTheReadme) {
     window->SetInterfaceLanguage("en");
+    newProject(0);
+    // A step to undo and one to redo: their live names must not become rows of the table.
+    window->document()->setField({sl::Scope::System, 1, 0, 0}, {sl::Field::SystemName}, std::string("A"),
+                                 false);
+    window->document()->setField({sl::Scope::System, 1, 0, 0}, {sl::Field::SystemName}, std::string("B"),
+                                 false);
+    window->document()->undoStack()->undo();
     window->showShortcuts(false);
     auto* table = window->findChild<QTableWidget*>("ShortcutsTable");
     ASSERT_NE(table, nullptr);
     QStringList commands;
     for (int r = 0; r < table->rowCount(); ++r)
         commands << table->item(r, 0)->text() + " = " + table->item(r, 1)->text();
-    EXPECT_TRUE(commands.contains("Test mission = F9")) << commands.join(" | ").toStdString();
+    const std::string all = commands.join(" | ").toStdString();
+    for (const char* row :
+         {"Test mission = F9", "Save as... = Ctrl+Shift+S", "Undo = Ctrl+Z", "Redo = Ctrl+Y, Ctrl+Shift+Z"})
+        EXPECT_TRUE(commands.contains(row)) << row << " in " << all;
+    // Every row shows without scrolling.
+    QApplication::processEvents();
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << all;
+
+    // The program directory's copy, never a path of the machine that built the editor.
+    window->openReadme();
+    EXPECT_TRUE(launcher.documents.isEmpty()) << launcher.documents.join(' ').toStdString();
+    ASSERT_EQ(prompts.errors.size(), 1);
+    fs::copy_file(fs::path(SLMED_SOURCE_DIR) / "README.md", dir / "README.md");
     window->openReadme();
     ASSERT_EQ(launcher.documents.size(), 1);
-    EXPECT_TRUE(launcher.documents.front().endsWith("README.md"));
+    EXPECT_EQ(launcher.documents.front(), QString::fromStdString((dir / "README.md").string()));
 }
 
 // The editor's lists size themselves as Qt sizes a list under

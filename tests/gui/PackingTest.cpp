@@ -88,10 +88,10 @@ TEST_F(Packing, CommandLinesByGenerationFamilyAndEncoding) {
         args[1] = QString::fromStdString(fs::path(args[1].toStdString()).filename().string());
         EXPECT_EQ(args, c.expected);
         EXPECT_EQ(call.arguments[1], path(dir / "Export" / "MODULE.000.xml"));
-        EXPECT_EQ(call.workingDir, path(dir / "Export"));
+        EXPECT_EQ(call.workingDir, path(dir / "Tools"));
         EXPECT_TRUE(fs::exists(dir / "Export" / "MODULE.000.xml"));
     }
-    // The second game's briefing and campaign still pack with the first game's word, beside the tool.
+    // The second game's briefing and campaign still pack with the first game's word, in the same folder.
     launcher.calls.clear();
     window->exportRunner()->exportBriefing();
     window->exportRunner()->exportCampaign();
@@ -99,6 +99,7 @@ TEST_F(Packing, CommandLinesByGenerationFamilyAndEncoding) {
     EXPECT_EQ(launcher.calls[0].arguments[0], "SL1:PC:XmlPack");
     EXPECT_EQ(launcher.calls[0].arguments[1], path(dir / "Export" / "BRIEFING.000.xml"));
     EXPECT_EQ(launcher.calls[1].arguments[1], path(dir / "Export" / "CAMP.000.xml"));
+    EXPECT_EQ(launcher.calls[0].workingDir, path(dir / "Tools"));
     EXPECT_EQ(launcher.calls[1].workingDir, path(dir / "Tools"));
 }
 
@@ -130,9 +131,15 @@ TEST_F(Packing, TestMissionWritesConfigurationsCopiesAndStartsTheEmulator) {
 
     EXPECT_EQ(launcher.waits, (QList<int>{2000}));
     const QString gameDir = path(project().profile.GameDir) + "/";
-    const QStringList expected{
-        "[sdl]", "fullscreen=false",       "", "[autoexec]", "mount c \"" + gameDir + "\"",
-        "C:",    "sl.exe Polaris s2 m1 l", ""};
+    const QStringList expected{"[sdl]",
+                               "fullscreen=false",
+                               "",
+                               "[autoexec]",
+                               "mount c \"" + gameDir + "\"",
+                               "C:",
+                               "sl.exe Polaris s2 m1 l",
+                               "exit",
+                               ""};
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl1.conf"), expected);
     EXPECT_EQ(lines(dir / "Games" / "DosBox" / "test_sl2.conf"), expected);
     for (const char* f : {"MODULE.000", "BRIEFING.000", "CAMP.000"})
@@ -184,7 +191,8 @@ TEST_F(Packing, MessagesForMissingProgramsAndTheFirstExpansion) {
     newProject(0);
     fs::remove(dir / "Games" / "sl1" / "sl.exe");
     trigger("MenuItem142");
-    EXPECT_EQ(prompts.messages.value(0), "Brak pliku: " + QDir::toNativeSeparators("Games/sl1/sl.exe"));
+    // Full paths: the program directory is not where the designer looks.
+    EXPECT_EQ(prompts.messages.value(0), "Brak pliku: " + path(dir / "Games" / "sl1" / "sl.exe"));
     EXPECT_TRUE(launcher.calls.isEmpty()) << "nothing is exported";
 
     // The first expansion cannot test a mission without DefaultSl1Test.
@@ -205,8 +213,7 @@ TEST_F(Packing, MessagesForMissingProgramsAndTheFirstExpansion) {
     prompts.messages.clear();
     trigger("MenuItem142");
     qputenv("PATH", oldPath);
-    EXPECT_EQ(prompts.messages.value(0),
-              "Brak pliku: " + QDir::toNativeSeparators("Games/DosBox/dosbox.exe"));
+    EXPECT_EQ(prompts.messages.value(0), "Brak pliku: " + path(dir / "Games" / "DosBox" / "dosbox.exe"));
 }
 
 TEST_F(Packing, SceneTestsOfBothFamilies) {
@@ -299,8 +306,7 @@ TEST_F(Packing, EveryTestMissionCommandRunsTheSameWay) {
         prompts.messages.clear();
         launcher.calls.clear();
         commands[i]();
-        EXPECT_EQ(prompts.messages,
-                  QStringList{"Brak pliku: " + QDir::toNativeSeparators("Games/sl1/sl.exe")});
+        EXPECT_EQ(prompts.messages, QStringList{"Brak pliku: " + path(dir / "Games" / "sl1" / "sl.exe")});
         EXPECT_FALSE(fs::exists(dir / "Export" / "MODULE.000.xml"));
         // With everything there: exported, packed, copied after the wait, started.
         sl::writeFileAtomic(dir / "Games" / "sl1" / "sl.exe", "game");

@@ -74,20 +74,21 @@ static void doubleClick(QListWidget* list, const QString& text) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-TEST_F(TemplatesGui, EachSpeedButtonShowsOnlyItsSubmenu) {
+TEST_F(TemplatesGui, EachSpeedButtonShowsItsOwnEntriesAtOnce) {
     auto* menu = commands()->popupMenu();
     auto* tools = menu->findChild<QMenu*>(QStringLiteral("MenuItem5"));
     auto* templates = menu->findChild<QMenu*>(QStringLiteral("MenuItem7"));
     ASSERT_TRUE(tools && templates);
     find<QToolButton>("SpeedButton29")->click();
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_TRUE(tools->menuAction()->isVisible());
-    EXPECT_FALSE(templates->menuAction()->isVisible());
-    menu->hide();
+    // The tools themselves, not a menu holding one "Tools" submenu.
+    EXPECT_TRUE(tools->isVisible());
+    EXPECT_FALSE(templates->isVisible());
+    EXPECT_TRUE(tools->actions().contains(action("MenuItem168")));
+    tools->hide();
     find<QToolButton>("SpeedButton30")->click();
-    EXPECT_FALSE(tools->menuAction()->isVisible());
-    EXPECT_TRUE(templates->menuAction()->isVisible());
-    menu->hide();
+    EXPECT_TRUE(templates->isVisible());
+    EXPECT_FALSE(tools->isVisible());
+    templates->hide();
 }
 
 TEST_F(TemplatesGui, RouteSavedAndLoadedAsOneUndoStep) {
@@ -483,4 +484,48 @@ TEST_F(TemplatesGui, TheGeneratorIsOffForTheSecondFamily) {
     commands()->onNewSimpleMission();
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_EQ(window->findChildren<QDialog*>(QStringLiteral("TForm15")).size(), 0);
+}
+
+// A bulk step shows the mission it changed, in the top bar and on the pages.
+TEST_F(TemplatesGui, LoadingARouteShowsTheMissionItWentInto) {
+    choose("ComboBox17", 2);
+    action("MenuItem169")->trigger();
+    doubleClick(routeTemplates()->templateList(), QStringLiteral("Patrol"));
+    EXPECT_EQ(window->document()->selection().system, 2);
+    EXPECT_EQ(window->document()->selection().mission, 2);
+    EXPECT_EQ(find<QComboBox>("ComboBox17")->currentIndex(), 2);
+    auto* navList = find<QListWidget>("WeypointCombobox");
+    ASSERT_GT(navList->count(), 0);
+    EXPECT_TRUE(navList->item(0)->text().contains(QString::fromStdString(mission(2, 2).Spheres[0].Name)))
+        << navList->item(0)->text().toStdString();
+}
+
+// Tools > Add nav point: the first free position gets a nav point, selected, as one undo step.
+TEST_F(TemplatesGui, AddNavPointFillsTheFirstFreePositionAndSelectsIt) {
+    sl::Mission& m = mission(2, 1);
+    int free = -1;
+    for (int n = 0; n <= project().limits().MaxWeypoint && free < 0; ++n)
+        if (!m.Spheres[static_cast<size_t>(n)].inUse())
+            free = n;
+    ASSERT_GE(free, 0);
+    const sl::Mission before = m;
+    const int steps = undoIndex();
+    find<QToolButton>("SpeedButton29")->click();
+    action("MenuItem6")->trigger();
+    EXPECT_EQ(undoIndex(), steps + 1);
+    EXPECT_TRUE(m.Spheres[static_cast<size_t>(free)].inUse());
+    EXPECT_EQ(m.Spheres[static_cast<size_t>(free)].Name, "Nav " + std::to_string(free));
+    EXPECT_EQ(window->document()->selection().navPoint, free);
+    EXPECT_EQ(find<QListWidget>("WeypointCombobox")->currentRow(), free);
+    window->document()->undoStack()->undo();
+    EXPECT_EQ(m, before);
+
+    // Every position in use: it says so and changes nothing.
+    for (int n = 0; n <= project().limits().MaxWeypoint; ++n)
+        m.Spheres[static_cast<size_t>(n)].Radius = 100;
+    const sl::Mission full = m;
+    action("MenuItem6")->trigger();
+    EXPECT_EQ(m, full);
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(undoIndex(), steps);
 }

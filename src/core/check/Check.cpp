@@ -484,8 +484,7 @@ std::string problemText(ProblemKind kind, const std::vector<std::string>& args) 
 bool navPointUsed(const Mission& mission, int navPoint) {
     if (navPoint < 0 || navPoint >= kNavPointCapacity)
         return false;
-    const MissionSphereItem& nav = mission.Spheres[static_cast<size_t>(navPoint)];
-    return !trimView(nav.Name).empty() || nav.Radius != 0;
+    return mission.Spheres[static_cast<size_t>(navPoint)].inUse();
 }
 
 bool slotUsed(const Mission& mission, int slot, GameFamily family) {

@@ -1,5 +1,7 @@
 #include "core/editing/MissionOps.h"
 
+#include <algorithm>
+
 namespace sl {
 
 namespace {
@@ -84,6 +86,20 @@ void putNavPoint(Mission& mission, int navPoint, const NavPointEntry& entry) {
 void deleteNavPoint(Mission& mission, int navPoint) {
     mission.Spheres[at(navPoint)].resetCommon();
     mission.FlightPath[at(navPoint)] = MissionFlightPathItem{};
+}
+
+std::optional<int> addNavPoint(Mission& mission, const Limits& limits) {
+    const int last = std::min(limits.MaxWeypoint, kNavPointCapacity - 1);
+    for (int n = 0; n <= last; ++n) {
+        if (mission.Spheres[at(n)].inUse())
+            continue;
+        deleteNavPoint(mission, n);
+        MissionSphereItem& nav = mission.Spheres[at(n)];
+        nav.Name = "Nav " + std::to_string(n);
+        nav.Radius = 10000;
+        return n;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int i, bool up,

@@ -45,6 +45,9 @@ void deleteNavPoint(Mission& mission, int navPoint);
 // Swaps nav point i (with its flight plan entry) with its neighbour above
 // (up) or below; the moved nav point ends in entry 0 of the clipboard.
 // Returns the index it moved to, or nullopt at either end.
+// Puts a new nav point ("Nav N", radius 10000, at the centre) at the first
+// position within the limit that holds none; nullopt when every one is in use.
+std::optional<int> addNavPoint(Mission& mission, const Limits& limits);
 std::optional<int> moveNavPoint(Mission& mission, const Limits& limits, int navPoint, bool up,
                                 NavPointClipboard& clipboard);
 

@@ -189,7 +189,7 @@ size_t estimatedBriefingSize(const Briefing& brief, const BriefingBounds& b) {
     return estimate;
 }
 
-void writeBriefing(XmlLines& w, Briefing& brief, const Limits& limits, const EditorSettings& settings) {
+void writeBriefing(XmlLines& w, const Briefing& brief, const Limits& limits, const EditorSettings& settings) {
     const auto [systems, missions, conversations, lines] = briefingBounds(limits);
     rootLine(w, "BriefingFile", settings);
     for (int s = 0; s <= systems; ++s)
@@ -205,7 +205,7 @@ void writeBriefing(XmlLines& w, Briefing& brief, const Limits& limits, const Edi
             w.line("  <ConversationBlock>");
             w.line("    <ConversationBlock.Items>");
             for (int c = 0; c <= conversations; ++c) {
-                ConversionBlock& conv = brief.conversation(s, m, c);
+                const ConversionBlock& conv = brief.conversation(s, m, c);
                 if (!conv.Active)
                     continue;
                 w.line("      <ConversationItem>");
@@ -228,17 +228,18 @@ void writeBriefing(XmlLines& w, Briefing& brief, const Limits& limits, const Edi
                 if (last > 0) {
                     w.line("        <ConversationItem.Dialogs>");
                     for (int k = 0; k < last; ++k) {
-                        DialogLine& d = conv.Lines[static_cast<size_t>(k)];
+                        const DialogLine& d = conv.Lines[static_cast<size_t>(k)];
                         if (!d.Active)
                             continue;
-                        if (d.Text.empty())
-                            d.Text.push_back(' '); // exported, and kept, as one blank
                         w.raw("          <DialogItem")
                             .text(" Commands=\"", trimView(d.Commands))
                             .text(" FacialExpressions=\"", trimView(d.FacialExpressions))
                             .text(" LipSyncText=\"", trimView(d.LipSyncText))
                             .raw(" Text=\"");
-                        appendDialogText(w, d.Text);
+                        // The packing tool wants a text in every dialog item: an empty one goes out
+                        // as one blank, and the project keeps it empty.
+                        appendDialogText(w,
+                                         d.Text.empty() ? std::string_view(" ") : std::string_view(d.Text));
                         w.raw('"').closeEmpty();
                     }
                     w.line("        </ConversationItem.Dialogs>");
@@ -262,7 +263,7 @@ std::string CampaignXmlText(const Project& project, const EditorSettings& settin
     return w.take();
 }
 
-std::string BriefingXmlText(Project& project, const EditorSettings& settings) {
+std::string BriefingXmlText(const Project& project, const EditorSettings& settings) {
     XmlLines w;
     w.reserve(estimatedBriefingSize(*project.briefing, briefingBounds(project.limits())));
     writeBriefing(w, *project.briefing, project.limits(), settings);
@@ -275,7 +276,7 @@ std::filesystem::path ExportCampaignXml(const Project& project, const EditorSett
                                [&](XmlLines& w) { writeCampaign(w, project, settings); });
 }
 
-std::filesystem::path ExportBriefingXml(Project& project, const EditorSettings& settings,
+std::filesystem::path ExportBriefingXml(const Project& project, const EditorSettings& settings,
                                         const std::filesystem::path& exportDir) {
     return WriteExportDocument(exportDir, project.profile.File2, [&](XmlLines& w) {
         writeBriefing(w, *project.briefing, project.limits(), settings);

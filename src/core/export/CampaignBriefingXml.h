@@ -15,17 +15,17 @@ namespace sl {
 // part of a campaign). Reads the project only.
 std::string CampaignXmlText(const Project& project, const EditorSettings& settings);
 
-// The briefing document: one conversation block per system and mission. The
-// empty Text of every line that becomes a DialogItem is set to a single blank
-// in the project's briefing first, and stays so.
-std::string BriefingXmlText(Project& project, const EditorSettings& settings);
+// The briefing document: one conversation block per system and mission. An
+// empty Text of a line that becomes a DialogItem is written as a single blank.
+// Reads the project only.
+std::string BriefingXmlText(const Project& project, const EditorSettings& settings);
 
 // Write the documents to exportDir / (File3 or File2 + ".xml"), creating
 // exportDir. Return the path; throw SaveError and then leave any earlier
 // document as it was.
 std::filesystem::path ExportCampaignXml(const Project& project, const EditorSettings& settings,
                                         const std::filesystem::path& exportDir);
-std::filesystem::path ExportBriefingXml(Project& project, const EditorSettings& settings,
+std::filesystem::path ExportBriefingXml(const Project& project, const EditorSettings& settings,
                                         const std::filesystem::path& exportDir);
 
 // A dialog text as the packing tool reads it: the "$NEW_LINE" macro (any letter

@@ -1,5 +1,7 @@
 #include "core/model/Module.h"
 
+#include "core/util/Text.h"
+
 namespace sl {
 
 void MissionSphereItem::resetCommon() {
@@ -10,6 +12,10 @@ void MissionSphereItem::resetCommon() {
     Triggers = {};
     ShipIndexes = {-1, -1, -1};
     Ships.fill(-1);
+}
+
+bool MissionSphereItem::inUse() const {
+    return !trimView(Name).empty() || Radius != 0;
 }
 
 void Module::resetForProfile(const Limits& limits) {

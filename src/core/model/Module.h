@@ -54,6 +54,8 @@ struct MissionSphereItem {
 
     // Resets what a profile load resets: everything but the second-game fields.
     void resetCommon();
+    // A nav point is there at all when it has a name or a radius.
+    bool inUse() const;
 };
 
 struct MissionShipItem {

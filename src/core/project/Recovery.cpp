@@ -7,6 +7,7 @@
 #include "core/util/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <system_error>
 
@@ -22,7 +23,7 @@ std::string recoveryStem(const fs::path& original, long sessionId) {
 }
 
 RecoveryEntry writeRecovery(const fs::path& dir, const std::string& stem, const Project& project,
-                            const fs::path& original) {
+                            const fs::path& original, const std::optional<FileIdentity>& base) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     RecoveryEntry e;
@@ -30,11 +31,18 @@ RecoveryEntry writeRecovery(const fs::path& dir, const std::string& stem, const 
     e.note = dir / (stem + ".note");
     e.original = original;
     e.gameIndex = project.ProjectGameIndex;
+    e.base = base;
     SaveProject(e.copy, project);
     LineWriter w;
     w.line("[Recovery]");
     w.line("Project=" + original.string());
     w.line("Game=" + std::to_string(project.ProjectGameIndex));
+    if (base) {
+        w.line(std::string("BaseExists=") + (base->exists ? "1" : "0"));
+        w.line("BaseSize=" + std::to_string(base->size));
+        w.line("BaseModified=" + std::to_string(base->modified));
+        w.line("BaseHash=" + std::to_string(base->hash));
+    }
     writeFileAtomic(e.note, w.take());
     return e;
 }
@@ -76,6 +84,34 @@ fs::path setRecoveryAside(const RecoveryEntry& entry) {
     return note;
 }
 
+namespace {
+
+template <typename T> std::optional<T> readNumber(const IniDocument& ini, const char* key) {
+    const std::string text = ini.readString("Recovery", key);
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A note without the file's state (or with a damaged one) knows nothing of it.
+std::optional<FileIdentity> readBase(const IniDocument& ini) {
+    const auto size = readNumber<std::uint64_t>(ini, "BaseSize");
+    const auto modified = readNumber<std::int64_t>(ini, "BaseModified");
+    const auto hash = readNumber<std::uint64_t>(ini, "BaseHash");
+    if (!ini.hasKey("Recovery", "BaseExists") || !size || !modified || !hash)
+        return std::nullopt;
+    FileIdentity id;
+    id.exists = ini.readString("Recovery", "BaseExists") == "1";
+    id.size = *size;
+    id.modified = *modified;
+    id.hash = *hash;
+    return id;
+}
+
+} // namespace
+
 RecoveryScan scanRecoveries(const fs::path& dir) {
     RecoveryScan out;
     std::error_code ec;
@@ -100,6 +136,7 @@ RecoveryScan scanRecoveries(const fs::path& dir) {
         }
         e.original = ini.readString("Recovery", "Project");
         e.gameIndex = index;
+        e.base = readBase(ini);
         if (!isRegularFile(e.copy)) {
             out.copyMissing.push_back(e);
             continue;

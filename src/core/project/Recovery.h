@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/Project.h"
+#include "core/util/FileIdentity.h"
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,9 @@ struct RecoveryEntry {
     std::filesystem::path original; // the designer's file; empty for a project never saved
     int gameIndex = 0;
     std::filesystem::file_time_type written{}; // of the note, for the newest first
+    // The designer's file as the session last read or saved it: a recovered
+    // project that meets another version there must not overwrite it unasked.
+    std::optional<FileIdentity> base;
 };
 
 // The name both files share for one editing session of one project.
@@ -24,7 +28,8 @@ std::string recoveryStem(const std::filesystem::path& original, long sessionId);
 
 // Writes the copy and its note atomically. Throws SaveError.
 RecoveryEntry writeRecovery(const std::filesystem::path& dir, const std::string& stem, const Project& project,
-                            const std::filesystem::path& original);
+                            const std::filesystem::path& original,
+                            const std::optional<FileIdentity>& base = std::nullopt);
 void removeRecovery(const RecoveryEntry& entry);
 
 // What the folder holds at start.

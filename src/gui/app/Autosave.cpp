@@ -29,7 +29,8 @@ bool Autosave::writeNow() {
     try {
         const std::filesystem::path original = doc_.fileName().toStdString();
         const std::string stem = sl::recoveryStem(original, QCoreApplication::applicationPid());
-        current_ = sl::writeRecovery(dir_, stem, *doc_.project(), original);
+        current_ = sl::writeRecovery(dir_, stem, *doc_.project(), original,
+                                     base_ && !original.empty() ? base_() : std::nullopt);
         return true;
     } catch (const std::exception& e) {
         emit failed(errorText(e));

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -27,6 +28,8 @@ public:
     // Drops the copy of this session (after a save, a replace or at a clean exit).
     void discard();
     const std::optional<sl::RecoveryEntry>& current() const { return current_; }
+    // Where the copy learns what the designer's file was when last read or saved.
+    void setBaseSource(std::function<std::optional<sl::FileIdentity>()> source) { base_ = std::move(source); }
 
 signals:
     void failed(const QString& text);
@@ -36,6 +39,7 @@ private:
     std::filesystem::path dir_;
     QTimer* timer_ = nullptr;
     std::optional<sl::RecoveryEntry> current_;
+    std::function<std::optional<sl::FileIdentity>()> base_;
 };
 
 } // namespace slgui

@@ -63,7 +63,8 @@ const sl::GameEntry& ExportRunner::gameEntry() const {
 }
 
 bool ExportRunner::exportDocument(sl::PackedDocument document) {
-    sl::Project* project = doc_.project();
+    // Exporting reads the project and never changes it.
+    const sl::Project* project = doc_.project();
     if (!project)
         return false;
     const sl::EditorSettings& settings = games_.settings;
@@ -182,18 +183,17 @@ bool ExportRunner::checkEmulatorAndGame() {
     const sl::Project* project = doc_.project();
     if (!project)
         return false;
-    // The relative paths are said with the system's separators.
-    if (sl::findEmulator(programDir_).empty()) {
+    // Full paths: the program directory of an installed editor is not where the designer looks.
+    const auto missing = [this](const std::filesystem::path& file) {
         prompts_.message(
-            msgText("messagelang49", QDir::toNativeSeparators(QStringLiteral("Games/DosBox/dosbox.exe"))));
+            msgText("messagelang49", QDir::toNativeSeparators(QString::fromStdString(file.string()))));
         return false;
-    }
-    if (!sl::isRegularFile(sl::gameExecutable(programDir_, project->profile))) {
-        prompts_.message(msgText(
-            "messagelang49", QDir::toNativeSeparators(qs(sl::gameExecutableDisplayName(project->profile))
-                                                          .replace(QLatin1Char('\\'), QLatin1Char('/')))));
-        return false;
-    }
+    };
+    if (sl::findEmulator(programDir_).empty())
+        return missing(sl::resolvePath(programDir_, "Games/DosBox/dosbox.exe"));
+    const std::filesystem::path game = sl::gameExecutable(programDir_, project->profile);
+    if (!sl::isRegularFile(game))
+        return missing(game);
     return true;
 }
 
@@ -412,18 +412,18 @@ void ExportRunner::exportDialogueTexts() {
         prompts_.message(msg("messagelang47"));
         return;
     }
-    prompts_.message(msg("messagelang50") + QLatin1Char(' ') +
-                     QDir::toNativeSeparators(QStringLiteral("Export/Text/")));
     // The block files are named in the language of the window.
     const std::array<std::string, 3> blocks = {ss(msg("messagelang34")), ss(msg("messagelang35")),
                                                ss(msg("messagelang36"))};
     const std::filesystem::path dir = sl::textExportDirectory(programDir_);
     try {
         const auto written = sl::writeTextFiles(dir, sl::projectTextFiles(*project, blocks));
-        emit status(tr("%1 dialogue text files written into %2.")
-                        .arg(written.size())
-                        .arg(QString::fromStdString(dir.string())));
-    } catch (const sl::SaveError& e) {
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(dir.string()));
+        const QString count = tr("%n dialogue text file(s) written.", "", static_cast<int>(written.size()));
+        // Said once the files are there, with how many.
+        prompts_.message(msg("messagelang50") + QLatin1Char(' ') + folder + QLatin1Char('\n') + count);
+        emit status(count + QLatin1Char(' ') + folder);
+    } catch (const std::exception& e) {
         prompts_.error(errorText(e));
     }
 }

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace slgui {
 
 namespace {
@@ -94,12 +96,17 @@ OpenProjectDialog::OpenProjectDialog(Prompts& prompts, QWidget* parent) : QDialo
     v->addStretch(1);
     okCancel(this, okButton_, cancelButton_, v);
     connect(okButton_, &QPushButton::clicked, this, &OpenProjectDialog::onOkClicked);
+    // A typed file name, once typed: its game is preselected (and can still be changed).
+    connect(fileEdit_, &QLineEdit::editingFinished, this,
+            [this] { preselectGameOf(fileEdit_->text().trimmed()); });
     connect(browse_, &QToolButton::clicked, this, [this] {
         const QString start = fileEdit_->text().isEmpty() ? initialDir_ : QFileInfo(fileEdit_->text()).path();
         const QString file = prompts_.openFileName(FileKind::Project, tr("Open ini module"), start,
                                                    QStringLiteral("*.ini (*.ini)"));
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             fileEdit_->setText(file);
+            preselectGameOf(file);
+        }
     });
     resize(520, 150);
     retranslate();
@@ -132,6 +139,18 @@ void OpenProjectDialog::setGames(const QStringList& names, const std::vector<int
     indexes_ = tableIndexes;
     if (gameCombo_->count())
         gameCombo_->setCurrentIndex(0);
+}
+
+void OpenProjectDialog::preselectGameOf(const QString& file) {
+    if (file == detectedFor_ || !detector_)
+        return;
+    detectedFor_ = file;
+    const std::optional<int> named = detector_(file);
+    if (!named)
+        return;
+    const auto at = std::find(indexes_.begin(), indexes_.end(), *named);
+    if (at != indexes_.end())
+        gameCombo_->setCurrentIndex(static_cast<int>(at - indexes_.begin()));
 }
 
 void OpenProjectDialog::onOkClicked() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -53,6 +54,10 @@ public:
 
     void setGames(const QStringList& names, const std::vector<int>& tableIndexes);
     void setLoader(Loader loader) { loader_ = std::move(loader); }
+    // Tells the game table entry a project file names in its "[Config]", if any.
+    void setGameDetector(std::function<std::optional<int>(const QString&)> detector) {
+        detector_ = std::move(detector);
+    }
     void setInitialDir(const QString& dir) { initialDir_ = dir; }
     QComboBox* gameList() const { return gameCombo_; }
     QLineEdit* fileEdit() const { return fileEdit_; }
@@ -63,8 +68,12 @@ protected:
 
 private:
     void retranslate();
+    // Selects the game the file names, once per file: a game chosen afterwards stays.
+    void preselectGameOf(const QString& file);
 
     Prompts& prompts_;
+    std::function<std::optional<int>(const QString&)> detector_;
+    QString detectedFor_;
     QLabel* gameTypeLabel_ = nullptr;
     QLabel* fileLabel_ = nullptr;
     QComboBox* gameCombo_ = nullptr;

@@ -114,11 +114,12 @@ MainWindow::MainWindow(fs::path programDir, Prompts& prompts, Launcher& launcher
     connect(missionTab_, &MissionTab::toolsMenuRequested, templates_, &TemplateCommands::showToolsMenu);
     connect(missionTab_, &MissionTab::templatesMenuRequested, templates_,
             &TemplateCommands::showTemplatesMenu);
-    connect(templates_, &TemplateCommands::routeLoaded, this, &MainWindow::onSystemChosen);
-    connect(templates_, &TemplateCommands::missionGenerated, this, [this] {
-        missionTab_->ReloadMission();
-        onMissionChosen();
-    });
+    // A bulk step shows the mission it changed, never another one of its system.
+    for (auto done : {&TemplateCommands::routeLoaded, &TemplateCommands::missionGenerated})
+        connect(templates_, done, this, [this] {
+            missionTab_->ReloadMission();
+            followSelection();
+        });
     connect(exportAllAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportAllChosen);
     connect(exportModuleAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportAndPackModule);
     connect(exportBriefingAction_, &QAction::triggered, exportRunner_, &ExportRunner::exportBriefing);
@@ -166,6 +167,7 @@ void MainWindow::buildProjectTabs() {
         return;
     campaignTab_ = new CampaignTab(*doc_, prompts_);
     campaignTab_->setLoadGuard([this] { return !doc_->isModified(PartCampaign) || maybeSave(); });
+    connect(campaignTab_, &CampaignTab::renameSystemRequested, this, &MainWindow::renameSystem);
     campaignSheet_->layout()->addWidget(campaignTab_);
     briefingTab_ = new BriefingTab(*doc_, prompts_);
     briefingTab_->setLoadGuard([this] { return !doc_->isModified(PartBriefing) || maybeSave(); });
@@ -229,8 +231,8 @@ void MainWindow::buildMenus() {
     add(file, "ActionNew", QT_TR_NOOP("New..."), QKeySequence::New, [this] { newProject(); });
     add(file, "ActionOpen", QT_TR_NOOP("Open..."), QKeySequence::Open, [this] { openProject(); });
     QAction* saveAction = add(file, "ActionSave", QT_TR_NOOP("Save"), QKeySequence::Save, [this] { save(); });
-    QAction* saveAs =
-        add(file, "ActionSaveAs", QT_TR_NOOP("Save as..."), QKeySequence::SaveAs, [this] { saveProject(); });
+    QAction* saveAs = add(file, "ActionSaveAs", QT_TR_NOOP("Save as..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveProject(); });
     file->addSeparator();
     // The File menu speaks the interface language; the export menu's entry of
     // the same words is a given caption.
@@ -259,7 +261,8 @@ void MainWindow::buildMenus() {
     undoAction_ = new QAction(this);
     QAction* undo = undoAction_;
     undo->setObjectName(QStringLiteral("ActionUndo"));
-    undo->setShortcuts({QKeySequence::Undo});
+    // The same keys on every desktop (the platform's list adds keys such as F14).
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     undo->setEnabled(stack->canUndo());
     connect(undo, &QAction::triggered, stack, &QUndoStack::undo);
     connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
@@ -276,6 +279,14 @@ void MainWindow::buildMenus() {
     edit->addAction(undo);
     edit->addAction(redo);
     new UndoKeys(this, undo, redo);
+    edit->addSeparator();
+    // The top bar's system, renamed in one step; also from the list's own menu.
+    QAction* rename = add(edit, "ActionRenameSystem", QT_TR_NOOP("Rename system..."),
+                          QKeySequence(Qt::Key_F2), [this] { renameSystem(doc_->selection().system); });
+    rename->setEnabled(false);
+    connect(doc_, &ProjectDocument::projectReplaced, rename, [rename] { rename->setEnabled(true); });
+    systemList_->addAction(rename);
+    systemList_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     viewMenu_ = menuBar()->addMenu(QString());
     viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
@@ -587,6 +598,10 @@ bool MainWindow::NewProject(int tableIndex) {
 }
 
 bool MainWindow::OpenProject(int tableIndex, const QString& file) {
+    return openProjectFile(tableIndex, file, true);
+}
+
+bool MainWindow::openProjectFile(int tableIndex, const QString& file, bool asItself) {
     if (file.isEmpty())
         return false;
     std::unique_ptr<sl::Project> loaded;
@@ -606,14 +621,14 @@ bool MainWindow::OpenProject(int tableIndex, const QString& file) {
         const QString game = qs(games_.SlTypes[static_cast<size_t>(*named)].Game);
         if (prompts_.question(
                 tr("%1\n\nThis project is for %2; open it with that game?").arg(errorText(e), game)))
-            reopened = OpenProject(*named, file);
+            reopened = openProjectFile(*named, file, asItself);
     };
     if (!loadGuarded(read, failed))
         return reopened;
-    if (!claimFile(file))
+    if (asItself && !claimFile(file))
         return false;
     return loadGuarded([&] {
-        adoptProject(std::move(loaded), file);
+        adoptProject(std::move(loaded), asItself ? file : QString());
         statusBar()->showMessage(tr("Opened %1").arg(file), 8000);
         return true;
     });

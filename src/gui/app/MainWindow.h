@@ -157,6 +157,8 @@ public:
     // The top bar.
     void onSystemChosen();
     void deleteMission();
+    // Asks for a new name of system 1..MaxSystem and sets it as one undo step.
+    void renameSystem(int system);
     void onMissionChosen();
     void ApplyGameLayout();
     void SetInterfaceLanguage(const QString& code);
@@ -216,6 +218,9 @@ private:
     // The settings window shows the table's encoding, file and the language in use.
     void applySettings(SettingsDialog& dialog);
     void adoptProject(std::unique_ptr<sl::Project> project, const QString& file);
+    // Opens `file`; with `asItself` false it is opened as an untitled project
+    // (a recovery copy, which is neither locked nor listed as recent).
+    bool openProjectFile(int tableIndex, const QString& file, bool asItself);
     sl::LoadContext loadContext() const;
 
     std::filesystem::path programDir_;

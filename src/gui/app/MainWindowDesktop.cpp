@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace slgui {
 
 namespace {
@@ -274,7 +276,11 @@ void MainWindow::showShortcuts(bool modal) {
                 keys << k.toString(QKeySequence::NativeText);
             const int row = table->rowCount();
             table->insertRow(row);
-            table->setItem(row, 0, new QTableWidgetItem(a->text().remove(QLatin1Char('&'))));
+            // Undo and redo carry the step they would take; the table names the command.
+            const QString name = a == undoAction_   ? tr("Undo")
+                                 : a == redoAction_ ? tr("Redo")
+                                                    : a->text().remove(QLatin1Char('&'));
+            table->setItem(row, 0, new QTableWidgetItem(name));
             table->setItem(row, 1, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
         }
     };
@@ -282,15 +288,27 @@ void MainWindow::showShortcuts(bool modal) {
         if (a->menu())
             walk(a->menu());
     table->resizeColumnsToContents();
-    dialog->resize(460, 420);
+    // Tall enough for every row, within the screen.
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    const int width = table->horizontalHeader()->length() + 2 * table->frameWidth() + 24;
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 700);
+    table->setMinimumSize(std::min(std::max(width, 360), screen.width() - 40),
+                          std::min(height, screen.height() - 100));
+    dialog->adjustSize();
+    dialog->resize(std::min(dialog->width(), screen.width()), std::min(dialog->height(), screen.height()));
     showDialog(dialog, modal);
 }
 
 void MainWindow::openReadme() {
-    // Installed beside the program, or the source tree's when run from a build.
+    // The program directory's copy (a build lays one out), else the installed
+    // one: found from the executable first, so a moved or repackaged tree finds its own.
     const QStringList candidates = {
         QString::fromStdString(sl::resolvePath(programDir_, "README.md").string()),
-        QStringLiteral(SLMED_README_INSTALLED), QStringLiteral(SLMED_README_SOURCE)};
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QStringLiteral(SLMED_README_FROM_BIN)),
+        QStringLiteral(SLMED_README_INSTALLED)};
     for (const QString& file : candidates)
         if (!file.isEmpty() && QFileInfo::exists(file)) {
             if (!launcher_.openDocument(file))

@@ -1,6 +1,9 @@
 // The main window's other windows, each made the first time it is needed and
 // kept from then on: a start builds only what its first paint shows.
+#include "core/editing/TextRules.h"
+#include "core/project/ProjectLoader.h"
 #include "core/util/Paths.h"
+#include "core/util/Text.h"
 #include "gui/app/ExeSettingsViewer.h"
 #include "gui/app/GameDialogs.h"
 #include "gui/app/MainWindow.h"
@@ -10,9 +13,12 @@
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/BriefingTab.h"
 #include "gui/campaign_briefing/DialogTextWindow.h"
+#include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 #include "gui/mission/MissionImportDialog.h"
+
+#include <QStatusBar>
 
 namespace slgui {
 
@@ -28,6 +34,9 @@ OpenProjectDialog* MainWindow::openDialog() {
     if (!openDialog_) {
         openDialog_ = new OpenProjectDialog(prompts_, this);
         openDialog_->setLoader([this](int index, const QString& file) { return OpenProject(index, file); });
+        openDialog_->setGameDetector([this](const QString& file) {
+            return sl::GameIndexNamedByProject(loadContext(), file.toStdString());
+        });
     }
     return openDialog_;
 }
@@ -118,6 +127,25 @@ void MainWindow::createAllWindows() {
     // "Opcje": an empty window whose caption only the dump shows.
     if (!findChild<PlainWindow*>(QStringLiteral("TForm11"), Qt::FindDirectChildrenOnly))
         new PlainWindow("TForm11", QT_TRANSLATE_NOOP("slgui::PlainWindow", "Opcje"), this);
+}
+
+void MainWindow::renameSystem(int system) {
+    const sl::Project* p = project();
+    if (!p || system < 1 || system > p->limits().MaxSystem)
+        return;
+    const sl::ItemRef ref{sl::Scope::System, system, 0, 0};
+    const sl::FieldKey key{sl::Field::SystemName};
+    QString name = qs(p->module->Systems[static_cast<size_t>(system)].Header.Name);
+    if (!prompts_.askText(tr("Rename system"), tr("New name of system %1:").arg(system), name))
+        return;
+    // Blanks at either end would not survive the file; the rest must read back as typed.
+    const std::string text = sl::trim(ss(name));
+    if (const std::string fault = sl::textFault(sl::Field::SystemName, text); !fault.empty()) {
+        prompts_.error(tr("The system was not renamed: %1.").arg(qs(fault)));
+        return;
+    }
+    if (doc_->setField(ref, key, text, false))
+        statusBar()->showMessage(tr("System %1 is now \"%2\".").arg(system).arg(qs(text)), 8000);
 }
 
 } // namespace slgui

@@ -4,6 +4,7 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/project/ProjectLoader.h"
+#include "gui/app/Autosave.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
 #include "gui/document/ProjectDocument.h"
@@ -24,6 +25,7 @@ void MainWindow::setUpFileGuard() {
     fileGuard_ = new ProjectFileGuard(this);
     fileGuard_->setMaxBytes(games_.settings.MaxFileBytes);
     connect(fileGuard_, &ProjectFileGuard::changed, this, &MainWindow::fileChangedOnDisk);
+    autosave_->setBaseSource([this] { return fileGuard_->known(); });
 
     diskBar_ = new QWidget;
     diskBar_->setObjectName(QStringLiteral("DiskChangedBar"));

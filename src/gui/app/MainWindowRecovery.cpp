@@ -8,6 +8,7 @@
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
+#include "gui/document/ProjectFileGuard.h"
 
 #include <QDateTime>
 #include <QStatusBar>
@@ -110,7 +111,7 @@ void MainWindow::offerRecovery() {
     if (choice.open < 0 || choice.open >= rows.size())
         return;
     const sl::RecoveryEntry& e = offers[static_cast<size_t>(choice.open)];
-    if (!OpenProject(e.gameIndex, path(e.copy))) {
+    if (!openProjectFile(e.gameIndex, path(e.copy), false)) {
         // The reason was shown; a copy that does not open is not offered again.
         try {
             const auto aside = sl::setRecoveryAside(e);
@@ -130,6 +131,13 @@ void MainWindow::offerRecovery() {
     } else {
         doc_->setFileName(original);
         fileAdopted(original);
+        // The file as the stopped editor knew it: anything that changed it since
+        // is a change on disk, and a save asks before overwriting it.
+        if (e.base) {
+            fileGuard_->rememberAs(original, *e.base);
+            if (fileGuard_->changedOnDisk())
+                diskBar_->show();
+        }
     }
     doc_->markAllModified();
     sl::removeRecovery(e);

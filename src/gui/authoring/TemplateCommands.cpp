@@ -4,6 +4,7 @@
 #include "core/authoring/RouteTemplates.h"
 #include "core/authoring/ShipTemplates.h"
 #include "core/authoring/TemplateFiles.h"
+#include "core/editing/MissionOps.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
 #include "gui/authoring/GeneratorDialog.h"
@@ -15,6 +16,8 @@
 
 #include <QEvent>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace slgui {
 
@@ -37,6 +40,7 @@ TemplateCommands::TemplateCommands(ProjectDocument& doc, Prompts& prompts, fs::p
     connect(addRouteAction_, &QAction::triggered, this, &TemplateCommands::onAddRoute);
     connect(loadRouteAction_, &QAction::triggered, this, &TemplateCommands::onLoadRoute);
     connect(simpleMissionAction_, &QAction::triggered, this, &TemplateCommands::onNewSimpleMission);
+    connect(addNavPointAction_, &QAction::triggered, this, &TemplateCommands::onAddNavPoint);
     toolsMenu_->setToolTipsVisible(true);
     connect(&doc_, &ProjectDocument::projectReplaced, this,
             [this] { simpleMissionAction_->setEnabled(generatorAvailable()); });
@@ -124,7 +128,25 @@ void TemplateCommands::popupAt(QWidget* button, bool tools) {
     simpleMissionAction_->setEnabled(generatorAvailable());
     toolsMenu_->menuAction()->setVisible(tools);
     templatesMenu_->menuAction()->setVisible(!tools);
-    menu_->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    // The button's own entries at once, not one submenu that holds them.
+    QMenu* shown = tools ? toolsMenu_ : templatesMenu_;
+    shown->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+}
+
+void TemplateCommands::onAddNavPoint() {
+    if (!hasMission())
+        return;
+    const sl::Project& p = *doc_.project();
+    const sl::Selection sel = doc_.selection();
+    sl::Mission after = p.module->mission(sel.system, sel.mission);
+    const std::optional<int> added = sl::addNavPoint(after, p.limits());
+    if (!added) {
+        prompts_.message(tr("Every nav point of this mission is in use (%n at most).", "",
+                            std::min(p.limits().MaxWeypoint, sl::kNavPointCapacity - 1) + 1));
+        return;
+    }
+    doc_.replaceMission(sel.system, sel.mission, after, tr("Add nav point"));
+    doc_.selectNavPoint(*added);
 }
 
 void TemplateCommands::showToolsMenu(QWidget* button) {

@@ -60,6 +60,8 @@ public:
     void onLoadRoute();
     // Tools: a simple mission from the generator's window.
     void onNewSimpleMission();
+    // Tools: a new nav point at the first free position, selected.
+    void onAddNavPoint();
     // Templates: add and load ships.
     void onAddShipTemplate();
     void onLoadShipTemplate();

@@ -35,13 +35,6 @@ void addCaptioned(QVBoxLayout* v, QLabel* caption, QWidget* field) {
     v->addWidget(field);
 }
 
-QStringList systemNames(const sl::Project& p) {
-    QStringList systems;
-    for (const std::string& s : p.profile.lists.System)
-        systems << qs(s);
-    return systems;
-}
-
 } // namespace
 
 QStringList sourceMissionNames(int system, int maxMission) {
@@ -92,6 +85,9 @@ void ConversationImportDialog::projectLoaded() {
 }
 
 void ConversationImportDialog::prepare() {
+    // Names as they are now: a system may have been renamed since the last time.
+    if (doc_.project())
+        refillList(systemList_, systemNames(*doc_.project()));
     selectEntry(systemList_, systemList_->count() ? 0 : -1);
     onSystemChosen();
     conversationList_->setCurrentRow(conversationList_->count() ? 0 : -1);
@@ -180,6 +176,8 @@ void BriefingImportDialog::projectLoaded() {
 }
 
 void BriefingImportDialog::prepare() {
+    if (doc_.project())
+        refillList(systemList_, systemNames(*doc_.project()));
     selectEntry(systemList_, systemList_->count() ? 0 : -1);
     onSystemChosen();
     missionList_->setCurrentRow(missionList_->count() ? 0 : -1);

@@ -12,6 +12,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -174,6 +175,16 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
         if (!doc_.selectMission(doc_.selection().system, mission))
             onMissionChosen();
     });
+    // Renaming a system from its list's menu (F2 is the window's, for the selected system).
+    auto* rename = new QAction(systemList_);
+    rename->setObjectName(QStringLiteral("CampaignRenameSystem"));
+    captions_.add([rename] { rename->setText(tr("Rename system...")); });
+    systemList_->addAction(rename);
+    systemList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(rename, &QAction::triggered, this, [this] {
+        if (systemList_->currentIndex() > 0)
+            emit renameSystemRequested(systemList_->currentIndex());
+    });
     connect(loadButton_, &QPushButton::clicked, this, &CampaignTab::loadCampFile);
     connect(saveButton_, &QPushButton::clicked, this, &CampaignTab::saveCampFile);
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
@@ -287,8 +298,9 @@ void CampaignTab::setProject(sl::Project* project, const QString& programDir, bo
             out << qs(s);
         return out;
     };
-    // Position P names system P; the entry in front stands for system 0 (or none).
-    const QStringList systems = list(p.lists.System).mid(1);
+    // Position P names system P by the project's name; the entry in front stands
+    // for system 0 (or none).
+    const QStringList systems = systemNames(*project, 1);
     refillList(systemList_, QStringList{tr("Not used!")} + systems);
     QStringList missions;
     for (int m = 0; m <= p.limits.MaxMission; ++m)
@@ -314,8 +326,7 @@ void CampaignTab::setProject(sl::Project* project, const QString& programDir, bo
 }
 
 void CampaignTab::setCampaignLoaded(bool loaded) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{saveButton_, exportXmlButton_, systemList_, missionGroup_})
+    for (QWidget* w : std::initializer_list<QWidget*>{saveButton_, exportXmlButton_, systemList_})
         w->setEnabled(loaded);
     showSelection();
 }
@@ -382,6 +393,10 @@ void CampaignTab::showSelection() {
     const int s = doc_.selection().system, m = doc_.selection().mission;
     shownSystem_ = s;
     shownMission_ = m;
+    // System 0 ("Not used!") is no part of a campaign: nothing of it is edited here.
+    const bool inCampaign = project_->campaignLoaded && s > 0 && s <= l.MaxSystem;
+    systemGroup_->setEnabled(inCampaign);
+    missionGroup_->setEnabled(inCampaign && m >= 0 && m <= l.MaxMission);
     // A tab behind another paints when it comes to the front, but the rules
     // that change the model (clamped spin values) apply now.
     if (!isVisibleTo(window())) {
@@ -400,7 +415,6 @@ void CampaignTab::showSelection() {
         if (m >= 0 && m <= l.MaxMission)
             missionTable_->showAll();
     }
-    systemGroup_->setEnabled(project_->campaignLoaded && s > 0 && s <= l.MaxSystem);
     map_->setCurrentSystem(s);
 }
 
@@ -409,6 +423,14 @@ void CampaignTab::onMissionChosen() {
 }
 
 void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
+    if (key.field == sl::Field::SystemName && project_) {
+        const QStringList systems = systemNames(*project_, 1);
+        relabelList(systemList_, QStringList{systemList_->itemText(0)} + systems);
+        for (QComboBox* series : {successSeriesList_, failureSeriesList_})
+            relabelList(series, QStringList{series->itemText(0)} + systems);
+        map_->refresh();
+        return;
+    }
     if (ref.scope != sl::Scope::CampaignSystem && ref.scope != sl::Scope::CampaignMission)
         return;
     map_->refresh();

@@ -61,6 +61,10 @@ public:
     void loadCampFile();
     void saveCampFile();
 
+signals:
+    // The system list's menu asks for a new name: the window renames the system.
+    void renameSystemRequested(int system);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -12,6 +12,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -153,7 +154,8 @@ void DialogTextWindow::importTexts() {
     const fs::path file = textFile();
     std::error_code ec;
     if (!fs::exists(file, ec)) {
-        prompts_.message(msgText("messagelang49", QStringLiteral("dialog_text.txt")));
+        prompts_.message(
+            msgText("messagelang49", QDir::toNativeSeparators(QString::fromStdString(file.string()))));
         return;
     }
     const int choice = prompts_.taskDialog(tr("Resetuj"), tr("Importuj"), msg("messagelang48"),

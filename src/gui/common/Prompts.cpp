@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -146,6 +147,14 @@ Prompts::RecoveryChoice WidgetPrompts::chooseRecovery(const QString& text, const
 
 bool WidgetPrompts::question(const QString& text) {
     return QMessageBox::question(parent_, QApplication::applicationDisplayName(), text) == QMessageBox::Yes;
+}
+
+bool WidgetPrompts::askText(const QString& title, const QString& label, QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, title, label, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
+    return ok;
 }
 
 QString WidgetPrompts::askOpenFileName(const QString& caption, const QString& dir, const QString& filter) {

@@ -40,6 +40,8 @@ public:
     virtual void message(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool question(const QString& text) = 0;
+    // A line of text to edit (a new name); false when cancelled.
+    virtual bool askText(const QString& title, const QString& label, QString& text) = 0;
 
     // File dialogs; empty when cancelled. They start in the folder the last
     // dialog of the kind ended in while it exists, else in `dir`; a save
@@ -77,6 +79,7 @@ public:
     void message(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;
+    bool askText(const QString& title, const QString& label, QString& text) override;
 
 protected:
     QString askOpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
@@ -127,8 +130,17 @@ public:
         questions << text;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
-    QStringList fileDialogs; // the caption and the filter of each file dialog
-    QStringList fileDirs;    // where each file dialog started
+    QStringList fileDialogs;    // the caption and the filter of each file dialog
+    QStringList fileDirs;       // where each file dialog started
+    QStringList textPrompts;    // "title|label|text" of each text asked for
+    QList<QString> textAnswers; // popped per text asked for; cancelled when empty
+    bool askText(const QString& title, const QString& label, QString& text) override {
+        textPrompts << title + "|" + label + "|" + text;
+        if (textAnswers.isEmpty())
+            return false;
+        text = textAnswers.takeFirst();
+        return true;
+    }
 
 protected:
     QString askOpenFileName(const QString& caption, const QString& dir, const QString& filter) override {

@@ -1,5 +1,7 @@
 #include "gui/common/Widgets.h"
 
+#include "core/project/Project.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -178,6 +180,22 @@ void selectEntry(QComboBox* box, int index) {
         return;
     const QSignalBlocker block(box);
     box->setCurrentIndex(index);
+}
+
+QStringList systemNames(const sl::Project& project, int first) {
+    QStringList names;
+    const auto& systems = project.module->Systems;
+    const int last = std::min(project.limits().MaxSystem, static_cast<int>(systems.size()) - 1);
+    for (int s = std::max(first, 0); s <= last; ++s)
+        names << qs(systems[static_cast<size_t>(s)].Header.Name);
+    return names;
+}
+
+void relabelList(QComboBox* box, const QStringList& items) {
+    const QSignalBlocker block(box);
+    for (int i = 0; i < items.size() && i < box->count(); ++i)
+        if (box->itemText(i) != items[i])
+            box->setItemText(i, items[i]);
 }
 
 void refillList(QComboBox* box, const QStringList& items) {

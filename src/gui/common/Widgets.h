@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace sl {
+struct Project;
+}
+
 namespace slgui {
 
 inline QString qs(const std::string& s) {
@@ -19,6 +23,10 @@ inline QString qs(const std::string& s) {
 inline std::string ss(const QString& s) {
     return s.toUtf8().toStdString();
 }
+
+// The project's own names of systems first..MaxSystem: every list that chooses
+// a system shows them, so a renamed system reads the same everywhere.
+QStringList systemNames(const sl::Project& project, int first = 0);
 
 // "None" entries are recognised by their text, ASCII case ignored.
 bool readsNone(const QString& text);
@@ -50,6 +58,8 @@ void selectEntry(QComboBox* box, int index);
 
 // Replaces a list's entries without running its change handler.
 void refillList(QComboBox* box, const QStringList& items);
+// Renames entries in place (same count), keeping the selection and running no handler.
+void relabelList(QComboBox* box, const QStringList& items);
 
 // Line edits for names and texts: a typed "|" is dropped (a pasted one is
 // kept), and a double quote becomes an apostrophe, which the project files

@@ -37,6 +37,12 @@ void ProjectFileGuard::remember(const QString& file) {
     rearm();
 }
 
+void ProjectFileGuard::rememberAs(const QString& file, const sl::FileIdentity& known) {
+    remember(file);
+    if (!file.isEmpty())
+        known_ = known;
+}
+
 void ProjectFileGuard::forget() {
     if (!watcher_->files().isEmpty())
         watcher_->removePaths(watcher_->files());

@@ -27,8 +27,14 @@ public:
 
     // After the file was read or saved: remember it as it is now and watch it.
     void remember(const QString& file);
+    // A file taken up again after the editor stopped (a recovered project):
+    // remembered as the stopped session knew it, so a change made since then
+    // counts as a change on disk.
+    void rememberAs(const QString& file, const sl::FileIdentity& known);
     void forget();
     const QString& file() const { return file_; }
+    // The file as it was last read or saved here; nullopt when not known.
+    const std::optional<sl::FileIdentity>& known() const { return known_; }
     // True when the file is no longer what was remembered.
     bool changedOnDisk() const;
 

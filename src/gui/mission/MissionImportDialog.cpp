@@ -59,16 +59,16 @@ void MissionImportDialog::changeEvent(QEvent* event) {
 
 void MissionImportDialog::projectLoaded() {
     const sl::Project& p = *doc_.project();
-    QStringList systems;
-    for (const std::string& s : p.profile.lists.System)
-        systems << qs(s);
-    refillList(systemList_, systems);
+    refillList(systemList_, systemNames(p));
     missionList_->clear();
     for (int m = 0; m <= p.limits().MaxMission; ++m)
         missionList_->addItem(qs(sl::missionLabel(m)));
 }
 
 void MissionImportDialog::prepare(Mode mode) {
+    // Names as they are now: a system may have been renamed since the last time.
+    if (doc_.project())
+        refillList(systemList_, systemNames(*doc_.project()));
     selectEntry(systemList_, systemList_->count() ? 0 : -1);
     missionList_->setCurrentRow(missionList_->count() ? 0 : -1);
     withShipsCheck_->setChecked(false);

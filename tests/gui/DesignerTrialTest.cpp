@@ -1,0 +1,174 @@
+// A designer's trial of the editor, each fault driven the way a user meets it:
+// menus, keys and the real windows.
+#include "GuiFixture.h"
+
+#include "core/util/FileIO.h"
+#include "gui/app/Autosave.h"
+#include "gui/campaign_briefing/BriefingImportDialogs.h"
+#include "gui/campaign_briefing/CampaignTab.h"
+#include "gui/check/CompareWindow.h"
+#include "gui/document/ProjectDocument.h"
+#include "gui/document/ProjectFileGuard.h"
+#include "gui/mission/MissionImportDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace fs = std::filesystem;
+
+class DesignerTrial : public GuiTest {
+protected:
+    QAction* action(const char* name) const {
+        auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    fs::path saveAs(const char* name) {
+        const fs::path file = dir / name;
+        prompts.fileAnswers << QString::fromStdString(file.string());
+        window->saveProject();
+        return file;
+    }
+    void showWindow() {
+        window->resize(1024, 700);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    slgui::ProjectDocument& doc() const { return *window->document(); }
+};
+
+// Exporting reads the project: nothing to compare, no modified mark, no undo step.
+TEST_F(DesignerTrial, ExportingEverythingLeavesTheProjectAsSaved) {
+    newProject(0);
+    // A dialog item with an empty text, which the packing tool gets as one blank.
+    sl::DialogLine& line = project().briefing->conversation(1, 0, 0).Lines[0];
+    line.Active = true;
+    line.Text.clear();
+    project().briefing->conversation(1, 0, 0).Lines[1].Active = true;
+    project().briefing->conversation(1, 0, 0).Active = true;
+    saveAs("exported.ini");
+    const int steps = doc().undoStack()->index();
+    action("MenuItem136")->trigger();
+    EXPECT_EQ(line.Text, "");
+    EXPECT_FALSE(doc().isModified());
+    EXPECT_EQ(doc().undoStack()->index(), steps);
+    window->compareWithSavedFile();
+    EXPECT_TRUE(window->compareWindow()->differences().empty());
+}
+
+// A recovered project meets a file changed since: Ctrl+S asks before overwriting,
+// and the recovery copy never shows among the recent projects.
+TEST_F(DesignerTrial, ARecoveredProjectAsksBeforeOverwritingAnOutsideChange) {
+    newProject(0);
+    const fs::path file = saveAs("proj.ini");
+    doc().setField({sl::Scope::System, 1, 0, 0}, {sl::Field::SystemName}, std::string("Edited"), false);
+    const std::string outside = *sl::readFile(file) + "; changed by another program\r\n";
+    sl::writeFileAtomic(file, outside);
+    window->fileGuard()->check();
+    ASSERT_TRUE(window->autosave()->writeNow());
+    restart(); // as if the editor had been killed
+
+    prompts.recoveryAnswers = {{0, {}}};
+    window->offerRecovery();
+    ASSERT_TRUE(window->project());
+    EXPECT_EQ(doc().fileName(), QString::fromStdString(file.string()));
+    EXPECT_EQ(project().module->Systems[1].Header.Name, "Edited");
+    for (const auto& recent : window->recentProjects())
+        EXPECT_FALSE(recent.file.contains("Recovery")) << recent.file.toStdString();
+
+    showWindow();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts.taskTexts.size(), 1) << "the save went through unasked";
+    EXPECT_TRUE(prompts.taskTexts[0].contains("proj.ini"));
+    EXPECT_EQ(*sl::readFile(file), outside) << "Cancel overwrote the file";
+    prompts.taskAnswers = {1};
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(*sl::readFile(file), outside);
+    EXPECT_FALSE(doc().isModified());
+}
+
+// F2 renames the top bar's system in one step; every system list follows, and undo too.
+TEST_F(DesignerTrial, RenamingASystemReachesEveryList) {
+    newProject(0);
+    showWindow();
+    choose("ComboBox16", 2);
+    find<QComboBox>("ComboBox16")->setFocus();
+    prompts.textAnswers << QStringLiteral("  Vantor Reach ");
+    const int steps = doc().undoStack()->index();
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    ASSERT_EQ(prompts.textPrompts.size(), 1);
+    EXPECT_EQ(project().module->Systems[2].Header.Name, "Vantor Reach");
+    EXPECT_EQ(doc().undoStack()->index(), steps + 1);
+    window->missionImportDialog()->prepare(slgui::MissionImportDialog::Mode::Mission);
+    window->briefingImportDialog()->prepare();
+    const auto shown = [&] {
+        QStringList out;
+        for (const char* list : {"ComboBox16", "ComboBox5", "ComboBox10", "ComboBox11"})
+            out << find<QComboBox>(list)->itemText(2);
+        out << window->missionImportDialog()->findChild<QComboBox*>("ComboBox1")->itemText(2);
+        out << window->briefingImportDialog()->findChild<QComboBox*>("ComboBox1")->itemText(2);
+        return out;
+    };
+    EXPECT_EQ(shown(), QStringList(6, "Vantor Reach"));
+
+    doc().undoStack()->undo();
+    const QString original = QString::fromStdString(project().module->Systems[2].Header.Name);
+    EXPECT_NE(original, "Vantor Reach");
+    window->missionImportDialog()->prepare(slgui::MissionImportDialog::Mode::Mission);
+    window->briefingImportDialog()->prepare();
+    EXPECT_EQ(shown(), QStringList(6, original));
+
+    // From the campaign tab's list; a name the file cannot carry is refused.
+    prompts.textAnswers << QStringLiteral("Bad|Name");
+    auto* fromCampaign = window->campaignTab()->findChild<QAction*>("CampaignRenameSystem");
+    ASSERT_TRUE(fromCampaign);
+    fromCampaign->trigger();
+    EXPECT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(QString::fromStdString(project().module->Systems[2].Header.Name), original);
+}
+
+// "Not used!" (system 0) is no part of the campaign: nothing of it can be typed into.
+TEST_F(DesignerTrial, SystemZeroOfTheCampaignTabIsNotEditable) {
+    newProject(0);
+    showWindow();
+    window->findChild<QTabWidget*>("PageControl2")->setCurrentIndex(1);
+    choose("ComboBox5", 0);
+    QWidget* tab = window->campaignTab();
+    auto* score = tab->findChild<QSpinBox*>("Score");
+    ASSERT_TRUE(score);
+    EXPECT_FALSE(score->isEnabled());
+    EXPECT_FALSE(tab->findChild<QGroupBox*>("GroupBox1")->isEnabled());
+    EXPECT_FALSE(tab->findChild<QGroupBox*>("GroupBox4")->isEnabled());
+    const int steps = doc().undoStack()->index();
+    score->setFocus();
+    QTest::keyClicks(score, "55");
+    QTest::keyClick(score, Qt::Key_Enter);
+    EXPECT_EQ(doc().undoStack()->index(), steps);
+    EXPECT_FALSE(doc().isModified());
+    // System 1 edits as before.
+    choose("ComboBox5", 1);
+    EXPECT_TRUE(score->isEnabled());
+    EXPECT_TRUE(tab->findChild<QGroupBox*>("GroupBox1")->isEnabled());
+}
+
+// Open reads the file's own game first: a second-family project opens as one, unasked.
+TEST_F(DesignerTrial, OpenPreselectsTheGameTheFileNames) {
+    const fs::path file = dir / "Data" / "Projects" / "sl2_module.ini";
+    window->openProject(false);
+    auto* dialog = window->openDialog();
+    dialog->gameList()->setCurrentIndex(0);
+    prompts.fileAnswers << QString::fromStdString(file.string());
+    dialog->findChild<QToolButton*>("FileNameEdit1Button")->click();
+    EXPECT_EQ(dialog->gameList()->currentText(), QStringLiteral("Starlance 2"));
+    dialog->findChild<QPushButton*>("BitBtn1")->click();
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
+    EXPECT_TRUE(prompts.questions.isEmpty()) << prompts.questions.join('\n').toStdString();
+    ASSERT_TRUE(window->project());
+    EXPECT_EQ(project().family(), sl::GameFamily::Sl2);
+}
