@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/project/GameLookup.h"
 #include "core/project/Project.h"
 #include "core/util/FileIO.h"
 #include "core/util/FileIdentity.h"
@@ -56,9 +57,25 @@ uint32_t seedOption(const Args& a, std::optional<uint32_t> absent) {
     return v;
 }
 
+int indexOption(const Args& a, const std::string& name, const std::string& what, int hi, bool fromOne) {
+    const std::optional<std::string> text = a.value(name);
+    if (!text)
+        throw UsageError("--" + name + " is required");
+    int v = 0;
+    const char* end = text->data() + text->size();
+    auto [p, ec] = std::from_chars(text->data(), end, v);
+    if (text->empty() || ec != std::errc() || p != end || v < 0 || v > hi)
+        throw UsageError("--" + name + ": the " + what + "'s index, 0 to " + std::to_string(hi) +
+                         (fromOne ? "; the window's " + what + " 1 is 0" : std::string()) + "; not \"" +
+                         *text + "\"");
+    return v;
+}
+
 MissionTarget missionOption(const Args& a, const sl::Project& project) {
     const sl::Limits& l = project.limits();
-    return {intOption(a, "system", 0, l.MaxSystem), intOption(a, "mission", 0, l.MaxMission)};
+    // The windows count missions from 1, the files (and so the options) from 0.
+    return {indexOption(a, "system", "system", l.MaxSystem, false),
+            indexOption(a, "mission", "mission", l.MaxMission, true)};
 }
 
 void allowOnly(const Args& a, std::initializer_list<const char*> values,
@@ -97,10 +114,13 @@ sl::GamesConfig loadGames(const Args& a) {
 void saveProject(const Args& a, const fs::path& out, const sl::Project& project) {
     if (!a.force)
         if (const auto holder = sl::projectLockHolder(out))
-            throw sl::cannotWrite(out, "an editor has it open (host " +
-                                           (holder->host.empty() ? std::string("?") : holder->host) +
-                                           ", process " + std::to_string(holder->pid) +
-                                           "); --force writes all the same");
+            throw sl::cannotWrite(out, (holder->readable
+                                            ? "an editor has it open (host " +
+                                                  (holder->host.empty() ? std::string("?") : holder->host) +
+                                                  ", process " + std::to_string(holder->pid) + ")"
+                                            : "an editor has it open (its lock " +
+                                                  sl::projectLockPath(out).string() + " cannot be read)") +
+                                           "; --force writes all the same");
     sl::SaveProject(out, project);
 }
 
@@ -123,9 +143,9 @@ std::unique_ptr<sl::Project> loadProject(const Args& a, size_t positional, const
     s.ctx.games = &s.games;
     if (a.game.empty())
         throw UsageError("--game is required");
-    s.gameIndex = s.games.findGame(a.game);
+    s.gameIndex = sl::findGameByName(s.ctx, a.game);
     if (s.gameIndex < 0)
-        throw UsageError("unknown game \"" + a.game + "\"");
+        throw UsageError("unknown game \"" + a.game + "\"; --game takes " + sl::acceptedGames(s.ctx));
     auto project = start == Start::Open ? sl::OpenProject(s.ctx, s.gameIndex, a.positional[0])
                                         : sl::NewProject(s.ctx, s.gameIndex);
     reportClamped(*project);

@@ -48,6 +48,10 @@ std::string textOption(const Args& a, const std::string& name);
 // --seed as an unsigned 32-bit number; `absent` when the option is not given
 // (without it, --seed is required).
 uint32_t seedOption(const Args& a, std::optional<uint32_t> absent = std::nullopt);
+// An index option, 0 to hi; a missing or out-of-range value is a usage error
+// saying it is an index ("--mission: the mission's index, 0 to 3; the
+// window's mission 1 is 0" where the windows count from 1).
+int indexOption(const Args& a, const std::string& name, const std::string& what, int hi, bool fromOne);
 // --system and --mission within the project's limits.
 struct MissionTarget {
     int system = 0;

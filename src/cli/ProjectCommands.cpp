@@ -4,6 +4,7 @@
 #include "core/export/CampaignBriefingXml.h"
 #include "core/export/ExportFiles.h"
 #include "core/export/ModuleXml.h"
+#include "core/project/GameLookup.h"
 
 #include <cstdio>
 
@@ -30,8 +31,14 @@ int runNew(const Args& a) {
 int runGames(const Args& a) {
     allowOnly(a, {}, {});
     const sl::GamesConfig games = loadGames(a);
-    for (int i : games.offeredGames())
-        std::printf("%d\t%s\n", i, games.SlTypes[static_cast<size_t>(i)].Game.c_str());
+    sl::LoadContext ctx;
+    ctx.programDir = a.programDir;
+    ctx.games = &games;
+    // The third column is the game its profile names, which --game takes too.
+    for (int i : games.offeredGames()) {
+        const sl::GameEntry& entry = games.SlTypes[static_cast<size_t>(i)];
+        std::printf("%d\t%s\t%s\n", i, entry.Game.c_str(), sl::profileGameOf(ctx, entry).c_str());
+    }
     return 0;
 }
 
@@ -75,10 +82,12 @@ void addProjectCommands(Registry& r) {
          "                                first family also campaign and briefing) into Export/ or DIR\n",
          {},
          runExport});
-    r.push_back({"games",
-                 "  games                         list the game table entries that New and Open offer\n",
-                 {},
-                 runGames});
+    r.push_back(
+        {"games",
+         "  games                         list the game table entries that New and Open offer: index,\n"
+         "                                name and the game its profile names\n",
+         {},
+         runGames});
 }
 
 } // namespace slcli

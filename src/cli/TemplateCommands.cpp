@@ -88,7 +88,7 @@ int runShip(const Args& a) {
         sl::Random random(seedOption(a, sl::Random::clockSeed()));
         auto project = loadProject(rest, 1, "ship save needs PROJECT", Start::Open, s);
         const MissionTarget t = missionOption(a, *project);
-        const int slot = intOption(a, "slot", 0, project->limits().MaxShipSlot);
+        const int slot = indexOption(a, "slot", "ship slot", project->limits().MaxShipSlot, false);
         const fs::path file = fileOption(a, sl::shipTemplateFile(a.programDir, project->family()));
         const std::string section = sl::saveShipTemplate(
             file, name, project->module->mission(t.system, t.mission).Ships[static_cast<size_t>(slot)],
@@ -101,7 +101,7 @@ int runShip(const Args& a) {
         const std::string name = nameOption(a);
         auto project = loadProject(rest, 2, "ship apply needs PROJECT and OUT", Start::Open, s);
         const MissionTarget t = missionOption(a, *project);
-        const int slot = intOption(a, "slot", 0, project->limits().MaxShipSlot);
+        const int slot = indexOption(a, "slot", "ship slot", project->limits().MaxShipSlot, false);
         const fs::path file = fileOption(a, sl::shipTemplateFile(a.programDir, project->family()));
         if (!sl::applyShipTemplate(
                 file, name, project->module->mission(t.system, t.mission).Ships[static_cast<size_t>(slot)],

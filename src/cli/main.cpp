@@ -35,7 +35,11 @@ std::string usageText() {
     for (const Command& c : registry())
         text += c.usage;
     text += "\n"
-            "G is a game table index or a game's name as listed by 'games'.\n"
+            "G is a game table index, a game's name or the game its profile names\n"
+            "(sl1, sl2, ...), as listed by 'games'.\n"
+            "Numbers are indexes as the files store them: --system S, --mission M,\n"
+            "--slot K and the JSON keys \"system\", \"mission\" count from 0, so the\n"
+            "window's mission 1 is --mission 0 (\"mission\": 0).\n"
             "Commands that save a project refuse a file an editor has open; --force\n"
             "writes it all the same.\n"
             "Exit status: 0 success, 1 load, format or write error, 2 usage error,\n"

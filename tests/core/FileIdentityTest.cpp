@@ -115,3 +115,47 @@ TEST(FileIdentity, CliRefusesAProjectAnEditorHolds) {
         << readFile(err).value();
     EXPECT_NE(readFile(held), "kept");
 }
+
+// A link reaches the lock of the file it points to; a lock that is there but
+// cannot be read is held too (the CLI says so instead of writing).
+TEST(FileIdentity, LinksShareTheLockOfTheirTargetAndAnUnreadableLockIsHeld) {
+    testtext::TempDir dir(testtext::currentTestName());
+    const fs::path prog = dir / "prog";
+    fs::copy(SLMED_DATA_DIR, prog, fs::copy_options::recursive);
+    const std::string pd = "--program-dir " + testtext::quoted(prog) + " ";
+    const fs::path project = dir / "proj.ini", link = dir / "link.ini", err = dir / "err";
+    ASSERT_EQ(testtext::runCli(pd + "new --game 0 " + testtext::quoted(project), "/dev/null", err), 0);
+    const std::string before = readFile(project).value();
+    fs::create_directory(dir / "sub");
+    fs::create_symlink(project, link);
+    fs::create_symlink("../proj.ini", dir / "sub" / "rel.ini");
+    EXPECT_EQ(projectLockPath(link), projectLockPath(project));
+    EXPECT_EQ(projectLockPath(dir / "sub" / ".." / "proj.ini"), projectLockPath(project));
+    writeLock(project, getpid(), host());
+    for (const fs::path& name : {link, dir / "sub" / "rel.ini"}) {
+        SCOPED_TRACE(name.string());
+        ASSERT_TRUE(projectLockHolder(name));
+        EXPECT_EQ(testtext::runCli(pd + "replace --game sl1 " + testtext::quoted(name) + " Cessaly Ostrava " +
+                                       testtext::quoted(name),
+                                   "/dev/null", err),
+                  1);
+        EXPECT_NE(readFile(err).value().find("an editor has it open"), std::string::npos);
+        EXPECT_EQ(readFile(project).value(), before);
+    }
+
+    // A lock of a form that cannot be read (here a folder in its place; another
+    // user's mode 0600 file alike) holds the project.
+    fs::remove(projectLockPath(project));
+    fs::create_directory(projectLockPath(project));
+    const auto holder = projectLockHolder(project);
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->readable);
+    EXPECT_EQ(
+        testtext::runCli(pd + "resave --game 0 " + testtext::quoted(project) + " " + testtext::quoted(link),
+                         "/dev/null", err),
+        1);
+    EXPECT_NE(readFile(err).value().find("its lock " + projectLockPath(project).string() + " cannot be read"),
+              std::string::npos)
+        << readFile(err).value();
+    EXPECT_EQ(readFile(project).value(), before);
+}

@@ -2,6 +2,7 @@
 
 #include "core/ini/IniDocument.h"
 #include "core/ini/LineWriter.h"
+#include "core/project/GameLookup.h"
 #include "core/projectfiles/BriefingFile.h"
 #include "core/projectfiles/CampFile.h"
 #include "core/projectfiles/ExecutableSettingsFile.h"
@@ -148,35 +149,6 @@ std::unique_ptr<Project> OpenProject(const LoadContext& ctx, int gameIndex, cons
     });
 }
 
-namespace {
-
-// A game as the "[Config]" line writes it, so that spellings of one game compare equal.
-std::string sameGame(std::string_view game) {
-    std::string g = toLowerAscii(game);
-    const std::string written = configGameName(g);
-    return written.empty() ? g : written;
-}
-
-// The game a table entry's profile names, or empty when it names none.
-std::string profileGame(const LoadContext& ctx, const GameEntry& entry) {
-    if (entry.CfgIni.empty())
-        return {};
-    const fs::path path = dataPath(ctx.programDir, entry.CfgIni);
-    if (!isRegularFile(path))
-        return {};
-    const auto data = readFile(path, maxFileBytes(ctx));
-    if (!data)
-        return {};
-    const IniDocument profile = IniDocument::parse(std::move(*data));
-    // The keys LoadGameProfile takes the game from, in its order.
-    for (const char* key : {"GameSL", "Game"})
-        if (const std::string_view* g = profile.find("Configure", key))
-            return sameGame(*g);
-    return {};
-}
-
-} // namespace
-
 std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const fs::path& file, int preferred) {
     if (!ctx.games || !isRegularFile(file))
         return std::nullopt;
@@ -187,17 +159,7 @@ std::optional<int> GameIndexNamedByProject(const LoadContext& ctx, const fs::pat
     const std::string_view* named = project.find("Config", "Game");
     if (!named || named->empty())
         return std::nullopt;
-    const std::string game = sameGame(*named);
-    std::optional<int> first;
-    for (int i : ctx.games->offeredGames()) {
-        if (profileGame(ctx, ctx.games->SlTypes[static_cast<size_t>(i)]) != game)
-            continue;
-        if (i == preferred)
-            return i;
-        if (!first)
-            first = i;
-    }
-    return first;
+    return gameIndexOfGame(ctx, *named, preferred);
 }
 
 std::unique_ptr<Project> NewProject(const LoadContext& ctx, int gameIndex) {

@@ -73,7 +73,12 @@ bool changedSince(const FileIdentity& known, const fs::path& file, std::uint64_t
 }
 
 fs::path projectLockPath(const fs::path& project) {
-    fs::path lock = project;
+    // The file itself, not the name it was reached by: a link and its target
+    // (or two spellings of one path) share one lock.
+    std::error_code ec;
+    fs::path lock = fs::weakly_canonical(project, ec);
+    if (ec || lock.empty())
+        lock = project;
     lock += ".lock";
     return lock;
 }
@@ -103,9 +108,17 @@ bool processRuns(long long pid) {
 } // namespace
 
 std::optional<LockHolder> projectLockHolder(const fs::path& project) {
-    const auto text = readFile(projectLockPath(project), 4096);
-    if (!text)
-        return std::nullopt;
+    const fs::path lock = projectLockPath(project);
+    const auto text = readFile(lock, 4096);
+    if (!text) {
+        // A lock that is there but cannot be read (another user's) is held all the same.
+        std::error_code ec;
+        if (fs::symlink_status(lock, ec).type() == fs::file_type::not_found)
+            return std::nullopt;
+        LockHolder unknown;
+        unknown.readable = false;
+        return unknown;
+    }
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t i = 0; i <= text->size(); ++i)

@@ -30,18 +30,22 @@ std::optional<FileIdentity> identifyFile(const std::filesystem::path& file, std:
 // counts as changed.
 bool changedSince(const FileIdentity& known, const std::filesystem::path& file, std::uint64_t maxBytes);
 
-// A project's lock, held by the editor that has it open: a file beside it of
-// the form Qt's lock files have (process id, program, host, each on a line).
+// A project's lock, held by the editor that has it open: a file beside the
+// real file (links resolved) of the form Qt's lock files have (process id,
+// program, host, each on a line).
 std::filesystem::path projectLockPath(const std::filesystem::path& project);
 
 struct LockHolder {
     long long pid = 0;
     std::string host;
+    bool readable = true; // false: the lock file is there but cannot be read
 };
 
 // Who holds the project's lock, when a living process does: a lock of a process
 // of this host that no longer runs is stale and holds nothing. A lock from
-// another host counts as held (nothing here can tell whether it still runs).
+// another host counts as held (nothing here can tell whether it still runs),
+// and so does one that cannot be read. The lock is the real file's: reached
+// through a symbolic link, the project has the lock of the link's target.
 std::optional<LockHolder> projectLockHolder(const std::filesystem::path& project);
 
 } // namespace sl
