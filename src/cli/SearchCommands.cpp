@@ -60,7 +60,7 @@ int runReplace(const Args& a) {
     auto project = loadProject(open, 1, "replace needs PROJECT, OLD, NEW and OUT", Start::Open, s);
     sl::Replacement r;
     try {
-        r = sl::ReplaceInProject(*project, pattern, a.positional[2]);
+        r = sl::ReplaceInProject(*project, pattern, a.positional[2], s.games.settings.MissionConvert);
     } catch (const sl::PatternError& e) {
         throw UsageError(e.what());
     }

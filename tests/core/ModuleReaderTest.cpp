@@ -76,7 +76,9 @@ LandingShip = 5
     EXPECT_EQ(module->Systems[0].Header.Name, "Home  Base");
     EXPECT_EQ(module->Systems[1].Header.Name, "Empty Quarter");
     EXPECT_EQ(module->Systems[2].Header.Name, "");
-    EXPECT_EQ(module->Systems[17].Header.Name, "New System17");
+    // Past system 15 too: what the file says, or what New names a system the file lacks.
+    EXPECT_EQ(module->Systems[17].Header.Name, "Far Reach");
+    EXPECT_EQ(module->Systems[16].Header.Name, "New System16");
     MissionInfoItem expected;
     expected.Carrier = 4;
     expected.Unknown = -7;

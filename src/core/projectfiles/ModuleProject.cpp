@@ -42,9 +42,13 @@ void ReadModuleProject(const IniDocument& doc, const std::string& fileName, cons
     const IniDocument::Section* systemSection = doc.findSection("System");
     for (int n = 0; n <= l.MaxSystem; ++n) {
         std::string& name = module.Systems[static_cast<size_t>(n)].Header.Name;
-        name = removeAll(valueOr(systemSection, std::to_string(n), ""), "empty");
-        if (n > 15)
+        const std::string_view* given = findIn(systemSection, std::to_string(n));
+        // Every name the file holds counts, up to MaxSystem; past the sixteen systems
+        // every profile has, a name the file lacks is the one New gives it.
+        if (!given && n > 15)
             name = "New System" + std::to_string(n);
+        else
+            name = removeAll(given ? *given : std::string_view(), "empty");
     }
 
     for (int s = 0; s <= l.MaxSystem; ++s) {

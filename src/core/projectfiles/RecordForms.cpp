@@ -591,6 +591,18 @@ void readMapLine(std::string_view value, bool labelled, MissionMapItem& item) {
     readRecord(value, labelled, kMapLabels, kMap, item);
 }
 
+std::string_view recordLabelIn(std::string_view text, RecordKind kind) {
+    using Labels = std::span<const std::string_view>;
+    const Labels labels = kind == RecordKind::Sphere       ? Labels(kSphereLabels)
+                          : kind == RecordKind::Ship       ? Labels(kShipLabels)
+                          : kind == RecordKind::FlightPlan ? Labels(kFlightPlanLabels)
+                                                           : Labels(kMapLabels);
+    for (std::string_view label : labels)
+        if (text.find(label) != std::string_view::npos)
+            return label;
+    return {};
+}
+
 std::string_view defaultSphereLine(GameFamily family) {
     if (family == GameFamily::Sl1)
         return "empty|0|0,0,0|0|[-1, 0|-1, 0|-1, 0|-1, 0]|[ -1,-1]|[ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1]";

@@ -53,6 +53,12 @@ void readShipLine(std::string_view value, GameFamily family, bool labelled, Miss
 void readFlightPlanLine(std::string_view value, bool labelled, MissionFlightPathItem& item);
 void readMapLine(std::string_view value, bool labelled, MissionMapItem& item);
 
+// A label of the labelled form of a kind of record line that the text holds
+// ("Name:", "Text:", ...), or empty: read with that form, each is removed
+// from the line.
+enum class RecordKind { Sphere, Ship, FlightPlan, Map };
+std::string_view recordLabelIn(std::string_view text, RecordKind kind);
+
 // The values a reader uses for a missing key.
 std::string_view defaultSphereLine(GameFamily family);
 std::string_view defaultShipLine(GameFamily family, bool labelled);

@@ -39,10 +39,10 @@ std::vector<TextMatch> FindInProject(const Project& project, const Pattern& patt
 namespace {
 
 void offer(const Project& project, const ItemRef& ref, FieldKey key, const std::string& before,
-           std::string after, Replacement& out) {
+           std::string after, bool labelled, Replacement& out) {
     if (after == before)
         return;
-    if (std::string fault = textFault(key.field, after); !fault.empty())
+    if (std::string fault = textFault(key.field, after, labelled); !fault.empty())
         out.refused.push_back({ref, key, std::move(fault)});
     else
         out.changes.push_back(changeTo(project, ref, key, std::move(after)));
@@ -50,18 +50,19 @@ void offer(const Project& project, const ItemRef& ref, FieldKey key, const std::
 
 } // namespace
 
-Replacement ReplaceInProject(const Project& project, const Pattern& pattern, std::string_view replacement) {
+Replacement ReplaceInProject(const Project& project, const Pattern& pattern, std::string_view replacement,
+                             bool labelled) {
     pattern.checkReplacement(replacement);
     Replacement out;
     forEachText(project, [&](const ItemRef& ref, FieldKey key, const std::string& text) {
         if (!text.empty() && pattern.matches(text))
-            offer(project, ref, key, text, pattern.replace(text, replacement), out);
+            offer(project, ref, key, text, pattern.replace(text, replacement), labelled, out);
     });
     return out;
 }
 
 Replacement ReplaceMatch(const Project& project, const Pattern& pattern, std::string_view replacement,
-                         const TextMatch& match) {
+                         const TextMatch& match, bool labelled) {
     pattern.checkReplacement(replacement);
     Replacement out;
     const FieldValue value = readField(project, match.ref, match.key);
@@ -71,7 +72,7 @@ Replacement ReplaceMatch(const Project& project, const Pattern& pattern, std::st
     for (const Span& span : pattern.find(*text))
         if (span == match.span) {
             offer(project, match.ref, match.key, *text, pattern.replaceAt(*text, replacement, span.begin),
-                  out);
+                  labelled, out);
             break;
         }
     return out;

@@ -46,10 +46,13 @@ struct Replacement {
     std::vector<Refusal> refused;
 };
 // Throws PatternError for a replacement that names a group the expression lacks.
-Replacement ReplaceInProject(const Project& project, const Pattern& pattern, std::string_view replacement);
+// `labelled`: the project is read with the labelled record form (MissionConvert),
+// whose rules a new text must follow too.
+Replacement ReplaceInProject(const Project& project, const Pattern& pattern, std::string_view replacement,
+                             bool labelled = false);
 // Only the one match (Replace in the find window); nothing when it is no longer there.
 Replacement ReplaceMatch(const Project& project, const Pattern& pattern, std::string_view replacement,
-                         const TextMatch& match);
+                         const TextMatch& match, bool labelled = false);
 
 // Where a field is, as the windows name it: "Varnholm, mission 2, nav point 3
 // (Alpha), Nav point name"; the conversation's lines as "Briefing, TEXT 3".
