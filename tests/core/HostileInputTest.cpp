@@ -260,7 +260,7 @@ TEST_F(HostileInputTest, PackingRunIsGivenThePathTheExporterWrote) {
                                                 project->profile, sl::PackedDocument::Module);
     ASSERT_GE(plan.arguments.size(), 2u);
     EXPECT_EQ(plan.arguments[1], written.string());
-    EXPECT_EQ(plan.workingDir, prog_ / "EXPORT");
+    EXPECT_EQ(plan.workingDir, prog_ / "Tools");
 }
 
 // Usage errors are one line; --help gives the whole usage.

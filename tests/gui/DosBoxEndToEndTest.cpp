@@ -101,7 +101,17 @@ TEST_F(DosBoxEndToEnd, TestMissionRunsTheGameWithTheMissionCommandLine) {
     const std::string log = sl::readFile(dir / "Tools" / "packlog.txt").value_or("");
     EXPECT_NE(log.find("|SL1:PC:XmlPack|" + (dir / "Export" / "MODULE.000.xml").string()), std::string::npos)
         << log;
+    // The three documents are packed from one folder, the tool's.
+    const std::string cwd = "cwd=" + (dir / "Tools").string() + "|";
+    size_t runs = 0;
+    for (size_t at = 0; (at = log.find("cwd=", at)) != std::string::npos; ++at, ++runs)
+        EXPECT_EQ(log.compare(at, cwd.size(), cwd), 0) << log;
+    EXPECT_EQ(runs, 3u) << log;
     EXPECT_TRUE(real.programs.last().contains("dosbox"));
+    // The session ends with the game: the emulator leaves by itself.
+    QProcess* emulator = real.processes.last();
+    EXPECT_TRUE(emulator->state() == QProcess::NotRunning || emulator->waitForFinished(30000))
+        << emulator->readAll().toStdString();
 }
 
 TEST_F(DosBoxEndToEnd, BriefingSceneTestRunsTheBriefingScene) {

@@ -34,7 +34,9 @@ LaunchPlan packingPlan(const fs::path& programDir, const fs::path& toolPath, con
     plan.arguments = {word, ExportDocumentPath(exportDir, file).string()};
     if (!settings.Encoding.empty())
         plan.arguments.push_back((generation6 ? "-TextEncoding:" : "/encoding:") + settings.Encoding);
-    plan.workingDir = document == PackedDocument::Module ? exportDir : toolPath.parent_path();
+    // One folder for every document: the tool's own, where it finds what it
+    // brings along; the documents are named by their full paths.
+    plan.workingDir = toolPath.parent_path();
     return plan;
 }
 
@@ -60,6 +62,8 @@ std::string testConfText(const fs::path& gameDir, const std::string& commandLine
     w.line("mount c \"" + dir + "\"");
     w.line("C:");
     w.line(commandLine);
+    // The session ends with the game instead of idling at the prompt.
+    w.line("exit");
     return w.take();
 }
 

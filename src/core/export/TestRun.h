@@ -24,7 +24,7 @@ std::filesystem::path packingToolFor(const std::filesystem::path& programDir, co
 
 // The packing run of one exported document: the command word by tool
 // generation and family, the document, and the encoding switch when an
-// encoding is set. The module is packed in Export/, the others beside the tool.
+// encoding is set. Every document is packed in the tool's folder.
 LaunchPlan packingPlan(const std::filesystem::path& programDir, const std::filesystem::path& toolPath,
                        const EditorSettings& settings, const GameProfile& profile, PackedDocument document);
 
@@ -33,7 +33,8 @@ std::string missionTestCommand(const GameProfile& profile, int system, int missi
 // "<exe> Polaris s<system> m<mission> w<scene>" for a briefing scene test.
 std::string sceneTestCommand(const GameProfile& profile, int system, int mission, int scene);
 
-// The seven lines of test_sl1.conf / test_sl2.conf, CR LF.
+// The lines of test_sl1.conf / test_sl2.conf, CR LF: mount the game, start
+// it, and "exit", so the emulator closes when the game ends.
 std::string testConfText(const std::filesystem::path& gameDir, const std::string& commandLine);
 
 // Games/DosBox/ in the program directory.
