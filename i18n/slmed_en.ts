@@ -829,7 +829,7 @@
         </message>
         <message>
             <source>Prewiev Foreground (-2)</source>
-            <translation>Preview foreground (-2)</translation>
+            <translation>Prewiev Foreground (-2)</translation>
         </message>
         <message>
             <source>Animations 1</source>
@@ -2065,6 +2065,22 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>System %1 is now "%2".</source>
             <translation>System %1 is now "%2".</translation>
+        </message>
+        <message>
+            <source>(read-only)</source>
+            <translation>(read-only)</translation>
+        </message>
+        <message>
+            <source>The editor cannot start without a program directory it can write to.
+
+%1.</source>
+            <translation>The editor cannot start without a program directory it can write to.
+
+%1.</translation>
+        </message>
+        <message>
+            <source>There is no game %1 in the game table; --game takes %2.</source>
+            <translation>There is no game %1 in the game table; --game takes %2.</translation>
         </message>
     </context>
     <context>

@@ -2073,6 +2073,22 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
             <source>System %1 is now "%2".</source>
             <translation>System %1 nazywa się teraz "%2".</translation>
         </message>
+        <message>
+            <source>(read-only)</source>
+            <translation>(tylko do odczytu)</translation>
+        </message>
+        <message>
+            <source>The editor cannot start without a program directory it can write to.
+
+%1.</source>
+            <translation>Edytor nie może się uruchomić bez katalogu programu, w którym może zapisywać.
+
+%1.</translation>
+        </message>
+        <message>
+            <source>There is no game %1 in the game table; --game takes %2.</source>
+            <translation>W tabeli gier nie ma gry %1; --game przyjmuje %2.</translation>
+        </message>
     </context>
     <context>
         <name>slgui::MissionImportDialog</name>

@@ -304,6 +304,11 @@ PL = {
     'New name of system %1:': 'Nowa nazwa systemu %1:',
     'The system was not renamed: %1.': 'Nie zmieniono nazwy systemu: %1.',
     'System %1 is now "%2".': 'System %1 nazywa się teraz "%2".',
+    '(read-only)': '(tylko do odczytu)',
+    'There is no game %1 in the game table; --game takes %2.':
+    'W tabeli gier nie ma gry %1; --game przyjmuje %2.',
+    'The editor cannot start without a program directory it can write to.\n\n%1.':
+    'Edytor nie może się uruchomić bez katalogu programu, w którym może zapisywać.\n\n%1.',
 }
 
 # Texts of one context only: the same English word is a given caption elsewhere.
