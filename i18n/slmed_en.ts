@@ -1863,10 +1863,6 @@ This project is for %2; open it with that game?</translation>
             <translation>%1 is open in another editor</translation>
         </message>
         <message>
-            <source>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</source>
-            <translation>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</translation>
-        </message>
-        <message>
             <source>an unknown host</source>
             <translation>an unknown host</translation>
         </message>
@@ -2081,6 +2077,22 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>There is no game %1 in the game table; --game takes %2.</source>
             <translation>There is no game %1 in the game table; --game takes %2.</translation>
+        </message>
+        <message>
+            <source>%1 is held by the editor of process %2 on %3.</source>
+            <translation>%1 is held by the editor of process %2 on %3.</translation>
+        </message>
+        <message>
+            <source>%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.</source>
+            <translation>%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.</translation>
+        </message>
+        <message>
+            <source>Open it read-only (no edits, no saves; Save as works), or cancel.</source>
+            <translation>Open it read-only (no edits, no saves; Save as works), or cancel.</translation>
+        </message>
+        <message>
+            <source>%1 is held by another editor whose lock cannot be read; it was not overwritten.</source>
+            <translation>%1 is held by another editor whose lock cannot be read; it was not overwritten.</translation>
         </message>
     </context>
     <context>

@@ -1869,10 +1869,6 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
             <translation>%1 jest otwarty w innym edytorze</translation>
         </message>
         <message>
-            <source>%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as works), or cancel.</source>
-            <translation>%1 jest zajęty przez edytor procesu %2 na %3. Otwórz go tylko do odczytu (bez zmian i zapisu; „Zapisz jako” działa) albo anuluj.</translation>
-        </message>
-        <message>
             <source>an unknown host</source>
             <translation>nieznanym komputerze</translation>
         </message>
@@ -2088,6 +2084,22 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
         <message>
             <source>There is no game %1 in the game table; --game takes %2.</source>
             <translation>W tabeli gier nie ma gry %1; --game przyjmuje %2.</translation>
+        </message>
+        <message>
+            <source>%1 is held by the editor of process %2 on %3.</source>
+            <translation>%1 jest zajęty przez edytor procesu %2 na %3.</translation>
+        </message>
+        <message>
+            <source>%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.</source>
+            <translation>%1 jest zajęty przez inny edytor: nie można odczytać jego blokady %2, więc nie wiadomo, do kogo należy.</translation>
+        </message>
+        <message>
+            <source>Open it read-only (no edits, no saves; Save as works), or cancel.</source>
+            <translation>Otwórz go tylko do odczytu (bez zmian i zapisu; „Zapisz jako” działa) albo anuluj.</translation>
+        </message>
+        <message>
+            <source>%1 is held by another editor whose lock cannot be read; it was not overwritten.</source>
+            <translation>%1 jest zajęty przez inny edytor, którego blokady nie można odczytać; nie nadpisano go.</translation>
         </message>
     </context>
     <context>

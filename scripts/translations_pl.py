@@ -305,6 +305,13 @@ PL = {
     'The system was not renamed: %1.': 'Nie zmieniono nazwy systemu: %1.',
     'System %1 is now "%2".': 'System %1 nazywa się teraz "%2".',
     '(read-only)': '(tylko do odczytu)',
+    '%1 is held by the editor of process %2 on %3.': '%1 jest zajęty przez edytor procesu %2 na %3.',
+    '%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.':
+    '%1 jest zajęty przez inny edytor: nie można odczytać jego blokady %2, więc nie wiadomo, do kogo należy.',
+    'Open it read-only (no edits, no saves; Save as works), or cancel.':
+    'Otwórz go tylko do odczytu (bez zmian i zapisu; „Zapisz jako” działa) albo anuluj.',
+    '%1 is held by another editor whose lock cannot be read; it was not overwritten.':
+    '%1 jest zajęty przez inny edytor, którego blokady nie można odczytać; nie nadpisano go.',
     'There is no game %1 in the game table; --game takes %2.':
     'W tabeli gier nie ma gry %1; --game przyjmuje %2.',
     'The editor cannot start without a program directory it can write to.\n\n%1.':

@@ -123,6 +123,23 @@ protected:
 
 } // namespace
 
+// An Export folder that is a link to a folder that is gone is named as such.
+TEST_F(ExportXmlTest, AnExportFolderLinkedToNothingIsNamed) {
+    const GamesConfig games = LoadGamesConfig(kFixtureDir);
+    auto project = open(kFixtureDir, games, "Tiny One", kFixtureDir / "Data" / "Projects" / "tiny_sl1.ini");
+    const fs::path exportDir = dir_ / "Export";
+    fs::create_directory_symlink(dir_ / "gone", exportDir);
+    try {
+        ExportModuleXml(*project, games.settings, exportDir);
+        FAIL() << "exported into a dangling link";
+    } catch (const SaveError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("symbolic link"), std::string::npos) << text;
+        EXPECT_NE(text.find((dir_ / "gone").string()), std::string::npos) << text;
+        EXPECT_EQ(text.find("File exists"), std::string::npos) << text;
+    }
+}
+
 TEST_F(ExportXmlTest, DocumentsMatchTheExpectedBytes) {
     const GamesConfig games = LoadGamesConfig(kFixtureDir);
     const GoldenCase cases[] = {

@@ -3,6 +3,7 @@
 #include "GuiFixture.h"
 
 #include "core/util/FileIO.h"
+#include "core/util/FileIdentity.h"
 #include "gui/app/Autosave.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
 #include "gui/campaign_briefing/CampaignTab.h"
@@ -171,4 +172,71 @@ TEST_F(DesignerTrial, OpenPreselectsTheGameTheFileNames) {
     EXPECT_TRUE(prompts.questions.isEmpty()) << prompts.questions.join('\n').toStdString();
     ASSERT_TRUE(window->project());
     EXPECT_EQ(project().family(), sl::GameFamily::Sl2);
+}
+
+// The title names what is open: no first-game caption over a second-family
+// project, and a read-only project says so.
+TEST_F(DesignerTrial, TheTitleNamesTheFamilyAndTheReadOnlyState) {
+    ASSERT_TRUE(window->NewProject(3));
+    EXPECT_FALSE(window->windowTitle().contains("Starlance 1 Mission Editor"))
+        << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().contains("SL Mission Editor")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().endsWith("(sl2)")) << window->windowTitle().toStdString();
+
+    newProject(0);
+    const fs::path file = saveAs("held.ini");
+    GuiTestHost second;
+    second.prompts.taskAnswers = {1}; // open read-only
+    ASSERT_TRUE(second.window().OpenProject(0, QString::fromStdString(file.string())));
+    EXPECT_TRUE(second.window().document()->isReadOnly());
+    EXPECT_TRUE(second.window().windowTitle().startsWith("held.ini (tylko do odczytu)[*]"))
+        << second.window().windowTitle().toStdString();
+}
+
+// At 1024×700 the camp file buttons show whole, without scrolling the page sideways.
+TEST_F(DesignerTrial, TheCampFileButtonsFitALaptopScreen) {
+    newProject(0);
+    showWindow();
+    window->findChild<QTabWidget*>("PageControl2")->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char* name : {"BitBtn2", "BitBtn3"}) {
+        auto* button = window->campaignTab()->findChild<QPushButton*>(name);
+        ASSERT_TRUE(button) << name;
+        QWidget* viewport = button->parentWidget();
+        while (viewport && viewport->objectName() != "qt_scrollarea_viewport")
+            viewport = viewport->parentWidget();
+        ASSERT_TRUE(viewport) << name;
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    }
+}
+
+// The lock is the real file's: a link to a held project is held too, and a lock
+// whose owner cannot be read still holds the file and says so.
+TEST_F(DesignerTrial, ALinkOrAnUnreadableLockCannotBypassTheProjectLock) {
+    newProject(0);
+    const fs::path file = saveAs("held.ini");
+    const fs::path link = dir / "link.ini";
+    fs::create_symlink(file, link);
+    GuiTestHost second;
+    second.prompts.taskAnswers = {1};
+    ASSERT_TRUE(second.window().OpenProject(0, QString::fromStdString(link.string())));
+    ASSERT_EQ(second.prompts.taskTexts.size(), 1) << "a second editor edits the same file";
+    EXPECT_TRUE(second.window().document()->isReadOnly());
+    EXPECT_FALSE(fs::exists(dir / "link.ini.lock"));
+
+    // A lock nobody can read (here a folder in its place).
+    const fs::path other = dir / "other.ini";
+    fs::copy_file(file, other);
+    fs::create_directory(sl::projectLockPath(other));
+    GuiTestHost third;
+    third.prompts.taskAnswers = {1};
+    ASSERT_TRUE(third.window().OpenProject(0, QString::fromStdString(other.string())));
+    ASSERT_EQ(third.prompts.taskTexts.size(), 1);
+    EXPECT_TRUE(third.prompts.taskTexts[0].contains("nie można odczytać"))
+        << third.prompts.taskTexts[0].toStdString();
+    EXPECT_FALSE(third.prompts.taskTexts[0].contains("procesu 0"))
+        << third.prompts.taskTexts[0].toStdString();
+    EXPECT_TRUE(third.window().document()->isReadOnly());
 }

@@ -22,10 +22,19 @@ namespace {
 
 // The document's directory exists before its temporary file is made there.
 const fs::path& withDirectory(const fs::path& path) {
+    const fs::path dir = path.parent_path();
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec)
-        throw SaveError(ErrorKind::CannotCreateDirectory, {path.parent_path().string(), ec.message()});
+    fs::create_directories(dir, ec);
+    if (ec) {
+        // A link to a folder that is gone: "File exists" would say nothing; name the link.
+        std::error_code linkEc;
+        if (fs::is_symlink(fs::symlink_status(dir, linkEc)) && !fs::exists(dir, linkEc))
+            throw SaveError(ErrorKind::CannotCreateDirectory,
+                            {dir.string(), "it is a symbolic link to " +
+                                               fs::read_symlink(dir, linkEc).string() +
+                                               ", which does not exist"});
+        throw SaveError(ErrorKind::CannotCreateDirectory, {dir.string(), ec.message()});
+    }
     return path;
 }
 

@@ -629,7 +629,8 @@ bool MainWindow::openProjectFile(int tableIndex, const QString& file, bool asIts
         return false;
     return loadGuarded([&] {
         adoptProject(std::move(loaded), asItself ? file : QString());
-        statusBar()->showMessage(tr("Opened %1").arg(file), 8000);
+        statusBar()->showMessage(lockWarning_.isEmpty() ? tr("Opened %1").arg(file) : lockWarning_, 8000);
+        lockWarning_.clear();
         return true;
     });
 }

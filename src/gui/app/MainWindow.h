@@ -237,7 +237,9 @@ private:
     ProjectFileGuard* fileGuard_ = nullptr;
     QWidget* diskBar_ = nullptr;
     bool openReadOnly_ = false; // the project being opened is held by another editor
-    Captions captions_;         // the texts retranslate() sets again
+    // Why the file just claimed is not locked, told after the project opens.
+    QString lockWarning_;
+    Captions captions_; // the texts retranslate() sets again
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* newButton_ = nullptr;

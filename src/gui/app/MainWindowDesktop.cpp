@@ -121,12 +121,17 @@ void MainWindow::updateTitle() {
         setWindowModified(false);
         return;
     }
-    const QString name = doc_->fileName().isEmpty() ? tr("Untitled") : QFileInfo(doc_->fileName()).fileName();
-    const QString family = p->family() == sl::GameFamily::Sl2 ? QStringLiteral("sl2") : QStringLiteral("sl1");
+    QString name = doc_->fileName().isEmpty() ? tr("Untitled") : QFileInfo(doc_->fileName()).fileName();
+    if (doc_->isReadOnly())
+        name += QLatin1Char(' ') + tr("(read-only)");
+    const bool sl2 = p->family() == sl::GameFamily::Sl2;
+    const QString family = sl2 ? QStringLiteral("sl2") : QStringLiteral("sl1");
     const QString game = gameName(games_, p->ProjectGameIndex);
+    // The window's caption names the first game; a second-family project gets the editor's own name.
+    const QString editor = sl2 ? QStringLiteral("SL Mission Editor v1.2") : caption;
     setWindowTitle(
         QStringLiteral("%1[*] \u2013 %2 \u2013 %3")
-            .arg(name, caption, game.isEmpty() ? family : QStringLiteral("%1 (%2)").arg(game, family)));
+            .arg(name, editor, game.isEmpty() ? family : QStringLiteral("%1 (%2)").arg(game, family)));
     setWindowModified(doc_->isModified());
 }
 

@@ -4,6 +4,7 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/project/ProjectLoader.h"
+#include "core/util/FileIdentity.h"
 #include "gui/app/Autosave.h"
 #include "gui/common/ErrorText.h"
 #include "gui/common/Prompts.h"
@@ -76,18 +77,23 @@ bool MainWindow::claimFile(const QString& file) {
         // A folder where no lock can be made (read-only media): open as before,
         // and let go of the lock of the project this one replaces.
         fileGuard_->unlock();
-        statusBar()->showMessage(tr("%1 could not be locked against a second editor.").arg(file), 8000);
+        // Told once the project is open (openProjectFile), so "Opened" does not hide it.
+        lockWarning_ = tr("%1 could not be locked against a second editor.").arg(file);
         return true;
     case ProjectFileGuard::LockResult::HeldElsewhere:
         break;
     }
+    const QString who =
+        holder.readable
+            ? tr("%1 is held by the editor of process %2 on %3.")
+                  .arg(file)
+                  .arg(holder.pid)
+                  .arg(holder.host.isEmpty() ? tr("an unknown host") : holder.host)
+            : tr("%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.")
+                  .arg(file, QString::fromStdString(sl::projectLockPath(file.toStdString()).string()));
     const int choice = prompts_.taskDialog(
         tr("Project in use"), tr("%1 is open in another editor").arg(QFileInfo(file).fileName()),
-        tr("%1 is held by the editor of process %2 on %3. Open it read-only (no edits, no saves; Save as "
-           "works), or cancel.")
-            .arg(file)
-            .arg(holder.pid)
-            .arg(holder.host.isEmpty() ? tr("an unknown host") : holder.host),
+        who + QLatin1Char(' ') + tr("Open it read-only (no edits, no saves; Save as works), or cancel."),
         {{1, tr("Open read-only")}});
     if (choice != 1)
         return false;
@@ -109,6 +115,7 @@ void MainWindow::fileAdopted(const QString& file) {
     openReadOnly_ = false;
     diskBar_->hide();
     updateStatus();
+    updateTitle();
 }
 
 // Before a save over `file`: refuses a read-only project's own file and a file
@@ -126,10 +133,14 @@ bool MainWindow::prepareSave(const QString& file) {
     if (!sameFile) {
         // The lock moves to the new file once it is written.
         if (const auto holder = sl::projectLockHolder(file.toStdString())) {
-            prompts_.error(tr("%1 is open in another editor (process %2 on %3); it was not overwritten.")
-                               .arg(file)
-                               .arg(holder->pid)
-                               .arg(QString::fromStdString(holder->host)));
+            prompts_.error(
+                holder->readable
+                    ? tr("%1 is open in another editor (process %2 on %3); it was not overwritten.")
+                          .arg(file)
+                          .arg(holder->pid)
+                          .arg(QString::fromStdString(holder->host))
+                    : tr("%1 is held by another editor whose lock cannot be read; it was not overwritten.")
+                          .arg(file));
             return false;
         }
         return true;

@@ -69,10 +69,14 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     exportXmlButton_->hide();
     top->addWidget(captions_.text(this, makeLabel("Label63", QString()), QT_TR_NOOP("System")));
     top->addWidget(systemList_, 1);
-    top->addWidget(loadButton_);
-    top->addWidget(saveButton_);
-    top->addWidget(exportXmlButton_);
     v->addLayout(top);
+    // The camp file commands on a row of their own, so a narrow pane never cuts them off.
+    auto* files = new QHBoxLayout;
+    files->addWidget(loadButton_);
+    files->addWidget(saveButton_);
+    files->addWidget(exportXmlButton_);
+    files->addStretch(1);
+    v->addLayout(files);
 
     // The series branch of the system.
     systemGroup_ = captions_.title(this, named(new QGroupBox, "GroupBox4"), QT_TR_NOOP("Setting"));

@@ -121,9 +121,11 @@ Prompts::RecoveryChoice WidgetPrompts::chooseRecovery(const QString& text, const
         auto* discard = new QPushButton(QCoreApplication::translate("slgui::Prompts", "Discard"));
         open->setObjectName(QStringLiteral("RecoveryOpen%1").arg(i));
         discard->setObjectName(QStringLiteral("RecoveryDiscard%1").arg(i));
-        grid->addWidget(label, i, 0);
-        grid->addWidget(open, i, 1);
-        grid->addWidget(discard, i, 2);
+        // The buttons first: a long path never pushes them out of sight.
+        label->setToolTip(rows[i]);
+        grid->addWidget(open, i, 0);
+        grid->addWidget(discard, i, 1);
+        grid->addWidget(label, i, 2);
         QObject::connect(open, &QPushButton::clicked, &dialog, [&dialog, &choice, i] {
             choice.open = i;
             dialog.accept();
@@ -134,6 +136,7 @@ Prompts::RecoveryChoice WidgetPrompts::chooseRecovery(const QString& text, const
                 w->setEnabled(false);
         });
     }
+    grid->setColumnStretch(2, 1);
     auto* scroll = new QScrollArea;
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);

@@ -91,7 +91,8 @@ ProjectFileGuard::LockResult ProjectFileGuard::lock(const QString& file, Holder&
         if (lock->error() != QLockFile::LockFailedError)
             return LockResult::Failed;
         QString app;
-        lock->getLockInfo(&holder.pid, &holder.host, &app);
+        // Another user's lock or a damaged one still holds the file; only its owner is unknown.
+        holder.readable = lock->getLockInfo(&holder.pid, &holder.host, &app);
         return LockResult::HeldElsewhere;
     }
     unlock();

@@ -43,6 +43,7 @@ public:
     struct Holder {
         qint64 pid = 0;
         QString host;
+        bool readable = true; // false: the lock is there, but who holds it cannot be read
     };
     enum class LockResult { Locked, HeldElsewhere, Failed };
     LockResult lock(const QString& file, Holder& holder);
