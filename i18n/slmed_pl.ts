@@ -625,6 +625,13 @@
         </message>
     </context>
     <context>
+        <name>slgui::BindingTable</name>
+        <message>
+            <source>%1 cannot be saved as typed: %2.</source>
+            <translation>%1 – tego tekstu nie da się zapisać: %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>slgui::BriefingImportDialog</name>
         <message>
             <source>Import</source>

@@ -28,8 +28,9 @@ if [ -x "$BUILD/bin/slmed_bench" ]; then
 fi
 
 # Every test and benchmark ran on scratch copies: the build's program directory is as shipped.
-if ! diff -r "$ROOT/data" "$BUILD/bin" -x 'slmed*' -x '*_tests' -x Export -x '*.so*' >/dev/null; then
-    diff -r "$ROOT/data" "$BUILD/bin" -x 'slmed*' -x '*_tests' -x Export -x '*.so*' | head -n 20 >&2
+if ! diff -r "$ROOT/data" "$BUILD/bin" -x 'slmed*' -x '*_tests' -x Export -x README.md >/dev/null ||
+    [ -n "$(ls -A "$BUILD/bin/Export")" ]; then
+    diff -r "$ROOT/data" "$BUILD/bin" -x 'slmed*' -x '*_tests' -x Export -x README.md | head -n 20 >&2
     echo "the build's program directory was changed by a test run" >&2
     exit 1
 fi

@@ -305,6 +305,7 @@ PL = {
     'The system was not renamed: %1.': 'Nie zmieniono nazwy systemu: %1.',
     'System %1 is now "%2".': 'System %1 nazywa się teraz "%2".',
     '(read-only)': '(tylko do odczytu)',
+    '%1 cannot be saved as typed: %2.': '%1 – tego tekstu nie da się zapisać: %2.',
     '%1 is held by the editor of process %2 on %3.': '%1 jest zajęty przez edytor procesu %2 na %3.',
     '%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.':
     '%1 jest zajęty przez inny edytor: nie można odczytać jego blokady %2, więc nie wiadomo, do kogo należy.',

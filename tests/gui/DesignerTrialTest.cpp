@@ -240,3 +240,27 @@ TEST_F(DesignerTrial, ALinkOrAnUnreadableLockCannotBypassTheProjectLock) {
         << third.prompts.taskTexts[0].toStdString();
     EXPECT_TRUE(third.window().document()->isReadOnly());
 }
+
+// Typing takes only text that reads back as typed: a nav point name holding the
+// placeholder word is not stored, the box says why, and leaving it shows what is stored.
+TEST_F(DesignerTrial, TypedTextsThatWouldReopenDifferentAreNotStored) {
+    newProject(0);
+    showWindow();
+    choose("ComboBox16", 1);
+    auto* name = find<QLineEdit>("SystemWeypointName");
+    ASSERT_TRUE(name);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Gate");
+    const std::string stored =
+        mission(1, 0).Spheres[static_cast<size_t>(window->document()->selection().navPoint)].Name;
+    EXPECT_EQ(stored, "Gate");
+    QTest::keyClicks(name, " empty");
+    const auto& nav = mission(1, 0).Spheres[static_cast<size_t>(window->document()->selection().navPoint)];
+    EXPECT_EQ(nav.Name, "Gate empt") << "the last text that reads back is kept";
+    EXPECT_FALSE(name->toolTip().isEmpty());
+    EXPECT_TRUE(name->toolTip().contains("empty")) << name->toolTip().toStdString();
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(name->text(), QString("Gate empt"));
+    EXPECT_TRUE(name->toolTip().isEmpty() || !name->toolTip().contains("empty"));
+}

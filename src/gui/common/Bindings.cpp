@@ -1,17 +1,22 @@
 #include "gui/common/Bindings.h"
 
 #include "core/editing/ListRules.h"
+#include "core/editing/TextRules.h"
 #include "core/project/Project.h"
 #include "core/util/Text.h"
 #include "gui/common/Prompts.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/FieldNames.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -79,10 +84,43 @@ void BindingTable::addSpin(QSpinBox* spin, sl::FieldKey key, int scale, After af
 void BindingTable::addText(QLineEdit* edit, sl::FieldKey key, After after) {
     rows_.push_back({Kind::Text, edit, nullptr, key, -1, false, 1, std::move(after)});
     const size_t index = rows_.size() - 1;
-    // The edit menus' paste and cut emit textEdited as well.
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, index, edit] { write(rows_[index], sl::lineBreaksToBlanks(ss(edit->text())), true); });
-    connect(edit, &QLineEdit::editingFinished, &doc_, &ProjectDocument::endTyping);
+    // The edit menus' paste and cut emit textEdited as well. A text that would not
+    // read back as typed (end blanks, a placeholder word, a character the file
+    // drops) is not stored: the box says why while it shows it, and goes back to
+    // what is stored when the edit ends.
+    connect(edit, &QLineEdit::textEdited, this, [this, index, edit] {
+        const Row& row = rows_[index];
+        const std::string text = sl::lineBreaksToBlanks(ss(edit->text()));
+        const std::string fault = sl::textFault(row.key.field, text);
+        markRefused(edit, fault.empty() ? QString()
+                                        : tr("%1 cannot be saved as typed: %2.")
+                                              .arg(fieldTitle(row.key), QString::fromStdString(fault)));
+        if (fault.empty())
+            write(row, text, true);
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, index, edit] {
+        if (edit->property("slmedRefused").toBool()) {
+            markRefused(edit, QString());
+            showRow(rows_[index], false);
+        }
+        doc_.endTyping();
+    });
+}
+
+void BindingTable::markRefused(QLineEdit* edit, const QString& why) {
+    const bool refused = !why.isEmpty();
+    if (edit->property("slmedRefused").toBool() == refused && edit->toolTip() == why)
+        return;
+    if (!edit->property("slmedRefused").isValid())
+        edit->setProperty("slmedTip", edit->toolTip());
+    edit->setProperty("slmedRefused", refused);
+    edit->setToolTip(refused ? why : edit->property("slmedTip").toString());
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text,
+                     refused ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
+    edit->setPalette(palette);
+    if (refused && edit->isVisible())
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit);
 }
 
 void BindingTable::write(const Row& row, const sl::FieldValue& value, bool mergeable) {

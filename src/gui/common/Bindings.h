@@ -52,6 +52,8 @@ public:
     QWidget* widgetFor(sl::FieldKey key) const;
 
 private:
+    // Marks a text box whose text cannot be stored (red, the reason as its tip); empty: clears it.
+    void markRefused(QLineEdit* edit, const QString& why);
     enum class Kind { List, Spin, Text };
     struct Row {
         Kind kind;
