@@ -136,3 +136,49 @@ TEST(SearchCli, DumpIsStableAndShowsAChangeAsItsLines) {
             changed.push_back(y);
     EXPECT_EQ(changed, (std::vector<std::string>{"S1: System name = \"Cessalia\""}));
 }
+
+// One budget for a whole search: a stopped find lists what it found, says why
+// it stopped and exits 1; a stopped replace writes nothing.
+TEST(SearchCli, ASearchStopsAtItsBudgetAndSaysSo) {
+    Cli cli;
+    EXPECT_EQ(cli.run("find --game 0 --match-limit 3 " + kSl1 + " a"), 1);
+    EXPECT_EQ(lineCount(cli.output()), 3u) << cli.output();
+    EXPECT_EQ(cli.errors(),
+              "slmed-cli: the search stopped after 3 matches (--match-limit); the matches listed "
+              "are those found until then\n");
+    EXPECT_EQ(cli.run("find --game 0 --regex --time-limit 0.000001 " + kSl1 + " '(\\w+\\s?)+$'"), 1);
+    EXPECT_NE(cli.errors().find("the search stopped after 0.000001 s (--time-limit)"), std::string::npos)
+        << cli.errors();
+    const fs::path target = cli.dir.path() / "never.ini";
+    EXPECT_EQ(cli.run("replace --game 0 --time-limit 0.000001 " + kSl1 + " a b " + quoted(target)), 1);
+    EXPECT_NE(cli.errors().find("nothing written"), std::string::npos) << cli.errors();
+    EXPECT_FALSE(fs::exists(target));
+    for (const char* bad : {"--time-limit 0", "--time-limit x", "--match-limit 0"})
+        EXPECT_EQ(cli.run("find --game 0 " + std::string(bad) + " " + kSl1 + " a"), 2) << bad;
+}
+
+// A Windows-1250 project is searched as it reads, also with a search text in
+// that code page, and the lines come out as UTF-8 with control bytes escaped.
+TEST(SearchCli, WindowsTextsAreFoundAndPrintedAsTheyRead) {
+    Cli cli;
+    std::string text = readFile(kSl1).value();
+    const size_t at = text.find("1=Cessaly");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 9,
+                 "1=Stara \xB3\xF3"
+                 "d\x9F");
+    const fs::path project = cli.dir.path() / "cp1250.ini";
+    writeFileAtomic(project, text);
+    const std::string expected = "Stara łódź, System name: Stara [łódź]\n";
+    ASSERT_EQ(cli.run("find --game 0 " + quoted(project) + " łódź"), 0) << cli.errors();
+    EXPECT_EQ(cli.output(), expected);
+    ASSERT_EQ(cli.run("find --game 0 " + quoted(project) + " \"$(printf '\\263')\""), 0) << cli.errors();
+    EXPECT_EQ(cli.output(), "Stara łódź, System name: Stara [ł]ódź\n");
+
+    const fs::path esc = cli.dir.path() / "esc.ini";
+    ASSERT_EQ(cli.run("replace --game 0 " + kSl1 + " Cessaly \"$(printf 'red\\033[31mX')\" " + quoted(esc)),
+              0)
+        << cli.errors();
+    ASSERT_EQ(cli.run("find --game 0 " + quoted(esc) + " red"), 0);
+    EXPECT_EQ(cli.output(), "red\\x1B[31mX, System name: [red]\\x1B[31mX\n");
+}

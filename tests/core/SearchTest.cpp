@@ -234,6 +234,110 @@ TEST(Replace, RefusesWhatTheFieldsRulesRefuseAndNamesTheField) {
     EXPECT_EQ(ReplaceInProject(*p, Pattern("pilot", kCase), "\"pilot\"").changes.size(), 1u);
 }
 
+// One budget for the whole project: the search stops after its matches or its
+// time, says so, and until then finds what a whole search finds, in order.
+TEST(Search, StopsAtTheProjectsBudgetOfMatchesOrTime) {
+    auto p = textProject(GameFamily::Sl1);
+    for (int s = 1; s <= 2; ++s)
+        for (int n = 0; n < 6; ++n)
+            p->module->mission(s, 1).Spheres[n].Name = "alpha " + std::to_string(n);
+    const Pattern alpha("alpha", kPlain);
+    const std::vector<TextMatch> all = FindInProject(*p, alpha);
+    ASSERT_GT(all.size(), 12u);
+
+    ProjectSearch whole(*p, Pattern("alpha", kPlain));
+    int steps = 0;
+    while (whole.step())
+        ++steps;
+    EXPECT_GT(steps, 1) << "a search in parts";
+    EXPECT_EQ(whole.matches(), all);
+    EXPECT_EQ(whole.stopped(), SearchStop::None);
+
+    for (size_t limit : {size_t{1}, size_t{3}, all.size() - 1}) {
+        ProjectSearch few(*p, Pattern("alpha", kPlain), SearchLimits{10.0, limit});
+        few.run();
+        EXPECT_EQ(few.stopped(), SearchStop::Matches);
+        EXPECT_EQ(few.matches(), std::vector<TextMatch>(all.begin(), all.begin() + static_cast<long>(limit)));
+        EXPECT_EQ(searchStoppedText(few.stopped(), few.limits()),
+                  "the search stopped after " + std::to_string(limit) + " matches");
+    }
+    ProjectSearch exact(*p, Pattern("alpha", kPlain), SearchLimits{10.0, all.size()});
+    exact.run();
+    EXPECT_EQ(exact.stopped(), SearchStop::None) << "as many matches as the limit is no stop";
+
+    // A tiny time budget stops the search, whatever the expression costs.
+    for (const char* expression : {"alpha", "(\\w+\\s?)+$"}) {
+        ProjectSearch slow(*p, Pattern(expression, kRegex), SearchLimits{1e-9, 100000});
+        EXPECT_FALSE(slow.step());
+        EXPECT_TRUE(slow.over());
+        EXPECT_EQ(slow.stopped(), SearchStop::Time);
+        EXPECT_LT(slow.matches().size(), all.size());
+        EXPECT_EQ(searchStoppedText(slow.stopped(), SearchLimits{0.25, 1}),
+                  "the search stopped after 0.25 s");
+    }
+    // A replacement past its time changes nothing.
+    const Replacement late = ReplaceInProject(*p, alpha, "beta", false, SearchLimits{1e-9, 100000});
+    EXPECT_EQ(late.stopped, SearchStop::Time);
+    EXPECT_TRUE(late.changes.empty());
+}
+
+// "$0" sixty thousand times over every character: the result of a field stops
+// growing just past what the field takes, and the field refuses it.
+TEST(Replace, AReplacementStopsGrowingPastTheFieldsLength) {
+    const auto p = textProject(GameFamily::Sl1);
+    std::string huge;
+    for (int i = 0; i < 60000; ++i)
+        huge += "$0";
+    const Pattern any(".", kRegex);
+    const std::optional<std::string> one = any.replace("Varnholm", huge, 255, kNoDeadline);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->size(), 256u);
+    const Replacement r = ReplaceInProject(*p, any, huge);
+    EXPECT_TRUE(r.changes.empty());
+    ASSERT_FALSE(r.refused.empty());
+    for (const Refusal& refusal : r.refused)
+        EXPECT_TRUE(refusal.reason.starts_with("longer than ")) << refusal.reason;
+}
+
+// Texts in Windows-1250 are searched as they read: "łódź" finds them, and so
+// does a search text typed in that code page; spans are bytes of the held text.
+TEST(Search, WindowsTextsAreSearchedAsTheyReadAndShownEscaped) {
+    auto p = textProject(GameFamily::Sl1);
+    p->module->Systems[2].Header.Name = "Stara \xB3\xF3"
+                                        "d\x9F"; // "Stara łódź" in Windows-1250
+    p->module->mission(1, 0).Spheres[3].Name = "Nowa łódź";
+    const ItemRef system2{Scope::System, 2, 0, 0};
+    const std::vector<TextMatch> both{at({Scope::NavPoint, 1, 0, 3}, Field::NavName, 5, 12),
+                                      at(system2, Field::SystemName, 6, 10)};
+    EXPECT_EQ(FindInProject(*p, Pattern("ŁÓDŹ", kPlain)), both);
+    EXPECT_EQ(FindInProject(*p, Pattern("\xB3\xF3"
+                                        "d\x9F",
+                                        kPlain)),
+              both); // typed in Windows-1250
+    EXPECT_EQ(FindInProject(*p, Pattern("\xB3", kRegex)).size(), 2u);
+    EXPECT_EQ(FindInProject(*p, Pattern("d\\w", kRegex)),
+              (std::vector<TextMatch>{at({Scope::NavPoint, 1, 0, 3}, Field::NavName, 9, 12),
+                                      at(system2, Field::SystemName, 8, 10)}));
+    EXPECT_EQ(matchLine(*p, both[1]), "Stara łódź, System name: Stara [łódź]");
+
+    // Replaced, the text is held as it reads; a field without a match keeps its bytes.
+    const Replacement r = ReplaceInProject(*p, Pattern("stara", kPlain), "Nowa");
+    ASSERT_EQ(r.changes.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(r.changes[0].after), "Nowa łódź");
+    const Replacement none = ReplaceInProject(*p, Pattern("qqq", kPlain), "x");
+    EXPECT_TRUE(none.changes.empty() && none.refused.empty());
+    const Replacement only =
+        ReplaceMatch(*p, Pattern("d", kPlain), "t", at(system2, Field::SystemName, 8, 9));
+    ASSERT_EQ(only.changes.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(only.changes[0].after), "Stara łótź");
+
+    // Every control byte is escaped whole; what follows it stays as it is.
+    p->module->Systems[1].Header.Name = "red\x1B[31mX\x07";
+    const std::vector<TextMatch> red = FindInProject(*p, Pattern("red", kPlain));
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(matchLine(*p, red[0]), "red\\x1B[31mX\\x07, System name: [red]\\x1B[31mX\\x07");
+}
+
 // One difference of each kind of field: module, campaign, briefing, the
 // values no window edits, and values one side does not save.
 struct CompareCase {

@@ -3,6 +3,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include "core/util/Text.h"
+
 #include <cstdint>
 
 namespace sl {
@@ -127,7 +129,9 @@ Pattern::Pattern(std::string_view text, SearchOptions options) : options_(option
         throw PatternError("the search text is longer than " + std::to_string(kMaxPatternBytes) + " bytes");
     const uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C |
                            (options.matchCase ? 0u : PCRE2_CASELESS);
-    const std::string own = options.regex ? std::string(text) : literalPattern(text);
+    // Typed in a terminal that is not UTF-8: read as the texts are.
+    const std::string typed = isValidUtf8(text) ? std::string(text) : windows1250ToUtf8(text);
+    const std::string own = options.regex ? typed : literalPattern(typed);
     auto compile = [&](const std::string& source, size_t shift) {
         int code = 0;
         PCRE2_SIZE offset = 0;
@@ -196,22 +200,71 @@ bool nextMatch(const pcre2_code* code, pcre2_match_context* context, std::string
 
 } // namespace
 
+namespace {
+
+// A text that is not UTF-8, as it is searched: converted from Windows-1250,
+// with the byte of the held text that each converted byte came from.
+struct Decoded {
+    std::string text;
+    std::vector<uint32_t> origin; // one more than text: the end maps to the end
+    explicit Decoded(std::string_view held) : text(windows1250ToUtf8(held)) {
+        origin.reserve(text.size() + 1);
+        size_t from = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            // A converted character starts at every byte that is not a continuation byte.
+            if (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+                ++from;
+            origin.push_back(static_cast<uint32_t>(from));
+        }
+        origin.push_back(static_cast<uint32_t>(held.size()));
+    }
+};
+
+bool passed(std::chrono::steady_clock::time_point until) {
+    return until != kNoDeadline && std::chrono::steady_clock::now() >= until;
+}
+
+} // namespace
+
 std::vector<Span> Pattern::find(std::string_view text) const {
     std::vector<Span> out;
+    find(text, kNoDeadline, static_cast<size_t>(-1), out);
+    return out;
+}
+
+bool Pattern::find(std::string_view text, std::chrono::steady_clock::time_point until, size_t maxCount,
+                   std::vector<Span>& out) const {
+    std::optional<Decoded> decoded;
+    std::string_view searched = text;
+    if (!isValidUtf8(text)) {
+        decoded.emplace(text);
+        searched = decoded->text;
+    }
     MatchData md(compiled_->code);
-    size_t from = 0;
-    while (from <= text.size() && nextMatch(compiled_->code, compiled_->context, text, from, md.data)) {
+    size_t from = 0, count = 0;
+    while (from <= searched.size()) {
+        if (passed(until))
+            return false;
+        if (!nextMatch(compiled_->code, compiled_->context, searched, from, md.data))
+            break;
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md.data);
-        if (ov[0] < ov[1])
-            out.push_back({ov[0], ov[1]});
+        if (ov[0] < ov[1]) {
+            // Only a match beyond the count stops the search: exactly that many is a whole result.
+            if (count++ >= maxCount)
+                return false;
+            out.push_back(decoded ? Span{decoded->origin[ov[0]], decoded->origin[ov[1]]}
+                                  : Span{ov[0], ov[1]});
+        }
         // Always forward, even after an empty match that \K might make.
         from = ov[1] > from ? ov[1] : from + 1;
     }
-    return out;
+    return true;
 }
 
 bool Pattern::matches(std::string_view text) const {
     MatchData md(compiled_->code);
+    if (!isValidUtf8(text))
+        return nextMatch(compiled_->code, compiled_->context, Decoded(text).text, 0, md.data);
     return nextMatch(compiled_->code, compiled_->context, text, 0, md.data);
 }
 
@@ -220,23 +273,44 @@ void Pattern::checkReplacement(std::string_view replacement) const {
 }
 
 std::string Pattern::replace(std::string_view text, std::string_view replacement) const {
-    return substitute(text, replacement, nullptr);
+    return *substitute(text, replacement, nullptr, static_cast<size_t>(-1), kNoDeadline);
 }
 
 std::string Pattern::replaceAt(std::string_view text, std::string_view replacement, size_t only) const {
-    return substitute(text, replacement, &only);
+    return *substitute(text, replacement, &only, static_cast<size_t>(-1), kNoDeadline);
 }
 
-std::string Pattern::substitute(std::string_view text, std::string_view replacement,
-                                const size_t* only) const {
+std::optional<std::string> Pattern::replace(std::string_view text, std::string_view replacement,
+                                            size_t maxBytes,
+                                            std::chrono::steady_clock::time_point until) const {
+    return substitute(text, replacement, nullptr, maxBytes, until);
+}
+
+std::optional<std::string> Pattern::substitute(std::string_view text, std::string_view replacement,
+                                               const size_t* only, size_t maxBytes,
+                                               std::chrono::steady_clock::time_point until) const {
     const std::vector<Piece> pieces = parseReplacement(replacement, options_.regex, compiled_->groups);
+    const std::string_view held = text;
+    std::optional<Decoded> decoded;
+    if (!isValidUtf8(text)) {
+        decoded.emplace(text);
+        text = decoded->text;
+    }
+    bool replaced = false;
+    // `only` is a byte of the held text; a converted one begins at the first byte that came from it.
+    auto heldOffset = [&](size_t i) { return decoded ? size_t{decoded->origin[i]} : i; };
     MatchData md(compiled_->code);
     std::string out;
     size_t from = 0, copied = 0;
-    while (from <= text.size() && nextMatch(compiled_->code, compiled_->context, text, from, md.data)) {
+    while (from <= text.size()) {
+        if (passed(until))
+            return std::nullopt;
+        if (!nextMatch(compiled_->code, compiled_->context, text, from, md.data))
+            break;
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md.data);
         const size_t begin = ov[0], end = ov[1];
-        if (begin < end && (!only || *only == begin)) {
+        if (begin < end && (!only || *only == heldOffset(begin))) {
+            replaced = true;
             out.append(text, copied, begin - copied);
             for (const Piece& p : pieces) {
                 if (p.group < 0) {
@@ -244,6 +318,8 @@ std::string Pattern::substitute(std::string_view text, std::string_view replacem
                 } else if (ov[2 * p.group] != PCRE2_UNSET) {
                     out.append(text, ov[2 * p.group], ov[2 * p.group + 1] - ov[2 * p.group]);
                 }
+                if (out.size() > maxBytes)
+                    return out;
             }
             copied = end;
             if (only)
@@ -251,6 +327,9 @@ std::string Pattern::substitute(std::string_view text, std::string_view replacem
         }
         from = end > from ? end : from + 1;
     }
+    // A text without a match keeps its bytes, also when it was read as Windows-1250.
+    if (!replaced)
+        return std::string(held);
     out.append(text, copied, std::string_view::npos);
     return out;
 }

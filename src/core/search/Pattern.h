@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,9 +33,15 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-// A compiled search. Texts are UTF-8 where they can be; bytes that are not
-// valid UTF-8 (an old Windows-1250 name) never match anything but themselves
-// in a literal search. Matching is bounded: an expression that backtracks
+// No time limit: a search that runs until it is done.
+inline constexpr std::chrono::steady_clock::time_point kNoDeadline =
+    std::chrono::steady_clock::time_point::max();
+
+// A compiled search. A text that is not valid UTF-8 (an old file's name in
+// Windows-1250, the game's Polish code page) is read as Windows-1250, as the
+// reports show it, so "łódź" finds it; spans are still bytes of the text as
+// held. A search text that is not UTF-8 (typed in a Windows-1250 terminal)
+// is read the same way. Matching is bounded: an expression that backtracks
 // without end stops with a PatternError instead of hanging or overflowing.
 class Pattern {
 public:
@@ -46,13 +54,23 @@ public:
     // The matches in the text, left to right and not overlapping. A match of
     // no characters is never reported (nor replaced): `x*` finds only the x's.
     std::vector<Span> find(std::string_view text) const;
+    // The same, stopping between two matches once `until` has passed or
+    // `maxCount` matches are found: false when it stopped before the end.
+    bool find(std::string_view text, std::chrono::steady_clock::time_point until, size_t maxCount,
+              std::vector<Span>& out) const;
     bool matches(std::string_view text) const;
 
     // The text with the matches replaced; with `only`, just the match that
     // begins there. In a regular expression's replacement $0 to $99 and ${n}
     // stand for groups and $$ for "$"; otherwise the replacement is literal.
+    // A text that is not UTF-8 comes back as UTF-8 (as it was read). The
+    // replacing stops once the result is longer than `maxBytes` (that
+    // result is returned, too long for any field), so that no replacement
+    // can grow without bound; nullopt when `until` passed first.
     std::string replace(std::string_view text, std::string_view replacement) const;
     std::string replaceAt(std::string_view text, std::string_view replacement, size_t only) const;
+    std::optional<std::string> replace(std::string_view text, std::string_view replacement, size_t maxBytes,
+                                       std::chrono::steady_clock::time_point until) const;
 
     // Throws PatternError when the replacement names a group the expression lacks.
     void checkReplacement(std::string_view replacement) const;
@@ -61,7 +79,9 @@ public:
 
 private:
     struct Compiled;
-    std::string substitute(std::string_view text, std::string_view replacement, const size_t* only) const;
+    std::optional<std::string> substitute(std::string_view text, std::string_view replacement,
+                                          const size_t* only, size_t maxBytes,
+                                          std::chrono::steady_clock::time_point until) const;
     SearchOptions options_;
     std::unique_ptr<Compiled> compiled_;
 };

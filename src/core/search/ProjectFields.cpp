@@ -247,44 +247,58 @@ FieldWalk walkOf(const Project& a, const Project& b) {
     return w;
 }
 
-void forEachField(const FieldWalk& walk, const FieldVisit& visit, const LineWanted& lineWanted) {
+int partCount(const FieldWalk& walk) {
     const Limits& l = walk.limits;
-    for (int s = 0; s <= last(l.MaxSystem, kSystemCapacity); ++s) {
+    return (last(l.MaxSystem, kSystemCapacity) + 1) * (last(l.MaxMission, kMissionCapacity) + 2);
+}
+
+void forEachFieldOfPart(const FieldWalk& walk, int part, const FieldVisit& visit,
+                        const LineWanted& lineWanted) {
+    const Limits& l = walk.limits;
+    const int perSystem = last(l.MaxMission, kMissionCapacity) + 2;
+    if (part < 0 || part >= partCount(walk))
+        return;
+    const int s = part / perSystem, m = part % perSystem - 1;
+    if (m < 0) {
         visitScope(walk, Scope::System, {Scope::System, s, 0, 0}, visit);
         visitScope(walk, Scope::CampaignSystem, {Scope::CampaignSystem, s, 0, 0}, visit);
-        for (int m = 0; m <= last(l.MaxMission, kMissionCapacity); ++m) {
-            visitScope(walk, Scope::MissionInfo, {Scope::MissionInfo, s, m, 0}, visit);
-            for (int n = 0; n <= last(l.MaxWeypoint, kNavPointCapacity); ++n) {
-                const ItemRef ref{Scope::NavPoint, s, m, n};
-                visitScope(walk, Scope::NavPoint, ref, visit);
-                if (walk.secondFamily)
-                    visitExtras(walk, ExtraField::NavUnknown1, ExtraField::NavShipTypeNumber, ref, visit);
-            }
-            for (int e = 0; e <= last(l.MaxFlightPlan, kFlightPlanCapacity); ++e)
-                visitScope(walk, Scope::FlightPlan, {Scope::FlightPlan, s, m, e}, visit);
-            for (int k = 0; k <= last(l.MaxShipSlot, kShipSlotCapacity); ++k)
-                visitScope(walk, Scope::ShipSlot, {Scope::ShipSlot, s, m, k}, visit);
-            if (walk.secondFamily)
-                for (int q = 0; q < kMapEntryCount; ++q) {
-                    const ItemRef ref{Scope::MapEntry, s, m, q};
-                    visitExtras(walk, ExtraField::MapUnknown1, ExtraField::MapUnknowns, ref, visit);
-                    visitScope(walk, Scope::MapEntry, ref, visit);
-                    visitExtras(walk, ExtraField::MapEnabled, ExtraField::MapEnabled, ref, visit);
-                }
-            if (!walk.firstFamily)
-                continue;
-            visitScope(walk, Scope::CampaignMission, {Scope::CampaignMission, s, m, 0}, visit);
-            for (int c = 0; c <= last(l.MaxBriefing, kConversationCapacity); ++c) {
-                visitExtras(walk, ExtraField::ConversationActive, ExtraField::ConversationActive,
-                            dialogLineRef(s, m, c, 0), visit);
-                for (int k = 0; k <= last(l.MaxBriefingConversation, kDialogLineCapacity); ++k) {
-                    const ItemRef ref = dialogLineRef(s, m, c, k);
-                    if (lineWanted(ref))
-                        visitScope(walk, Scope::DialogLine, ref, visit);
-                }
-            }
+        return;
+    }
+    visitScope(walk, Scope::MissionInfo, {Scope::MissionInfo, s, m, 0}, visit);
+    for (int n = 0; n <= last(l.MaxWeypoint, kNavPointCapacity); ++n) {
+        const ItemRef ref{Scope::NavPoint, s, m, n};
+        visitScope(walk, Scope::NavPoint, ref, visit);
+        if (walk.secondFamily)
+            visitExtras(walk, ExtraField::NavUnknown1, ExtraField::NavShipTypeNumber, ref, visit);
+    }
+    for (int e = 0; e <= last(l.MaxFlightPlan, kFlightPlanCapacity); ++e)
+        visitScope(walk, Scope::FlightPlan, {Scope::FlightPlan, s, m, e}, visit);
+    for (int k = 0; k <= last(l.MaxShipSlot, kShipSlotCapacity); ++k)
+        visitScope(walk, Scope::ShipSlot, {Scope::ShipSlot, s, m, k}, visit);
+    if (walk.secondFamily)
+        for (int q = 0; q < kMapEntryCount; ++q) {
+            const ItemRef ref{Scope::MapEntry, s, m, q};
+            visitExtras(walk, ExtraField::MapUnknown1, ExtraField::MapUnknowns, ref, visit);
+            visitScope(walk, Scope::MapEntry, ref, visit);
+            visitExtras(walk, ExtraField::MapEnabled, ExtraField::MapEnabled, ref, visit);
+        }
+    if (!walk.firstFamily)
+        return;
+    visitScope(walk, Scope::CampaignMission, {Scope::CampaignMission, s, m, 0}, visit);
+    for (int c = 0; c <= last(l.MaxBriefing, kConversationCapacity); ++c) {
+        visitExtras(walk, ExtraField::ConversationActive, ExtraField::ConversationActive,
+                    dialogLineRef(s, m, c, 0), visit);
+        for (int k = 0; k <= last(l.MaxBriefingConversation, kDialogLineCapacity); ++k) {
+            const ItemRef ref = dialogLineRef(s, m, c, k);
+            if (lineWanted(ref))
+                visitScope(walk, Scope::DialogLine, ref, visit);
         }
     }
+}
+
+void forEachField(const FieldWalk& walk, const FieldVisit& visit, const LineWanted& lineWanted) {
+    for (int part = 0, n = partCount(walk); part < n; ++part)
+        forEachFieldOfPart(walk, part, visit, lineWanted);
 }
 
 std::string itemWords(const ItemRef& ref, const FieldId& id) {

@@ -73,6 +73,11 @@ FieldWalk walkOf(const Project& a, const Project& b);
 using FieldVisit = std::function<void(const ItemRef&, const FieldId&)>;
 using LineWanted = std::function<bool(const ItemRef&)>;
 void forEachField(const FieldWalk& walk, const FieldVisit& visit, const LineWanted& lineWanted);
+// The same walk in parts, for work done a piece at a time: part p of
+// partCount is a system's own values or one of its missions, in the order above.
+int partCount(const FieldWalk& walk);
+void forEachFieldOfPart(const FieldWalk& walk, int part, const FieldVisit& visit,
+                        const LineWanted& lineWanted);
 
 // Whether the project saves this dialogue line (its conversation and the line are active).
 bool lineSaved(const Project& project, const ItemRef& line);

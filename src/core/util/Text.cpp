@@ -252,6 +252,10 @@ constexpr uint16_t kCp1250[128] = {
 std::string validUtf8(std::string_view s) {
     if (isValidUtf8(s))
         return std::string(s);
+    return windows1250ToUtf8(s);
+}
+
+std::string windows1250ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() * 2);
     for (char ch : s) {

@@ -134,6 +134,8 @@ std::string printableText(std::string_view s);
 // Windows-1250 (the game's Polish code page) and converted to UTF-8.
 bool isValidUtf8(std::string_view s);
 std::string validUtf8(std::string_view s);
+// Every byte read as Windows-1250, whatever the text is.
+std::string windows1250ToUtf8(std::string_view s);
 // Appends `s` as a JSON string: quoted, escaped, made valid UTF-8 first.
 void appendJsonString(std::string& out, std::string_view s);
 
