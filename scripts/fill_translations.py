@@ -214,7 +214,6 @@ EN = {
     "Weypoint name": "Waypoint name",
     "Ships type avaible in nav point": "Ship types available at the nav point",
     "Ships avaible in nav point": "Ships available at the nav point",
-    "Prewiev Foreground (-2)": "Preview foreground (-2)",
     "Import brefing room": "Import briefing room",
 }
 

@@ -156,7 +156,9 @@ BriefingTab::BriefingTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     right->addWidget(preview_);
     right->addStretch(1);
     split->addWidget(scrolled(form));
-    split->addWidget(scrolled(previewSide));
+    QWidget* previewArea = scrolled(previewSide);
+    previewArea->setObjectName(QStringLiteral("BriefingPreviewArea"));
+    split->addWidget(previewArea);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
@@ -425,9 +427,10 @@ void BriefingTab::buildSceneMenus() {
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Brown"),
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Yellow"),
                                           QT_TRANSLATE_NOOP("slgui::BriefingTab", "Pea green")};
+    // The profile's character name follows the colour's caption (setProject).
     auto colour = [this](const char* caption, int value) {
         QAction* a = textColorMenu_->addAction(QString());
-        captions_.add([this, a, caption] { a->setText(tr(caption)); });
+        captions_.add([this, a, caption] { a->setText(tr(caption) + a->property("named").toString()); });
         connect(a, &QAction::triggered, this, [this, value] { setTextColor(value); });
     };
     for (int v = 0; v <= 10; ++v)
@@ -533,9 +536,11 @@ void BriefingTab::setProject(sl::Project* project, const std::filesystem::path& 
         if (a->isSeparator() || colourCharacter[i] < 20)
             continue;
         const size_t n = static_cast<size_t>(colourCharacter[i] - 20);
-        const QString base = a->text().section(QLatin1String(" ("), 0, 0);
-        a->setText(base + (n < names.size() ? QStringLiteral(" (%1)").arg(qs(names[n])) : QString()) +
-                   (colourCharacter[i] >= 31 ? QStringLiteral(" (VR2)") : QString()));
+        const QString base = a->text().left(a->text().size() - a->property("named").toString().size());
+        const QString named = (n < names.size() ? QStringLiteral(" (%1)").arg(qs(names[n])) : QString()) +
+                              (colourCharacter[i] >= 31 ? QStringLiteral(" (VR2)") : QString());
+        a->setProperty("named", named);
+        a->setText(base + named);
     }
     openButton_->setEnabled(project->family() != sl::GameFamily::Sl2);
     exportDialogTextButton_->setEnabled(true);

@@ -28,7 +28,9 @@ ScenePreview::ScenePreview(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     sceneLabel_ = named(new QLabel, "back1");
     overlay_ = named(new QLabel, "front1");
-    sceneLabel_->setMinimumSize(kWidth * 2, kHeight * 2);
+    // Twice the game's size where there is room, smaller where there is not:
+    // the preview never needs a scroll bar.
+    sceneLabel_->setMinimumSize(kWidth / 2, kHeight / 2);
     sceneLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     grid->addWidget(sceneLabel_, 0, 0);
@@ -99,15 +101,30 @@ void ScenePreview::showText(const QString& text, int textColor) {
     textLabel_->setPalette(p);
 }
 
+void ScenePreview::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (sceneLabel_->pixmap().deviceIndependentSize().toSize() != shownSize())
+        show();
+}
+
+QSize ScenePreview::shownSize() const {
+    const double room = width() > 0 ? width() : kWidth * 2;
+    const double scale = std::clamp(room / std::max(1, canvas_.width()), 0.5, 2.0);
+    // Whole factors keep the game's pixels sharp blocks.
+    const double factor = scale >= 2 ? 2 : scale;
+    return {int(canvas_.width() * factor), int(canvas_.height() * factor)};
+}
+
 // Shown at twice the size, pixel for pixel, as the game's low resolution would
-// look; on a dense screen each game pixel covers as many screen pixels as it
-// takes, blocks kept sharp where the factor is whole.
+// look, or as large as the room allows; on a dense screen each game pixel covers
+// as many screen pixels as it takes, blocks kept sharp where the factor is whole.
 void ScenePreview::show() {
     const qreal ratio = screenRatio(sceneLabel_);
-    const qreal factor = 2 * ratio;
+    const QSize logical = shownSize();
+    const qreal factor = ratio * logical.width() / std::max(1, canvas_.width());
     const Qt::TransformationMode mode =
         factor == std::round(factor) ? Qt::FastTransformation : Qt::SmoothTransformation;
-    sceneLabel_->setPixmap(pictureAt(canvas_, canvas_.size() * 2, ratio, mode));
+    sceneLabel_->setPixmap(pictureAt(canvas_, logical, ratio, mode));
 }
 
 } // namespace slgui

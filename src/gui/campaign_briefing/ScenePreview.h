@@ -18,7 +18,7 @@ class ScenePreview : public QWidget {
 public:
     explicit ScenePreview(QWidget* parent = nullptr);
     // Draws the pictures that exist; the canvas is at least 320 x 129 and grows
-    // to what is drawn. Missing, unreadable or oversized pictures are skipped.
+    // to what is drawn. It is shown as large as the width allows, up to twice. Missing, unreadable or oversized pictures are skipped.
     void draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene);
     QLabel* sceneLabel() const { return sceneLabel_; }
     // The line's text under the scene, in its colour; "$NEW_LINE" breaks the line.
@@ -26,8 +26,14 @@ public:
     QLabel* textLabel() const { return textLabel_; }
     const QImage& canvas() const { return canvas_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void show();
+    // The scene's size on screen: twice the canvas where the width allows,
+    // down to half of it.
+    QSize shownSize() const;
     // Pictures once read, by path, with the file's time then; a changed file is read again.
     const QImage* picture(const QString& file);
     struct Cached {
