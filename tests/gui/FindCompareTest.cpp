@@ -138,7 +138,9 @@ TEST_F(GuiTest, CompareWithSavedFileListsTheUnsavedChanges) {
     QTreeWidgetItem* leaf = firstLeaf(compare->list());
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(leaf->text(0), "Slot 3, Side");
-    EXPECT_EQ(leaf->text(2), "1");
+    EXPECT_EQ(leaf->text(2), QString::fromStdString(project().profile.lists.Sides[1]))
+        << "as the page shows it";
+    EXPECT_EQ(leaf->toolTip(2), "Stored value: 1");
     emit compare->list()->itemActivated(leaf, 0);
     settle();
     EXPECT_EQ(doc->selection().system, 2);

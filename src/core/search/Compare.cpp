@@ -1,9 +1,12 @@
 #include "core/search/Compare.h"
 
+#include "core/editing/ListRules.h"
+#include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
 #include "core/search/Search.h"
 #include "core/util/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -94,7 +97,152 @@ private:
     uint8_t conversation_[kSystemCapacity][kMissionCapacity][kConversationCapacity] = {};
 };
 
+// A list as a page fills it: the entries, then "None" where the page adds it.
+struct ShownList {
+    std::vector<std::string> entries;
+    bool withNone = false;
+};
+
+std::optional<std::string> entryOf(const ShownList& list, int32_t value) {
+    std::vector<std::string> entries = list.entries;
+    if (list.withNone)
+        entries.emplace_back("None");
+    if (value == -1) {
+        for (const std::string& e : entries)
+            if (standsForNoValue(e))
+                return e;
+        return std::nullopt;
+    }
+    if (value < 0 || static_cast<size_t>(value) >= entries.size())
+        return std::nullopt;
+    const std::string& e = entries[static_cast<size_t>(value)];
+    // An unnamed nav point says nothing by its name: its number does.
+    if (e.find_first_not_of(" \t") == std::string::npos)
+        return std::nullopt;
+    return e;
+}
+
+std::vector<std::string> slotEntries(const Project& p, const Mission& mission) {
+    std::vector<std::string> out;
+    for (int k = 0; k <= std::min(p.limits().MaxShipSlot, kShipSlotCapacity - 1); ++k)
+        out.push_back(
+            slotLabel(k, shipTypeLabel(p.profile, mission.Ships[static_cast<size_t>(k)].ShipIndex)));
+    return out;
+}
+
+std::vector<std::string> navEntries(const Project& p, const Mission& mission) {
+    std::vector<std::string> out;
+    for (int n = 0; n <= std::min(p.limits().MaxWeypoint, kNavPointCapacity - 1); ++n)
+        out.push_back(mission.Spheres[static_cast<size_t>(n)].Name);
+    return out;
+}
+
+// The list a field's page shows its value in; nothing for a number box.
+std::optional<ShownList> listOf(const Project& p, const ItemRef& ref, Field field) {
+    const ValueLists& v = p.profile.lists;
+    const bool inMission =
+        ref.system >= 0 && ref.system < kSystemCapacity && ref.mission >= 0 && ref.mission < kMissionCapacity;
+    const Mission* mission = inMission ? &p.module->mission(ref.system, ref.mission) : nullptr;
+    switch (field) {
+    case Field::NavShipType:
+    case Field::ShipIndex:
+        return ShownList{shipTypeEntries(p.profile), true};
+    case Field::NavShip:
+    case Field::YourShip:
+    case Field::Convoy:
+    case Field::TakeoffShip:
+    case Field::LandingShip:
+    case Field::WingLeader:
+    case Field::FlightLeader:
+        if (!mission)
+            return std::nullopt;
+        return ShownList{slotEntries(p, *mission), true};
+    case Field::TriggerAction:
+        return ShownList{v.Triggers, true};
+    case Field::TriggerSphere:
+    case Field::InitialSphere:
+        if (!mission)
+            return std::nullopt;
+        return ShownList{navEntries(p, *mission), field == Field::TriggerSphere};
+    case Field::FlightObjective:
+        return ShownList{v.Objective, true};
+    case Field::FlightTarget: {
+        if (!mission || ref.item < 0 || ref.item >= kFlightPlanCapacity)
+            return std::nullopt;
+        const int o = mission->FlightPath[static_cast<size_t>(ref.item)].Objective;
+        const bool none = o == static_cast<int>(v.Objective.size()) ||
+                          (o >= 0 && o < static_cast<int>(v.Objective.size()) &&
+                           readsNone(v.Objective[static_cast<size_t>(o)]));
+        switch (objectiveTarget(o, none)) {
+        case ObjectiveTarget::NavPointList:
+            return ShownList{navEntries(p, *mission), false};
+        case ObjectiveTarget::ShipList:
+            return ShownList{slotEntries(p, *mission), true};
+        case ObjectiveTarget::Hidden:
+            break;
+        }
+        return std::nullopt;
+    }
+    case Field::Target: {
+        if (!mission || ref.item < 0 || ref.item >= kShipSlotCapacity)
+            return std::nullopt;
+        switch (targetControlWhenShown(mission->Ships[static_cast<size_t>(ref.item)].MissionType)) {
+        case TargetControl::ShipList:
+            return ShownList{slotEntries(p, *mission), true};
+        case TargetControl::NavPointList:
+            return ShownList{navEntries(p, *mission), false};
+        default:
+            return std::nullopt;
+        }
+    }
+    case Field::MissionType:
+        return ShownList{v.Orders, true};
+    case Field::Side:
+        return ShownList{v.Sides, false};
+    case Field::PilotLevel:
+        return ShownList{v.Pilot, false};
+    case Field::Formation:
+        return ShownList{v.Formation, true};
+    case Field::FormationSlot:
+        return ShownList{v.FormationSlot, false};
+    case Field::Character:
+        return ShownList{v.Character, false};
+    case Field::Wingman:
+        return ShownList{v.Wingman, false};
+    case Field::SuccessSeries:
+    case Field::FailureSeries: {
+        // "None" in front, then the systems by the project's names.
+        ShownList systems{{"None"}, false};
+        for (int s = 1; s <= std::min(p.limits().MaxSystem, kSystemCapacity - 1); ++s)
+            systems.entries.push_back(p.module->Systems[static_cast<size_t>(s)].Header.Name);
+        return systems;
+    }
+    case Field::SuccessShip:
+    case Field::FailureShip:
+        return ShownList{v.ShipAlliance, true};
+    case Field::LeftSeat:
+    case Field::RightSeat:
+        return ShownList{v.Bar, true};
+    case Field::Medal:
+        return ShownList{v.Medal, false};
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+std::optional<std::string> shownValue(const Project& project, const ItemRef& ref, const FieldId& id,
+                                      const std::optional<FieldValue>& value) {
+    const int32_t* number = value ? std::get_if<int32_t>(&*value) : nullptr;
+    if (!number || id.extra != ExtraField::None || id.key.field == Field::Count)
+        return std::nullopt;
+    if (id.key.field == Field::SpeedSize)
+        return std::to_string(speedShown(*number));
+    if (const std::optional<ShownList> list = listOf(project, ref, id.key.field))
+        return entryOf(*list, *number);
+    return std::nullopt;
+}
 
 std::vector<Difference> CompareProjects(const Project& before, const Project& after) {
     std::vector<Difference> out;

@@ -37,4 +37,12 @@ std::string differencesJson(const Project& after, const std::vector<Difference>&
 // control bytes escaped.
 std::string valueText(const std::optional<FieldValue>& value);
 
+// A stored number as the editor's page shows it in `project`: a list's entry
+// by its text (ship types, slots, nav points, orders, objectives, systems of
+// the branches, the profile's lists; "None" for the list's no value), the
+// speed tenfold. Nothing where the page shows the number itself, for texts,
+// and for a number no entry of the list stands for.
+std::optional<std::string> shownValue(const Project& project, const ItemRef& ref, const FieldId& id,
+                                      const std::optional<FieldValue>& value);
+
 } // namespace sl

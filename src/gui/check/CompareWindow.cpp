@@ -3,6 +3,7 @@
 #include "core/project/Project.h"
 #include "gui/check/ResultTree.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/FieldNames.h"
 #include "gui/document/ProjectDocument.h"
 
 #include <QEvent>
@@ -57,6 +58,14 @@ CompareWindow::~CompareWindow() = default;
 void CompareWindow::compare(std::unique_ptr<sl::Project> other, const QString& otherName) {
     other_ = std::move(other);
     otherName_ = otherName;
+    savedFile_ = false;
+    refresh();
+}
+
+void CompareWindow::compareWithSavedFile(std::unique_ptr<sl::Project> saved) {
+    other_ = std::move(saved);
+    otherName_.clear();
+    savedFile_ = true;
     refresh();
 }
 
@@ -67,8 +76,21 @@ void CompareWindow::refresh() {
     fill();
 }
 
+namespace {
+
+// A value as its page shows it; the stored value goes into the tip.
+void setValue(QTreeWidgetItem* item, int column, const sl::Project& project, const sl::Difference& d,
+              const std::optional<sl::FieldValue>& value) {
+    const QString stored = qs(sl::valueText(value));
+    const std::optional<std::string> shown = sl::shownValue(project, d.ref, d.id, value);
+    item->setText(column, shown ? qs(*shown) : stored);
+    item->setToolTip(column, shown ? CompareWindow::tr("Stored value: %1").arg(stored) : stored);
+}
+
+} // namespace
+
 void CompareWindow::fill() {
-    setWindowTitle(tr("Compare with %1").arg(otherName_));
+    setWindowTitle(savedFile_ ? tr("Compare with the saved file") : tr("Compare with %1").arg(otherName_));
     list_->setHeaderLabels({tr("Where"), tr("Old value"), tr("New value")});
     list_->setUpdatesEnabled(false);
     list_->clear();
@@ -82,9 +104,11 @@ void CompareWindow::fill() {
         } else {
             where = itemPart(locate(*project, d.ref, d.id.key));
         }
-        const QString field = qs(sl::fieldIdName(d.id));
-        auto* item = new QTreeWidgetItem({where.isEmpty() ? field : where + QStringLiteral(", ") + field,
-                                          qs(sl::valueText(d.before)), qs(sl::valueText(d.after))});
+        const QString field = fieldIdTitle(d.id);
+        auto* item = new QTreeWidgetItem({where.isEmpty() ? field : where + QStringLiteral(", ") + field});
+        item->setToolTip(0, item->text(0));
+        setValue(item, 1, *other_, d, d.before);
+        setValue(item, 2, *project, d, d.after);
         item->setData(0, kMatchRole, static_cast<int>(i));
         groups.add(*project, d.ref, item);
     }
@@ -93,7 +117,12 @@ void CompareWindow::fill() {
     if (!other_ || !project)
         summary_->setText(tr("Nothing to compare."));
     else if (differences_.empty())
-        summary_->setText(tr("The open project and %1 are the same.").arg(otherName_));
+        summary_->setText(savedFile_ ? tr("The open project and the saved file are the same.")
+                                     : tr("The open project and %1 are the same.").arg(otherName_));
+    else if (savedFile_)
+        summary_->setText(tr("%1 difference(s) from the saved file to the open project. Double-click one to "
+                             "go to its field.")
+                              .arg(differences_.size()));
     else
         summary_->setText(
             tr("%1 difference(s) from %2 to the open project. Double-click one to go to its field.")

@@ -28,8 +28,12 @@ public:
     explicit CompareWindow(ProjectDocument& doc, QWidget* parent = nullptr);
     ~CompareWindow() override;
 
-    // The other project is the old side, the open one the new side.
+    // The other project is the old side, the open one the new side; a file
+    // is named by its file name.
     void compare(std::unique_ptr<sl::Project> other, const QString& otherName);
+    // The open project's own file as saved: its texts say so in whole
+    // sentences, which read right in every language.
+    void compareWithSavedFile(std::unique_ptr<sl::Project> saved);
     void refresh();
     const std::vector<sl::Difference>& differences() const { return differences_; }
     QTreeWidget* list() const { return list_; }
@@ -47,6 +51,7 @@ private:
     ProjectDocument& doc_;
     std::unique_ptr<sl::Project> other_;
     QString otherName_;
+    bool savedFile_ = false;
     QLabel* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QTimer* timer_ = nullptr;

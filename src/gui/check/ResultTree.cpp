@@ -3,6 +3,7 @@
 #include "core/project/Project.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
+#include "gui/document/FieldNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,7 +16,11 @@ sl::ProblemLocation locate(const sl::Project& project, const sl::ItemRef& ref, s
     sl::Problem at;
     at.ref = ref;
     at.key = key;
-    return sl::locateProblem(at, project);
+    sl::ProblemLocation where = sl::locateProblem(at, project);
+    // The lists name the field in the interface's language, as the problems panel does.
+    if (!where.field.empty())
+        where.field = fieldTitle(key).toStdString();
+    return where;
 }
 
 QString itemPart(const sl::ProblemLocation& w) {

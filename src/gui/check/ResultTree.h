@@ -14,6 +14,7 @@ inline constexpr int kMatchRole = Qt::UserRole;         // column 0: the result'
 inline constexpr int kSpanBeginRole = Qt::UserRole + 1; // column 1: the match in the text
 inline constexpr int kSpanLengthRole = Qt::UserRole + 2;
 
+// The place of a field, the field named in the interface's language.
 sl::ProblemLocation locate(const sl::Project& project, const sl::ItemRef& ref, sl::FieldKey key);
 
 // The item part of a place as the lists name it ("nav point 3 (Alpha)",

@@ -78,6 +78,17 @@ const char* const kNames[] = {
     QT_TRANSLATE_NOOP("FieldNames", "Lip sync text"),
     QT_TRANSLATE_NOOP("FieldNames", "Facial expressions"),
     QT_TRANSLATE_NOOP("FieldNames", "Map label"),
+    // The values a comparison shows that no window edits.
+    QT_TRANSLATE_NOOP("FieldNames", "Nav point unknown 1"),
+    QT_TRANSLATE_NOOP("FieldNames", "Nav point unknown 2"),
+    QT_TRANSLATE_NOOP("FieldNames", "Nav point unknowns"),
+    QT_TRANSLATE_NOOP("FieldNames", "Nav point ship class"),
+    QT_TRANSLATE_NOOP("FieldNames", "Nav point ship type number"),
+    QT_TRANSLATE_NOOP("FieldNames", "Map unknown 1"),
+    QT_TRANSLATE_NOOP("FieldNames", "Map position"),
+    QT_TRANSLATE_NOOP("FieldNames", "Map unknowns"),
+    QT_TRANSLATE_NOOP("FieldNames", "Map enabled"),
+    QT_TRANSLATE_NOOP("FieldNames", "Conversation active"),
 };
 
 } // namespace
@@ -93,6 +104,20 @@ QString fieldTitle(sl::FieldKey key) {
     // that read the same in every language.
     const std::string full = sl::fieldName(key);
     return name + QString::fromStdString(full.substr(std::min(full.size(), std::strlen(base))));
+}
+
+QString fieldIdTitle(const sl::FieldId& id) {
+    if (id.extra == sl::ExtraField::None)
+        return fieldTitle(id.key);
+    // An extra value's name, whole or followed by its index or axis.
+    const QString full = QString::fromStdString(sl::fieldIdName(id));
+    for (const char* name : kNames) {
+        const QString base = QString::fromLatin1(name);
+        if (full == base || (full.startsWith(base + QLatin1Char(' ')) &&
+                             !full.mid(base.size() + 1).contains(QLatin1Char(' '))))
+            return QCoreApplication::translate("FieldNames", name) + full.mid(base.size());
+    }
+    return full;
 }
 
 QStringList fieldNameSources() {
