@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 using namespace sl;
@@ -73,12 +74,12 @@ TEST(MapLabels, PlacesBesideTheCircle) {
     };
     const std::vector<Case> cases = {
         {"alone: right", {{100, 100, 10, "Nav"}}, {}, {113, 93, 21, 14}},
-        {"every near side taken: further out",
+        {"a point on the right: left, the point's own label right of it",
          {{100, 100, 10, "Nav"}, {120, 100, 2, "X"}},
          {},
-         {91, 93, 7, 14}},
+         {125, 93, 7, 14}},
         {"badge on the right: left", {{100, 100, 10, "Nav"}}, {{112, 90, 18, 18}}, {66, 93, 21, 14}},
-        {"huge circle: beside its centre", {{100, 100, 5000, "Nav"}}, {}, {151, 93, 21, 14}},
+        {"huge circle: outside it", {{100, 100, 5000, "Nav"}}, {}, {5103, 93, 21, 14}},
     };
     for (const Case& c : cases) {
         const std::vector<MapLabel> labels = layoutMapLabels(c.points, measure, c.obstacles);
@@ -110,6 +111,69 @@ TEST(MapLabels, CrowdedMapsNeverOverlap) {
             EXPECT_EQ(overlaps(labels), 0) << "spread " << spread << " round " << round;
             expectEachNamedOnce(labels, points.size());
         }
+}
+
+// A zoomed-out map: circles a few pixels apart, names longer than the gaps.
+// Every label stays outside the circles it names and nearer to its own point
+// than to any other, so none reads as the name of its neighbour.
+TEST(MapLabels, NeverInsideItsCircleNorBesideAnother) {
+    auto row = [](int count, double gap, double radius) {
+        std::vector<MapLabelPoint> points;
+        for (int i = 0; i < count; ++i)
+            points.push_back(
+                {100 + i * gap, 100, radius, std::to_string(i) + ": Navigation " + std::to_string(i)});
+        return points;
+    };
+    struct Case {
+        const char* what;
+        std::vector<MapLabelPoint> points;
+    };
+    const std::vector<Case> cases = {
+        {"two side by side", row(2, 40, 6)},
+        {"a row of five", row(5, 30, 4)},
+        {"a row of circles nearly touching", row(4, 50, 22)},
+        {"a close pair shares a label outside both circles", {{100, 100, 10, "A"}, {110, 100, 10, "B"}}},
+        {"a pair and a neighbour", {{100, 100, 8, "Alpha"}, {108, 104, 8, "Beta"}, {140, 100, 8, "Gamma"}}},
+        {"a cross",
+         {{100, 100, 5, "Centre"},
+          {100, 60, 5, "North"},
+          {100, 140, 5, "South"},
+          {60, 100, 5, "West"},
+          {140, 100, 5, "East"}}},
+        {"a large circle among small ones",
+         {{100, 100, 60, "Base"}, {175, 100, 4, "Outpost"}, {100, 175, 4, "Relay"}}},
+    };
+    auto distance = [](const MapRect& r, const MapLabelPoint& p) {
+        const double dx = std::max({r.x - p.x, 0.0, p.x - (r.x + r.w)});
+        const double dy = std::max({r.y - p.y, 0.0, p.y - (r.y + r.h)});
+        return std::hypot(dx, dy);
+    };
+    for (const Case& c : cases) {
+        const std::vector<MapLabel> labels = layoutMapLabels(c.points, measure);
+        EXPECT_EQ(overlaps(labels), 0) << c.what;
+        expectEachNamedOnce(labels, c.points.size());
+        for (const MapLabel& l : labels) {
+            // The label's end nearest its own point.
+            const MapLabelPoint* own = nullptr;
+            for (int i : l.points) {
+                const MapLabelPoint& p = c.points[static_cast<size_t>(i)];
+                EXPECT_GE(distance(l.rect, p), p.radius) << c.what << ": " << l.text << " inside its circle";
+                if (!own || distance(l.rect, p) < distance(l.rect, *own))
+                    own = &p;
+            }
+            const MapLabelPoint anchor{std::clamp(own->x, l.rect.x, l.rect.x + l.rect.w),
+                                       std::clamp(own->y, l.rect.y, l.rect.y + l.rect.h), 0, ""};
+            const double mine = std::hypot(own->x - anchor.x, own->y - anchor.y);
+            for (size_t q = 0; q < c.points.size(); ++q) {
+                if (std::find(l.points.begin(), l.points.end(), static_cast<int>(q)) != l.points.end())
+                    continue;
+                const MapLabelPoint& other = c.points[q];
+                EXPECT_GT(std::hypot(other.x - anchor.x, other.y - anchor.y), mine)
+                    << c.what << ": " << l.text << " nearer to " << other.text;
+                EXPECT_GT(distance(l.rect, other), 0) << c.what << ": " << l.text << " over " << other.text;
+            }
+        }
+    }
 }
 
 TEST(MapLabels, RoundGridSteps) {

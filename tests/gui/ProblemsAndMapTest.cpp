@@ -68,9 +68,10 @@ TEST_F(GuiTest, ProblemsPanelFollowsEditsAndJumpsToTheField) {
     QTest::qWait(slgui::ProblemsPanel::kDelayMs + 200);
     ASSERT_EQ(rows->rowCount(), 1);
     const QModelIndex item = rows->index(0, 0);
-    // Named as the windows name things; the codes stay in the tip.
+    // Named as the windows name things; the tip adds the codes.
     EXPECT_EQ(item.data().toString(), "Varnholm, Misja 1, Slot 3, Przywódca skrzydła");
-    EXPECT_EQ(item.data(Qt::ToolTipRole).toString(), "S2M0 Ship3 WingLeader");
+    EXPECT_EQ(item.data(Qt::ToolTipRole).toString(),
+              "Varnholm, Misja 1, Slot 3, Przywódca skrzydła\nS2M0 Ship3 WingLeader");
     EXPECT_EQ(rows->index(0, 1).data().toString(), "wskazuje pusty slot 20");
     EXPECT_EQ(rows->headerData(1, Qt::Horizontal).toString(), "Problem");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -9,10 +10,9 @@ namespace sl {
 
 namespace {
 
-constexpr double kGap = 3;         // between a circle and its label
-constexpr double kNearRadius = 48; // a larger circle has its label beside its centre
+constexpr double kGap = 3; // between a circle and its label
 constexpr int kNamesPerLine = 3;
-constexpr int kRings = 6;
+constexpr int kRings = 10;
 
 int findRoot(std::vector<int>& parent, int i) {
     while (parent[static_cast<size_t>(i)] != i) {
@@ -37,6 +37,35 @@ constexpr size_t kPlaces = 8; // around a circle at one distance
 MapRect united(const MapRect& a, const MapRect& b) {
     const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+// How far a point is from a rectangle (0 inside it).
+double distance(const MapRect& r, double px, double py) {
+    const double dx = std::max({r.x - px, 0.0, px - (r.x + r.w)});
+    const double dy = std::max({r.y - py, 0.0, py - (r.y + r.h)});
+    return std::hypot(dx, dy);
+}
+
+// Whether a label's anchor (its point nearest the group's nearest point) is
+// nearer to the group than to any other point, and covers no other point.
+bool ownsAnchor(const MapRect& t, const std::vector<MapLabelPoint>& points, const std::vector<int>& group,
+                const std::vector<bool>& inGroup) {
+    const MapLabelPoint* own = nullptr;
+    for (int i : group) {
+        const MapLabelPoint& p = points[static_cast<size_t>(i)];
+        if (!own || distance(t, p.x, p.y) < distance(t, own->x, own->y))
+            own = &p;
+    }
+    const double ax = std::clamp(own->x, t.x, t.x + t.w), ay = std::clamp(own->y, t.y, t.y + t.h);
+    const double mine = std::hypot(own->x - ax, own->y - ay);
+    for (size_t q = 0; q < points.size(); ++q) {
+        if (inGroup[q])
+            continue;
+        const MapLabelPoint& p = points[q];
+        if (std::hypot(p.x - ax, p.y - ay) <= mine || distance(t, p.x, p.y) == 0)
+            return false;
+    }
+    return true;
 }
 
 // How much area a label adds to what the map covers.
@@ -109,18 +138,34 @@ std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, 
         label.text =
             group.size() == 1 ? points[static_cast<size_t>(group[0])].text : stackedText(points, group);
         const auto [w, h] = measure(label.text);
-        // The group's middle and the largest circle in it.
+        // The group's middle and the circle round it that holds all of its circles.
         double cx = 0, cy = 0, r = 0;
         for (int i : group) {
-            const MapLabelPoint& p = points[static_cast<size_t>(i)];
-            cx += p.x;
-            cy += p.y;
-            r = std::max(r, p.radius);
+            cx += points[static_cast<size_t>(i)].x;
+            cy += points[static_cast<size_t>(i)].y;
         }
         cx /= static_cast<double>(group.size());
         cy /= static_cast<double>(group.size());
-        r = std::min(r, kNearRadius);
+        for (int i : group) {
+            const MapLabelPoint& p = points[static_cast<size_t>(i)];
+            r = std::max(r, std::hypot(p.x - cx, p.y - cy) + p.radius);
+        }
+        // Outside its own circle, however large: a name inside a circle reads
+        // as the name of the circle.
         const std::vector<MapRect> tries = candidates(cx, cy, r, w, h);
+        std::vector<bool> inGroup(points.size(), false);
+        for (int i : group)
+            inGroup[static_cast<size_t>(i)] = true;
+        // Read as the name of its own point: the label's end nearest that
+        // point is nearer to it than to any other, and no other point lies
+        // under the label.
+        auto nearestOwn = [&](const MapRect& t) { return ownsAnchor(t, points, group, inGroup); };
+        auto clearOfCircles = [&](const MapRect& t) {
+            for (size_t q = 0; q < points.size(); ++q)
+                if (!inGroup[q] && distance(t, points[q].x, points[q].y) < points[q].radius)
+                    return false;
+            return true;
+        };
         // Of the free places at the nearest distance, the one that widens the
         // map least (a name at the edge goes inwards); right, left, above,
         // below, then the corners when several do equally.
@@ -142,14 +187,22 @@ std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, 
             }
             return tries.end();
         };
-        auto clear = pick([&](const MapRect& t) { return !hitsLabel(t) && !hitsObstacle(t); });
+        // Each pass gives up one wish, the label's own place last.
+        auto clear = pick([&](const MapRect& t) {
+            return !hitsLabel(t) && !hitsObstacle(t) && clearOfCircles(t) && nearestOwn(t);
+        });
+        if (clear == tries.end())
+            clear =
+                pick([&](const MapRect& t) { return !hitsLabel(t) && clearOfCircles(t) && nearestOwn(t); });
+        if (clear == tries.end())
+            clear = pick([&](const MapRect& t) { return !hitsLabel(t) && nearestOwn(t); });
         if (clear == tries.end())
             clear = pick([&](const MapRect& t) { return !hitsLabel(t); });
         if (clear != tries.end()) {
             label.rect = *clear;
         } else {
-            // Under everything placed so far: always free.
-            double bottom = cy;
+            // Under its circle and everything placed so far: always free.
+            double bottom = cy + r;
             for (const MapLabel& l : labels)
                 bottom = std::max(bottom, l.rect.y + l.rect.h);
             label.rect = {cx - w / 2, bottom + kGap, w, h};

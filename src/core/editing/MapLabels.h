@@ -35,9 +35,10 @@ using MeasureText = std::function<std::pair<double, double>(const std::string&)>
 
 // Names every point once without two labels overlapping. Points closer than
 // a text line's height share one label ("A, B, C", three to a line); every
-// other label goes beside its circle (right, left, above, below, then the
-// corners, then further out), avoiding the obstacles (markers, badges) where
-// it can. A label that finds no room near its point goes under all others.
+// other label goes outside its circle (right, left, above, below, then the
+// corners, then further out), nearer to its own point than to any other,
+// avoiding other circles and the obstacles (markers, badges) where it can. A
+// label that finds no room near its point goes under its circle and all others.
 std::vector<MapLabel> layoutMapLabels(const std::vector<MapLabelPoint>& points, const MeasureText& measure,
                                       const std::vector<MapRect>& obstacles = {});
 

@@ -4,11 +4,15 @@
 #include "gui/common/Widgets.h"
 #include "gui/document/ProjectDocument.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace slgui {
@@ -16,6 +20,7 @@ namespace slgui {
 namespace {
 
 constexpr double kBoxW = 150, kBoxH = 54, kGapX = 70, kGapY = 26, kMargin = 16;
+constexpr double kMinZoom = 0.2, kMaxZoom = 3, kZoomStep = 1.25;
 
 QString listEntry(const std::vector<std::string>& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? qs(list[static_cast<size_t>(index)])
@@ -34,18 +39,110 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from) {
 CampaignMapView::CampaignMapView(ProjectDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setObjectName(QStringLiteral("CampaignMap"));
     setMinimumSize(240, 200);
-    setToolTip(tr("Campaign map: click a system to select it"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto action = [this](const char* name, QList<QKeySequence> keys, void (CampaignMapView::*slot)()) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    zoomInAction_ =
+        action("CampaignMapZoomIn",
+               {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)},
+               &CampaignMapView::zoomIn);
+    zoomOutAction_ =
+        action("CampaignMapZoomOut", {QKeySequence(Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)},
+               &CampaignMapView::zoomOut);
+    fitAction_ = action("CampaignMapFit", {QKeySequence(Qt::Key_0)}, &CampaignMapView::fitToWindow);
+    // The boxes carry the project's names of the systems.
+    connect(&doc_, &ProjectDocument::changed, this, [this](const sl::ItemRef&, sl::FieldKey key) {
+        if (key.field == sl::Field::SystemName)
+            refresh();
+    });
+    connect(&doc_, &ProjectDocument::contentReplaced, this, &CampaignMapView::refresh);
+    retranslate();
+}
+
+void CampaignMapView::retranslate() {
+    setToolTip(tr("Campaign map: click a system to select it. Ctrl+wheel, + and - zoom; 0 fits the map to "
+                  "the window."));
+    zoomInAction_->setText(tr("Zoom in"));
+    zoomOutAction_->setText(tr("Zoom out"));
+    fitAction_->setText(tr("Fit to window"));
+}
+
+void CampaignMapView::projectReplaced() {
+    zoom_ = 1;
+    refresh();
+}
+
+QString CampaignMapView::title(int system) const {
+    const sl::Project* p = doc_.project();
+    const QString name = p && system >= 0 && system < sl::kSystemCapacity
+                             ? qs(p->module->Systems[static_cast<size_t>(system)].Header.Name)
+                             : QString();
+    return QStringLiteral("%1  %2").arg(system).arg(name);
 }
 
 void CampaignMapView::refresh() {
     const sl::Project* p = doc_.project();
     layout_ = p ? sl::layoutCampaignMap(*p->campaign, p->limits()) : sl::CampaignMapLayout{};
+    // Every box as wide as the longest name and line it shows, so no name is cut.
+    boxWidth_ = kBoxW;
+    if (p) {
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetricsF titleMetrics(bold), lineMetrics(font());
+        const sl::ValueLists& lists = p->profile.lists;
+        for (const sl::CampaignMapNode& n : layout_.nodes) {
+            const sl::SeriesBranch& b = p->campaign->system(n.system).Branch;
+            boxWidth_ = std::max(
+                {boxWidth_, titleMetrics.horizontalAdvance(title(n.system)) + 14,
+                 lineMetrics.horizontalAdvance(
+                     tr("%1 missions, %2").arg(b.MissionsActive).arg(listEntry(lists.Wingman, b.Wingman))) +
+                     14});
+        }
+    }
+    setZoom(zoom_);
+    update();
+}
+
+QSizeF CampaignMapView::naturalSize() const {
     int rows = 0;
     for (const sl::CampaignMapNode& n : layout_.nodes)
         rows = std::max(rows, n.row + 1);
-    setMinimumSize(int(kMargin * 2 + layout_.columns * (kBoxW + kGapX)),
-                   int(kMargin * 2 + rows * (kBoxH + kGapY)));
+    return {kMargin * 2 + layout_.columns * (boxWidth_ + kGapX), kMargin * 2 + rows * (kBoxH + kGapY)};
+}
+
+QRectF CampaignMapView::naturalBox(const sl::CampaignMapNode& n) const {
+    return {kMargin + n.column * (boxWidth_ + kGapX), kMargin + n.row * (kBoxH + kGapY), boxWidth_, kBoxH};
+}
+
+void CampaignMapView::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    const QSizeF size = naturalSize() * zoom_;
+    setMinimumSize(std::max(120, int(std::ceil(size.width()))), std::max(100, int(std::ceil(size.height()))));
     update();
+}
+
+void CampaignMapView::zoomIn() {
+    setZoom(zoom_ * kZoomStep);
+}
+
+void CampaignMapView::zoomOut() {
+    setZoom(zoom_ / kZoomStep);
+}
+
+void CampaignMapView::fitToWindow() {
+    // The room of the scroll area's viewport the map sits in, else its own.
+    const QWidget* room = parentWidget() ? parentWidget() : this;
+    const QSizeF natural = naturalSize();
+    if (natural.width() <= 0 || natural.height() <= 0)
+        return;
+    setZoom(std::min(room->width() / natural.width(), room->height() / natural.height()));
 }
 
 void CampaignMapView::setCurrentSystem(int system) {
@@ -57,17 +154,38 @@ void CampaignMapView::setCurrentSystem(int system) {
 
 QRectF CampaignMapView::boxOf(int system) const {
     for (const sl::CampaignMapNode& n : layout_.nodes)
-        if (n.system == system)
-            return {kMargin + n.column * (kBoxW + kGapX), kMargin + n.row * (kBoxH + kGapY), kBoxW, kBoxH};
+        if (n.system == system) {
+            const QRectF b = naturalBox(n);
+            return {b.x() * zoom_, b.y() * zoom_, b.width() * zoom_, b.height() * zoom_};
+        }
     return {};
 }
 
 void CampaignMapView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        setToolTip(tr("Campaign map: click a system to select it"));
-        update();
+        retranslate();
+        refresh();
     }
+}
+
+void CampaignMapView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore(); // the scroll area scrolls
+        return;
+    }
+    const int steps = event->angleDelta().y();
+    if (steps > 0)
+        zoomIn();
+    else if (steps < 0)
+        zoomOut();
+    event->accept();
+}
+
+void CampaignMapView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions({zoomInAction_, zoomOutAction_, fitAction_});
+    menu.exec(event->globalPos());
 }
 
 void CampaignMapView::paintEvent(QPaintEvent*) {
@@ -77,6 +195,14 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
     const sl::Project* project = doc_.project();
     if (!project || layout_.nodes.empty())
         return;
+    // Drawn at zoom 1; the painter scales boxes, arrows and texts alike.
+    p.scale(zoom_, zoom_);
+    auto drawnBox = [this](int system) {
+        for (const sl::CampaignMapNode& n : layout_.nodes)
+            if (n.system == system)
+                return naturalBox(n);
+        return QRectF();
+    };
     const sl::ValueLists& lists = project->profile.lists;
 
     // Arrows first, so the boxes sit on top of them.
@@ -84,7 +210,7 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
         const QColor colour = e.success ? QColor(40, 140, 60) : QColor(190, 50, 50);
         p.setPen(QPen(colour, 1.6, e.broken ? Qt::DashLine : Qt::SolidLine));
         p.setBrush(colour);
-        const QRectF from = boxOf(e.from);
+        const QRectF from = drawnBox(e.from);
         QPointF start(from.right(), from.center().y() + (e.success ? -8 : 8));
         QPointF end;
         if (e.broken) {
@@ -93,7 +219,7 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
             p.drawText(end + QPointF(3, 4), e.to == 0 ? tr("system 0!") : tr("%1?").arg(e.to));
             continue;
         }
-        const QRectF to = boxOf(e.to);
+        const QRectF to = drawnBox(e.to);
         QPainterPath path(start);
         if (to.left() > from.right()) {
             end = QPointF(to.left(), to.center().y() + (e.success ? -8 : 8));
@@ -128,7 +254,7 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
     QFont bold = font();
     bold.setBold(true);
     for (const sl::CampaignMapNode& n : layout_.nodes) {
-        const QRectF box = boxOf(n.system);
+        const QRectF box = drawnBox(n.system);
         const sl::SeriesBranch& b = project->campaign->system(n.system).Branch;
         const QColor fill = n.system == current_ ? palette().highlight().color().lighter(170)
                             : n.reachable        ? palette().window().color()
@@ -139,10 +265,7 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(box, 6, 6);
         p.setPen(palette().text().color());
         p.setFont(bold);
-        const QString name = listEntry(lists.System, n.system);
-        p.drawText(box.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop,
-                   p.fontMetrics().elidedText(QStringLiteral("%1  %2").arg(n.system).arg(name),
-                                              Qt::ElideRight, int(box.width() - 12)));
+        p.drawText(box.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop, title(n.system));
         p.setFont(font());
         p.drawText(box.adjusted(6, 20, -6, 0), Qt::AlignLeft | Qt::AlignTop,
                    tr("%1 missions, %2").arg(b.MissionsActive).arg(listEntry(lists.Wingman, b.Wingman)));

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QAction;
+
 namespace slgui {
 
 class ProjectDocument;
@@ -14,27 +16,54 @@ class ProjectDocument;
 // The campaign's branches drawn as a graph: a box per system with its name,
 // active missions and wingman, green arrows for success and red ones for
 // failure, labelled with the ship granted. A click selects the system.
+// Ctrl+wheel, + and - zoom; 0 (or the context menu) fits the whole map into
+// the room the scroll area around it gives.
 class CampaignMapView : public QWidget {
     Q_OBJECT
 public:
     explicit CampaignMapView(ProjectDocument& doc, QWidget* parent = nullptr);
 
-    void projectReplaced() { refresh(); }
+    void projectReplaced();
     void refresh();
     void setCurrentSystem(int system);
     // The box of a system in widget coordinates; empty when it is not drawn.
     QRectF boxOf(int system) const;
     QSize sizeHint() const override { return {420, 360}; }
 
+    double zoom() const { return zoom_; }
+    void zoomIn();
+    void zoomOut();
+    // The whole map in the visible room (never above its own size).
+    void fitToWindow();
+    QAction* zoomInAction() const { return zoomInAction_; }
+    QAction* zoomOutAction() const { return zoomOutAction_; }
+    QAction* fitAction() const { return fitAction_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void retranslate();
+    void setZoom(double zoom);
+    // The map's size at zoom 1.
+    QSizeF naturalSize() const;
+    // A box at zoom 1.
+    QRectF naturalBox(const sl::CampaignMapNode& node) const;
+    // What a box says first: the system's number and its name in the project.
+    QString title(int system) const;
+
     ProjectDocument& doc_;
     sl::CampaignMapLayout layout_;
     int current_ = -1;
+    double zoom_ = 1;
+    double boxWidth_ = 150;
+    QAction* zoomInAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
+    QAction* fitAction_ = nullptr;
 };
 
 } // namespace slgui

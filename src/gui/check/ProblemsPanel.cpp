@@ -16,6 +16,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace slgui {
 
 namespace {
@@ -81,8 +83,12 @@ public:
                 return project ? placeText(p, *project) : QString::fromStdString(sl::problemPlace(p));
             return ProblemsPanel::messageText(p);
         case Qt::ToolTipRole:
-            return index.column() == 0 ? QString::fromStdString(sl::problemPlace(p))
-                                       : ProblemsPanel::messageText(p);
+            // The whole text, however narrow the column; the place with the file's codes.
+            if (index.column() == 0)
+                return project ? placeText(p, *project) + QLatin1Char('\n') +
+                                     QString::fromStdString(sl::problemPlace(p))
+                               : QString::fromStdString(sl::problemPlace(p));
+            return ProblemsPanel::messageText(p);
         case Qt::DecorationRole:
             if (index.column() == 0)
                 return p.severity == sl::Severity::Error ? errorIcon_ : warningIcon_;
@@ -129,8 +135,14 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& doc, QWidget* parent) : QWidget(pa
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
     list_->setModel(model_);
-    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The place column starts as wide as its texts, up to half the panel,
+    // and the designer can drag it wider or narrower; from then on it stays.
+    list_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     list_->header()->setStretchLastSection(true);
+    connect(list_->header(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == 0 && !fittingColumn_)
+            placeColumnSet_ = true;
+    });
     v->addWidget(list_, 1);
     connect(list_, &QTreeView::activated, this, &ProblemsPanel::activate);
 
@@ -227,6 +239,7 @@ void ProblemsPanel::refresh() {
         project ? sl::CheckProject(*project, project->profile) : std::vector<sl::Problem>{};
     model_->setIcons(icon(Icon::Error), icon(Icon::Warning));
     model_->reset([&] { problems_ = std::move(found); });
+    fitPlaceColumn();
     const int errors = sl::errorCount(problems_);
     const int warnings = static_cast<int>(problems_.size()) - errors;
     if (!project)
@@ -238,6 +251,22 @@ void ProblemsPanel::refresh() {
             tr("%1, %2. Double-click one to go to its field.")
                 .arg(tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings)));
     emit counted(errors, warnings);
+}
+
+void ProblemsPanel::fitPlaceColumn() {
+    if (placeColumnSet_ || problems_.empty())
+        return;
+    const int half = std::max(160, list_->viewport()->width() / 2);
+    fittingColumn_ = true;
+    list_->resizeColumnToContents(0);
+    if (list_->header()->sectionSize(0) > half)
+        list_->header()->resizeSection(0, half);
+    fittingColumn_ = false;
+}
+
+void ProblemsPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitPlaceColumn();
 }
 
 void ProblemsPanel::activate(const QModelIndex& index) {

@@ -42,9 +42,15 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void retranslate();
+    // The place column as wide as its texts, up to half the list, until the
+    // designer sets its width.
+    void fitPlaceColumn();
+    bool placeColumnSet_ = false;
+    bool fittingColumn_ = false;
     void schedule();
     void activate(const QModelIndex& index);
 

@@ -183,12 +183,21 @@ QWidget* withButtons(QWidget* list, const std::vector<QToolButton*>& buttons) {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(1);
-    for (QToolButton* b : buttons)
-        row->addWidget(b);
-    row->addStretch(1);
-    v->addLayout(row);
+    constexpr size_t kFirstRow = 3;
+    const bool twoRows = buttons.size() > kFirstRow + 1;
+    QHBoxLayout* row = nullptr;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!row || (twoRows && i == kFirstRow)) {
+            if (row)
+                row->addStretch(1);
+            row = new QHBoxLayout;
+            row->setSpacing(1);
+            v->addLayout(row);
+        }
+        row->addWidget(buttons[i]);
+    }
+    if (row)
+        row->addStretch(1);
     v->addWidget(list, 1);
     return w;
 }

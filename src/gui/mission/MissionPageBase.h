@@ -87,7 +87,9 @@ QStringList navPointNames(const sl::Project& project, const sl::Mission& mission
 void fillValueList(QComboBox* box, const std::vector<std::string>& items, bool withNone);
 std::vector<std::string> numberedEntries(const char* prefix, int last);
 QWidget* withHelp(QWidget* field, QToolButton* help);
-// A list with a row of small buttons above it.
+// A list with small buttons above it: the clipboard's three on a row of
+// their own when there are more, so the buttons never make the list wider
+// than a small screen can spare.
 QWidget* withButtons(QWidget* list, const std::vector<QToolButton*>& buttons);
 QToolButton* makeItemButton(const char* name, const QString& text, const QString& hint);
 

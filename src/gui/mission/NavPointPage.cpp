@@ -1,6 +1,7 @@
 #include "gui/mission/NavPointPage.h"
 
 #include "core/editing/ListRules.h"
+#include "core/editing/MapText.h"
 #include "core/editing/MissionOps.h"
 #include "core/editing/MissionRules.h"
 #include "core/project/Project.h"
@@ -39,6 +40,8 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
 
     navPointList_ = named(new QListWidget, "WeypointCombobox");
     navPointList_->setMinimumWidth(150);
+    // As wide as its names ask, not a fixed share of a small screen.
+    navPointList_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // Unnamed nav points stay recognisable.
     navPointList_->setItemDelegate(new PlaceholderDelegate(navPointList_));
     auto* importButton = itemButton("SpeedButton12", QT_TR_NOOP("Import"), QT_TR_NOOP("Import"));
@@ -47,6 +50,9 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     auto* deleteButton = itemButton("SpeedButton8", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete"));
     auto* upButton = itemButton("SpeedButton48", nullptr, QT_TR_NOOP("Przesuń do góry"));
     auto* downButton = itemButton("SpeedButton49", nullptr, QT_TR_NOOP("Przesuń na dół"));
+    // The two moves have no caption: an arrow says which way.
+    upButton->setArrowType(Qt::UpArrow);
+    downButton->setArrowType(Qt::DownArrow);
     auto* paintButton = itemButton("SpeedButton46", QT_TR_NOOP("Paint"), QT_TR_NOOP("Paint"));
     paintButton->hide();
     // The tools menu (route templates) is the main window's: the page asks for it at the button.
@@ -104,12 +110,14 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         shipTypeLists_[i] = makeList(typeNames[i]);
         shipTypeLabels_[i] = makeLabel(typeLabels[i], QString());
         captions_.add([this, i] { shipTypeLabels_[i]->setText(tr("Ship type %1").arg(i + 1)); });
-        tg->addWidget(shipTypeLabels_[i], 0, i * 2);
-        tg->addWidget(shipTypeLists_[i], 0, i * 2 + 1);
-        tg->setColumnStretch(i * 2 + 1, 1);
+        // Two to a row, as the ships below, so the page fits a small screen.
+        tg->addWidget(shipTypeLabels_[i], i / 2, (i % 2) * 2);
+        tg->addWidget(shipTypeLists_[i], i / 2, (i % 2) * 2 + 1);
     }
+    tg->setColumnStretch(1, 1);
+    tg->setColumnStretch(3, 1);
     auto* typesHelp = makeHelpButton("SpeedButton22");
-    tg->addWidget(typesHelp, 0, 6);
+    tg->addWidget(typesHelp, 0, 4);
     v->addWidget(typesBox);
 
     auto* shipsBox = group("GroupBox6", QT_TR_NOOP("Ships avaible in nav point"));
@@ -160,7 +168,11 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     v->addWidget(buildFlightPlan());
     v->addStretch(1);
 
-    split->addWidget(scrolled(content));
+    auto* form = scrolled(content);
+    form->setObjectName(QStringLiteral("NavPointForm"));
+    split->addWidget(form);
+    // The list keeps its own width; the form takes what the window gains.
+    split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
 
     navPointListBox_ = navPointList_;
@@ -431,8 +443,14 @@ void NavPointPage::deleteTrigger(int t) {
 }
 
 void NavPointPage::addMapText(const QString& text) {
-    doc_.setField(ref(sl::Scope::FlightPlan), {sl::Field::FlightText}, sl::lineBreaksToBlanks(ss(text)),
-                  false);
+    const sl::ItemRef r = ref(sl::Scope::FlightPlan);
+    const sl::Project* p = project();
+    if (!p || !sl::isValid(p->limits(), r, {sl::Field::FlightText}))
+        return;
+    const std::string& description =
+        p->module->mission(r.system, r.mission).FlightPath[static_cast<size_t>(r.item)].Text;
+    doc_.setField(r, {sl::Field::FlightText},
+                  sl::withAddedMapText(description, sl::lineBreaksToBlanks(ss(text))), false);
 }
 
 void NavPointPage::onObjectiveChosen() {
