@@ -388,7 +388,7 @@ TEST_F(GuiTest, StoredLanguageAtStart) {
             text += std::string("\r\n[Language]\r\nLang=") + c.stored + "\r\n";
         sl::writeFileAtomic(games, text);
         restart();
-        EXPECT_EQ(window->settingsDialog()->languageBox()->currentText(), c.selected);
+        EXPECT_EQ(window->settingsDialog()->languageBox()->currentData().toString(), c.selected);
         EXPECT_EQ(find<QToolButton>("ToolButton7")->text(), c.optionsCaption);
         EXPECT_EQ(window->windowTitle(), "Starlance 1 Mission Editor v1.2");
     }

@@ -62,7 +62,7 @@ TEST_F(GuiTest, StartStateOffersOnlyNewOpenOptionsAndInfo) {
 TEST_F(GuiTest, SettingsWindowStoresLanguageAndEncoding) {
     window->openSettings(false);
     auto* dialog = window->settingsDialog();
-    EXPECT_EQ(dialog->languageBox()->currentText(), "pl");
+    EXPECT_EQ(dialog->languageBox()->currentData().toString(), "pl");
     dialog->languageBox()->setCurrentIndex(1);
     dialog->encodingBox()->setText("cp1250");
     dialog->onOkClicked();

@@ -22,7 +22,10 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     auto* v = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     languageCombo_ = makeList("LanguageBox");
-    languageCombo_->addItems({QStringLiteral("pl"), QStringLiteral("en")});
+    // Each language by its own name, the same whatever the interface speaks,
+    // so a designer finds theirs in a language they cannot read.
+    languageCombo_->addItem(QStringLiteral("Polski"), QStringLiteral("pl"));
+    languageCombo_->addItem(QStringLiteral("English"), QStringLiteral("en"));
     languageCombo_->setCurrentIndex(-1);
     encodingEdit_ = named(new QLineEdit, "CodingTextBox");
     form->addRow(captions_.text(this, makeLabel("Label1", QString()), QT_TR_NOOP("Język")), languageCombo_);
@@ -53,7 +56,7 @@ void SettingsDialog::setEncoding(const QString& encoding) {
 
 void SettingsDialog::selectLanguage(const QString& code) {
     for (int i = 0; i < languageCombo_->count(); ++i)
-        if (languageCombo_->itemText(i).toLower() == code.toLower()) {
+        if (languageCombo_->itemData(i).toString() == code.toLower()) {
             selectEntry(languageCombo_, i);
             return;
         }
@@ -61,7 +64,7 @@ void SettingsDialog::selectLanguage(const QString& code) {
 
 void SettingsDialog::onLanguageChosen() {
     if (languageCombo_->currentIndex() >= 0 && onLanguage_)
-        onLanguage_(languageCombo_->currentText());
+        onLanguage_(languageCombo_->currentData().toString());
 }
 
 void SettingsDialog::onOkClicked() {
@@ -71,7 +74,7 @@ void SettingsDialog::onOkClicked() {
     }
     try {
         sl::IniEditor ini(gamesIni_.toStdString());
-        ini.setValue("Language", "Lang", ss(languageCombo_->currentText()));
+        ini.setValue("Language", "Lang", ss(languageCombo_->currentData().toString()));
         ini.setValue("SLxToolsCmd", "Encoding", ss(encodingEdit_->text()));
         ini.save();
     } catch (const sl::SaveError& e) {

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,10 @@ RouteNameDialog::RouteNameDialog(QWidget* parent) : QDialog(parent) {
     nameEdit_->setMinimumWidth(280);
     guardTextEdit(nameEdit_);
     missionInfoCheck_ = named(new QCheckBox, "CheckBox1");
+    // The box says what it names.
+    nameLabel_ = makeLabel("RouteNameLabel", QString());
+    nameLabel_->setBuddy(nameEdit_);
+    v->addWidget(nameLabel_);
     v->addWidget(nameEdit_);
     v->addWidget(missionInfoCheck_);
     v->addWidget(buttonRow(this, okButton_, cancelButton_, QDialogButtonBox::Cancel));
@@ -87,6 +92,7 @@ void RouteNameDialog::changeEvent(QEvent* event) {
 
 void RouteNameDialog::retranslate() {
     setWindowTitle(tr("Name Weypoint Trase"));
+    nameLabel_->setText(tr("Route name:"));
     missionInfoCheck_->setText(tr("Save mission ship info and mission info"));
     okButton_->setText(tr("&OK"));
     cancelButton_->setText(tr("Anuluj"));
@@ -247,6 +253,9 @@ ShipNameDialog::ShipNameDialog(QWidget* parent) : QDialog(parent) {
     nameEdit_ = named(new QLineEdit, "Edit1");
     nameEdit_->setMinimumWidth(280);
     guardTextEdit(nameEdit_);
+    nameLabel_ = makeLabel("TemplateNameLabel", QString());
+    nameLabel_->setBuddy(nameEdit_);
+    v->addWidget(nameLabel_);
     v->addWidget(nameEdit_);
     auto* buttons = new QDialogButtonBox;
     okButton_ = named(buttons->addButton(QDialogButtonBox::Ok), "BitBtn1");
@@ -268,6 +277,7 @@ void ShipNameDialog::changeEvent(QEvent* event) {
 
 void ShipNameDialog::retranslate() {
     setWindowTitle(tr("Name ship template"));
+    nameLabel_->setText(tr("Template name:"));
     okButton_->setText(tr("&OK"));
     cancelButton_->setText(tr("Anuluj"));
 }

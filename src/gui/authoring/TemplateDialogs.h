@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -41,6 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QLabel* nameLabel_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;
     QCheckBox* missionInfoCheck_ = nullptr;
     QPushButton* okButton_ = nullptr;
@@ -127,6 +129,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QLabel* nameLabel_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -117,6 +117,9 @@ CommandEditor::CommandEditor(Prompts& prompts, const Setup& setup, QWidget* pare
     connect(addButton_, &QToolButton::clicked, this, &CommandEditor::addEntry);
     connect(updateButton_, &QToolButton::clicked, this, &CommandEditor::updateEntry);
     connect(deleteButton_, &QToolButton::clicked, this, &CommandEditor::deleteEntry);
+    for (QComboBox* box : {commandList_, jumpList_})
+        connect(box, &QComboBox::currentIndexChanged, this, &CommandEditor::updateAddButton);
+    updateAddButton();
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -137,10 +140,18 @@ void CommandEditor::retranslate() {
     // The line's caption as the briefing tab shows it.
     lineTextLabel_->setText(textCaption_.isEmpty() ? QStringLiteral("TEXT0") : textCaption_);
     updateButton_->setToolTip(tr("Update record"));
-    addButton_->setToolTip(tr("Add"));
     deleteButton_->setToolTip(tr("Delete"));
     okButton_->setText(tr("OK"));
     cancelButton_->setText(tr("Cancel"));
+    updateAddButton();
+}
+
+void CommandEditor::updateAddButton() {
+    const bool ready = commandList_->currentIndex() >= 0 && jumpList_->currentIndex() >= 0;
+    addButton_->setEnabled(ready);
+    addButton_->setToolTip(ready ? tr("Add")
+                                 : tr("Choose a command and a \"Jump to text\" entry first: every entry "
+                                      "names the text it jumps to."));
 }
 
 std::string CommandEditor::commandString() const {

@@ -53,6 +53,9 @@ protected:
 
 private:
     void retranslate();
+    // Add is offered once a command and a text to jump to are chosen; its
+    // tip says what is missing until then.
+    void updateAddButton();
     // The entry the boxes describe; empty when a command or a jump target is missing.
     QString builtEntry() const;
     // Entry `index` of the list read, or nullopt after the error was shown.

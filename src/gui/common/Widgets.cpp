@@ -154,10 +154,26 @@ QLabel* makeLabel(const char* name, const QString& caption) {
     return named(new QLabel(caption), name);
 }
 
+namespace {
+
+// A "?" whose tip follows the interface's language.
+class HelpButton : public QToolButton {
+public:
+    HelpButton() { setToolTip(QObject::tr("Help")); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QToolButton::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            setToolTip(QObject::tr("Help"));
+    }
+};
+
+} // namespace
+
 QToolButton* makeHelpButton(const char* name) {
-    auto* b = named(new QToolButton, name);
+    auto* b = named(new HelpButton, name);
     b->setText(QStringLiteral("?"));
-    b->setToolTip(QObject::tr("Help"));
     b->setAutoRaise(true);
     // Help is for the mouse: tabbing goes from field to field.
     b->setFocusPolicy(Qt::NoFocus);
