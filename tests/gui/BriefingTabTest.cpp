@@ -68,9 +68,16 @@ TEST_F(BriefingTab, ConversationsAreListedAndEditedByWhatTheyStandFor) {
     EXPECT_EQ(conversation(2, 0, 2).Lines[0].Text, "Hithere");
     EXPECT_EQ(items("ComboBox1"), QStringList{QString::fromUtf8("TEXT 0 \u2013 Hithere")})
         << "the entry follows what is typed";
-    QApplication::clipboard()->setText("|x\"y");
+    QApplication::clipboard()->setText("x\"y");
     window->findChild<QAction*>("MenuItem154")->trigger();
-    EXPECT_EQ(conversation(2, 0, 2).Lines[0].Text, "Hithere|x\"y") << "pasted bars and quotes stay";
+    EXPECT_EQ(conversation(2, 0, 2).Lines[0].Text, "Hitherex\"y") << "pasted quotes stay";
+    // A pasted bar would read back as "&#124;": the text is not stored.
+    QApplication::clipboard()->setText("|");
+    window->findChild<QAction*>("MenuItem154")->trigger();
+    EXPECT_EQ(conversation(2, 0, 2).Lines[0].Text, "Hitherex\"y");
+    EXPECT_TRUE(find<QLineEdit>("Edit1")->toolTip().contains("|"));
+    emit find<QLineEdit>("Edit1")->editingFinished();
+    EXPECT_EQ(find<QLineEdit>("Edit1")->text(), QString("Hitherex\"y"));
 
     type("LabeledEdit5", "ab c,d");
     EXPECT_EQ(conversation(2, 0, 2).Lines[0].LipSyncText, "abcd");

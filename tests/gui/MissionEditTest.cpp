@@ -32,16 +32,17 @@ protected:
     void selectSlot(int k) { find<QListWidget>("MissionShipListBox")->setCurrentRow(k); }
 };
 
-TEST_F(MissionEdit, NameBoxesDropTypedBarsAndKeepPastedOnes) {
+TEST_F(MissionEdit, NameBoxesDropTypedBarsAndRefusePastedOnes) {
     selectNavPoint(3);
     find<QLineEdit>("SystemWeypointName")->clear();
     type("SystemWeypointName", "A|B");
     EXPECT_EQ(current().Spheres[3].Name, "AB");
 
-    find<QLineEdit>("SystemWeypointName")->clear();
-    QApplication::clipboard()->setText("A|B");
+    // A pasted bar would read back as "&#124;": not stored, and the box says why.
+    QApplication::clipboard()->setText("|C");
     menuItem(window.get(), "MenuItem148")->trigger();
-    EXPECT_EQ(current().Spheres[3].Name, "A|B");
+    EXPECT_EQ(current().Spheres[3].Name, "AB");
+    EXPECT_TRUE(find<QLineEdit>("SystemWeypointName")->toolTip().contains("|"));
 
     // A double quote becomes an apostrophe, typed or pasted, so the project opens again.
     find<QLineEdit>("SystemRadarMapText")->clear();

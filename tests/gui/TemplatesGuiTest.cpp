@@ -129,9 +129,9 @@ TEST_F(TemplatesGui, RouteSavedAndLoadedAsOneUndoStep) {
     EXPECT_EQ(mission(2, 3).Spheres[0].Name, "Gate");
     EXPECT_EQ(mission(2, 3).Spheres[2].Ships[0], 3);
     EXPECT_EQ(mission(2, 3).Info.YourShip, 3);
-    // The top bar shows the system anew, at its first mission.
+    // The top bar still shows the mission the route went into.
     EXPECT_EQ(window->document()->selection().system, 2);
-    EXPECT_EQ(window->document()->selection().mission, 0);
+    EXPECT_EQ(window->document()->selection().mission, 3);
     window->document()->undoStack()->undo();
     EXPECT_EQ(mission(2, 3), before);
 
