@@ -264,3 +264,20 @@ TEST_F(DesignerTrial, TypedTextsThatWouldReopenDifferentAreNotStored) {
     EXPECT_EQ(name->text(), QString("Gate empt"));
     EXPECT_TRUE(name->toolTip().isEmpty() || !name->toolTip().contains("empty"));
 }
+
+// The editor's own sentences read right in Polish: the comparison with the saved
+// file from its menu, the question about a new project and the save dialog's title.
+TEST_F(DesignerTrial, SentencesAboutTheSavedFileAndTheNewProjectReadRight) {
+    newProject(0);
+    doc().setField({sl::Scope::System, 1, 0, 0}, {sl::Field::SystemName}, std::string("Edited"), false);
+    prompts.saveAnswers = {slgui::Prompts::SaveChoice::Cancel};
+    window->newProject(false);
+    ASSERT_EQ(prompts.saveQuestions.size(), 1);
+    EXPECT_EQ(prompts.saveQuestions[0], QString("Zapisać zmiany w nowym projekcie?"));
+
+    saveAs("compared.ini");
+    ASSERT_GE(prompts.fileDialogs.size(), 1);
+    EXPECT_EQ(prompts.fileDialogs[0], QString("Zapisz projekt"));
+    window->compareWithSavedFile();
+    EXPECT_EQ(window->compareWindow()->windowTitle(), QString("Porównanie z zapisanym plikiem"));
+}

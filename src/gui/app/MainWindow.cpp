@@ -346,9 +346,11 @@ bool MainWindow::save() {
 bool MainWindow::maybeSave() {
     if (!project() || !doc_->isModified())
         return true;
-    const QString name =
-        doc_->fileName().isEmpty() ? tr("the new project") : QFileInfo(doc_->fileName()).fileName();
-    switch (prompts_.askSave(tr("Save changes to %1?").arg(name))) {
+    // Whole sentences: the new project's reads differently in Polish.
+    const QString question = doc_->fileName().isEmpty()
+                                 ? tr("Save changes to the new project?")
+                                 : tr("Save changes to %1?").arg(QFileInfo(doc_->fileName()).fileName());
+    switch (prompts_.askSave(question)) {
     case Prompts::SaveChoice::Save:
         return save();
     case Prompts::SaveChoice::Discard:
@@ -566,8 +568,8 @@ void MainWindow::saveProject() {
     const QFileInfo saved(doc_->fileName());
     const QString dir =
         doc_->fileName().isEmpty() ? QString::fromStdString(programDir_.string()) : saved.absolutePath();
-    const QString file = prompts_.saveFileName(FileKind::Project, tr("Save project"), dir,
-                                               QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"),
+    const QString file = prompts_.saveFileName(FileKind::Project, tr("Save project", "file dialog title"),
+                                               dir, QStringLiteral("*.ini (*.ini)"), QStringLiteral("ini"),
                                                doc_->fileName().isEmpty() ? QString() : saved.fileName());
     if (file.isEmpty())
         return;

@@ -85,7 +85,7 @@ void MainWindow::compareWithSavedFile() {
         prompts_.message(tr("The project has not been saved to a file yet."));
         return;
     }
-    showComparison(doc_->fileName(), tr("the saved file"));
+    showComparison(doc_->fileName(), QString());
 }
 
 void MainWindow::compareWithFile() {
@@ -98,7 +98,8 @@ void MainWindow::compareWithFile() {
         showComparison(file, QFileInfo(file).fileName());
 }
 
-// The other file is read with the open project's game, as a reload would.
+// The other file is read with the open project's game, as a reload would. An
+// empty name: the project's own saved file, which the window names in whole sentences.
 void MainWindow::showComparison(const QString& file, const QString& name) {
     std::unique_ptr<sl::Project> other;
     try {
@@ -111,7 +112,10 @@ void MainWindow::showComparison(const QString& file, const QString& name) {
         compare_ = new CompareWindow(*doc_, this);
         connect(compare_, &CompareWindow::fieldActivated, this, &MainWindow::goToField);
     }
-    compare_->compare(std::move(other), name);
+    if (name.isEmpty())
+        compare_->compareWithSavedFile(std::move(other));
+    else
+        compare_->compare(std::move(other), name);
     compare_->show();
     compare_->raise();
 }
