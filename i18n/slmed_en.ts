@@ -1476,6 +1476,22 @@ Test anyway?</numerusform>
             <source>Select the match to replace.</source>
             <translation>Select the match to replace.</translation>
         </message>
+        <message>
+            <source>Searching...</source>
+            <translation>Searching...</translation>
+        </message>
+        <message>
+            <source>The search stopped after %1 s: %2 match(es) until then. Make the search more specific.</source>
+            <translation>The search stopped after %1 s: %2 match(es) until then. Make the search more specific.</translation>
+        </message>
+        <message>
+            <source>The search stopped after %1 matches. Make the search more specific.</source>
+            <translation>The search stopped after %1 matches. Make the search more specific.</translation>
+        </message>
+        <message>
+            <source>Nothing was replaced: the search stopped after %1 s. Make the search more specific.</source>
+            <translation>Nothing was replaced: the search stopped after %1 s. Make the search more specific.</translation>
+        </message>
     </context>
     <context>
         <name>slgui::GeneratorDialog</name>
@@ -1660,10 +1676,6 @@ Test anyway?</numerusform>
         <message>
             <source>Saved %1</source>
             <translation>Saved %1</translation>
-        </message>
-        <message>
-            <source>the new project</source>
-            <translation>the new project</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -1981,10 +1993,6 @@ This project is for %2; open it with that game?</translation>
             <translation>The project has not been saved to a file yet.</translation>
         </message>
         <message>
-            <source>the saved file</source>
-            <translation>the saved file</translation>
-        </message>
-        <message>
             <source>Compare with</source>
             <translation>Compare with</translation>
         </message>
@@ -2100,6 +2108,15 @@ This project is for %2; open it with that game?</translation>
         <message>
             <source>%1 is held by another editor whose lock cannot be read; it was not overwritten.</source>
             <translation>%1 is held by another editor whose lock cannot be read; it was not overwritten.</translation>
+        </message>
+        <message>
+            <source>Save changes to the new project?</source>
+            <translation>Save changes to the new project?</translation>
+        </message>
+        <message>
+            <source>Save project</source>
+            <comment>file dialog title</comment>
+            <translation>Save project</translation>
         </message>
     </context>
     <context>

@@ -1482,6 +1482,22 @@ Testować mimo to?</numerusform>
             <source>Select the match to replace.</source>
             <translation>Zaznacz trafienie do zamiany.</translation>
         </message>
+        <message>
+            <source>Searching...</source>
+            <translation>Szukanie...</translation>
+        </message>
+        <message>
+            <source>The search stopped after %1 s: %2 match(es) until then. Make the search more specific.</source>
+            <translation>Wyszukiwanie przerwano po %1 s; do tej pory trafień: %2. Zawęź wyszukiwanie.</translation>
+        </message>
+        <message>
+            <source>The search stopped after %1 matches. Make the search more specific.</source>
+            <translation>Wyszukiwanie przerwano po %1 trafieniach. Zawęź wyszukiwanie.</translation>
+        </message>
+        <message>
+            <source>Nothing was replaced: the search stopped after %1 s. Make the search more specific.</source>
+            <translation>Niczego nie zastąpiono: wyszukiwanie przerwano po %1 s. Zawęź wyszukiwanie.</translation>
+        </message>
     </context>
     <context>
         <name>slgui::GeneratorDialog</name>
@@ -1666,10 +1682,6 @@ Testować mimo to?</numerusform>
         <message>
             <source>Saved %1</source>
             <translation>Zapisano %1</translation>
-        </message>
-        <message>
-            <source>the new project</source>
-            <translation>nowy projekt</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -1988,10 +2000,6 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
             <translation>Projekt nie został jeszcze zapisany do pliku.</translation>
         </message>
         <message>
-            <source>the saved file</source>
-            <translation>zapisany plik</translation>
-        </message>
-        <message>
             <source>Compare with</source>
             <translation>Porównaj z</translation>
         </message>
@@ -2107,6 +2115,15 @@ Ten projekt jest dla gry %2; otworzyć go z tą grą?</translation>
         <message>
             <source>%1 is held by another editor whose lock cannot be read; it was not overwritten.</source>
             <translation>%1 jest zajęty przez inny edytor, którego blokady nie można odczytać; nie nadpisano go.</translation>
+        </message>
+        <message>
+            <source>Save changes to the new project?</source>
+            <translation>Zapisać zmiany w nowym projekcie?</translation>
+        </message>
+        <message>
+            <source>Save project</source>
+            <comment>file dialog title</comment>
+            <translation>Zapisz projekt</translation>
         </message>
     </context>
     <context>

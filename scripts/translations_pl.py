@@ -317,6 +317,14 @@ PL = {
     'W tabeli gier nie ma gry %1; --game przyjmuje %2.',
     'The editor cannot start without a program directory it can write to.\n\n%1.':
     'Edytor nie może się uruchomić bez katalogu programu, w którym może zapisywać.\n\n%1.',
+    # Find dock: a search within its budget.
+    'Searching...': 'Szukanie...',
+    'The search stopped after %1 s: %2 match(es) until then. Make the search more specific.':
+    'Wyszukiwanie przerwano po %1 s; do tej pory trafień: %2. Zawęź wyszukiwanie.',
+    'The search stopped after %1 matches. Make the search more specific.':
+    'Wyszukiwanie przerwano po %1 trafieniach. Zawęź wyszukiwanie.',
+    'Nothing was replaced: the search stopped after %1 s. Make the search more specific.':
+    'Niczego nie zastąpiono: wyszukiwanie przerwano po %1 s. Zawęź wyszukiwanie.',
 }
 
 # Texts of one context only: the same English word is a given caption elsewhere.

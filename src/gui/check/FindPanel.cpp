@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 namespace slgui {
 
 FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
@@ -32,7 +34,12 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     findEdit_ = new QLineEdit;
     findEdit_->setObjectName(QStringLiteral("FindText"));
     findEdit_->setClearButtonEnabled(true);
+    // The search box has its row to itself and never shrinks below a short
+    // phrase, whatever shares the dock area; the options go on the next row.
+    findEdit_->setMinimumWidth(findEdit_->fontMetrics().averageCharWidth() * 24);
     findRow->addWidget(findEdit_, 1);
+    v->addLayout(findRow);
+    auto* optionsRow = new QHBoxLayout;
     regexBox_ = new QCheckBox;
     regexBox_->setObjectName(QStringLiteral("FindRegex"));
     caseBox_ = new QCheckBox;
@@ -40,10 +47,11 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     wordBox_ = new QCheckBox;
     wordBox_->setObjectName(QStringLiteral("FindWholeWords"));
     for (QCheckBox* box : {regexBox_, caseBox_, wordBox_}) {
-        findRow->addWidget(box);
+        optionsRow->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &FindPanel::refresh);
     }
-    v->addLayout(findRow);
+    optionsRow->addStretch(1);
+    v->addLayout(optionsRow);
 
     replaceRow_ = new QWidget;
     auto* replaceRow = new QHBoxLayout(replaceRow_);
@@ -75,6 +83,8 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     list_->header()->setStretchLastSection(true);
     list_->setItemDelegateForColumn(1, new MatchDelegate(list_));
+    // Room for a few matches below the boxes.
+    list_->setMinimumHeight(list_->fontMetrics().height() * 4);
     captions_.add([this, findLabel, replaceLabel] {
         findLabel->setText(tr("Find:"));
         regexBox_->setText(tr("Regular expression"));
@@ -101,13 +111,17 @@ FindPanel::FindPanel(ProjectDocument& doc, Prompts& prompts, QWidget* parent)
     timer_->setSingleShot(true);
     timer_->setInterval(kDelayMs);
     connect(timer_, &QTimer::timeout, this, &FindPanel::refresh);
+    sliceTimer_ = new QTimer(this);
+    sliceTimer_->setSingleShot(true);
+    sliceTimer_->setInterval(0);
+    connect(sliceTimer_, &QTimer::timeout, this, &FindPanel::searchSlice);
     connect(findEdit_, &QLineEdit::textChanged, this, &FindPanel::schedule);
     connect(findEdit_, &QLineEdit::returnPressed, this, &FindPanel::refresh);
     for (auto signal : {&ProjectDocument::projectReplaced, &ProjectDocument::campaignReplaced,
                         &ProjectDocument::briefingReplaced, &ProjectDocument::contentReplaced})
-        connect(&doc_, signal, this, &FindPanel::schedule);
-    connect(&doc_, &ProjectDocument::changed, this, &FindPanel::schedule);
-    connect(&doc_, &ProjectDocument::missionReplaced, this, &FindPanel::schedule);
+        connect(&doc_, signal, this, &FindPanel::projectChanged);
+    connect(&doc_, &ProjectDocument::changed, this, &FindPanel::projectChanged);
+    connect(&doc_, &ProjectDocument::missionReplaced, this, &FindPanel::projectChanged);
     refresh();
 }
 
@@ -126,9 +140,27 @@ void FindPanel::start(bool replace) {
 }
 
 void FindPanel::schedule() {
-    // Searching costs a little; nobody looks at a hidden list.
-    if (!findEdit_->text().isEmpty())
+    // A search of the text before is of no use any more.
+    drop();
+    if (!findEdit_->text().isEmpty()) {
         timer_->start();
+    } else {
+        matches_.clear();
+        fill();
+    }
+}
+
+void FindPanel::projectChanged() {
+    // The matches of the project before point at texts that changed or are gone.
+    drop();
+    matches_.clear();
+    fill();
+    schedule();
+}
+
+void FindPanel::drop() {
+    search_.reset();
+    sliceTimer_->stop();
 }
 
 std::unique_ptr<sl::Pattern> FindPanel::pattern(bool report) {
@@ -151,17 +183,34 @@ std::unique_ptr<sl::Pattern> FindPanel::pattern(bool report) {
 
 void FindPanel::refresh() {
     timer_->stop();
+    drop();
     matches_.clear();
-    const sl::Project* project = doc_.project();
-    if (project) {
-        if (const auto p = pattern(false)) {
-            try {
-                matches_ = sl::FindInProject(*project, *p);
-            } catch (const sl::PatternError& e) {
-                problem_ = QString::fromStdString(e.what());
-            }
+    stopped_ = sl::SearchStop::None;
+    if (const sl::Project* project = doc_.project())
+        if (auto p = pattern(false))
+            search_ = std::make_unique<sl::ProjectSearch>(*project, std::move(*p), limits_);
+    if (search_)
+        searchSlice();
+    else
+        fill();
+}
+
+void FindPanel::searchSlice() {
+    if (!search_)
+        return;
+    try {
+        if (!search_->stepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceMs))) {
+            // The rest after the events that are waiting.
+            sliceTimer_->start();
+            fill();
+            return;
         }
+        matches_ = search_->matches();
+        stopped_ = search_->stopped();
+    } catch (const sl::PatternError& e) {
+        problem_ = QString::fromStdString(e.what());
     }
+    search_.reset();
     fill();
 }
 
@@ -192,7 +241,8 @@ void FindPanel::fill() {
     list_->expandAll();
     list_->setUpdatesEnabled(true);
     const bool any = !matches_.empty();
-    replaceAllButton_->setEnabled(any);
+    // After a stopped search Replace all still runs, to say that it cannot.
+    replaceAllButton_->setEnabled(any || stopped_ != sl::SearchStop::None);
     replaceButton_->setEnabled(any);
     if (!project)
         summary_->setText(tr("No project open."));
@@ -200,6 +250,16 @@ void FindPanel::fill() {
         summary_->setText(tr("The search cannot be used: %1").arg(problem_));
     else if (findEdit_->text().isEmpty())
         summary_->setText(tr("Type what to find."));
+    else if (search_)
+        summary_->setText(tr("Searching..."));
+    else if (stopped_ == sl::SearchStop::Time)
+        summary_->setText(tr("The search stopped after %1 s: %2 match(es) until then. Make the search "
+                             "more specific.")
+                              .arg(limits_.seconds)
+                              .arg(matches_.size()));
+    else if (stopped_ == sl::SearchStop::Matches)
+        summary_->setText(
+            tr("The search stopped after %1 matches. Make the search more specific.").arg(limits_.matches));
     else if (!any)
         summary_->setText(tr("Nothing found."));
     else
@@ -249,7 +309,15 @@ void FindPanel::replaceAll() {
     if (!doc_.project() || !p)
         return;
     try {
-        apply(sl::ReplaceInProject(*doc_.project(), *p, ss(replaceEdit_->text())), tr("Replace all"));
+        const sl::Replacement r =
+            sl::ReplaceInProject(*doc_.project(), *p, ss(replaceEdit_->text()), false, limits_);
+        if (r.stopped != sl::SearchStop::None) {
+            prompts_.error(
+                tr("Nothing was replaced: the search stopped after %1 s. Make the search more specific.")
+                    .arg(limits_.seconds));
+            return;
+        }
+        apply(r, tr("Replace all"));
     } catch (const sl::PatternError& e) {
         prompts_.error(tr("The search cannot be used: %1").arg(QString::fromStdString(e.what())));
     }
