@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -280,4 +282,21 @@ TEST_F(DesignerTrial, SentencesAboutTheSavedFileAndTheNewProjectReadRight) {
     EXPECT_EQ(prompts.fileDialogs[0], QString("Zapisz projekt"));
     window->compareWithSavedFile();
     EXPECT_EQ(window->compareWindow()->windowTitle(), QString("Porównanie z zapisanym plikiem"));
+}
+
+// At 1024×700 the campaign form needs no sideways scrolling.
+TEST_F(DesignerTrial, TheCampaignFormFitsALaptopScreenSideways) {
+    newProject(0);
+    showWindow();
+    window->findChild<QTabWidget*>("PageControl2")->setCurrentIndex(1);
+    choose("ComboBox5", 1);
+    QApplication::processEvents();
+    auto* form = window->campaignTab()->findChild<QWidget*>("GroupBox4");
+    ASSERT_TRUE(form);
+    QScrollArea* area = nullptr;
+    for (QWidget* p = form->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+        << "form " << area->widget()->minimumSizeHint().width() << " px in " << area->viewport()->width();
 }

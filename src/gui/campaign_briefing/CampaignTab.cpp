@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -145,6 +146,8 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     area->setWidget(content);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // The form never scrolls sideways: the splitter gives the map what is left.
+    area->setMinimumWidth(content->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     split->addWidget(area);
     // The map grows with the campaign; it scrolls rather than widening the window.
     map_ = new CampaignMapView(doc_);
@@ -153,8 +156,9 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     mapArea->setWidgetResizable(true);
     mapArea->setFrameShape(QFrame::NoFrame);
     split->addWidget(mapArea);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    // The form takes the larger share: the map zooms to fit what it gets.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
 
     using sl::Field;
     systemTable_->addList(wingmanList_, wingmanLabel, {Field::Wingman}, BindingTable::kPosition, true,
@@ -216,43 +220,46 @@ void CampaignTab::changeEvent(QEvent* event) {
 
 QGroupBox* CampaignTab::buildMissionGroup() {
     missionGroup_ = captions_.title(this, named(new QGroupBox, "GroupBox1"), QT_TR_NOOP("Mission"));
+    // One field a row, so the form stays narrow enough to sit beside the map on a laptop.
     auto* g = new QGridLayout(missionGroup_);
+    int row = 0;
+    auto addRow = [&](QLabel* label, QWidget* field, QWidget* extra = nullptr) {
+        g->addWidget(label, row, 0);
+        if (extra) {
+            auto* h = new QHBoxLayout;
+            h->addWidget(field, 1);
+            h->addWidget(extra);
+            g->addLayout(h, row, 1);
+        } else {
+            g->addWidget(field, row, 1);
+        }
+        ++row;
+    };
     missionList_ = makeList("ComboBox6");
-    g->addWidget(captions_.text(this, makeLabel("Label64", QString()), QT_TR_NOOP("Mission")), 0, 0);
-    g->addWidget(missionList_, 0, 1, 1, 3);
+    addRow(captions_.text(this, makeLabel("Label64", QString()), QT_TR_NOOP("Mission")), missionList_);
     leftSeatList_ = makeList("ComboBox7");
     QLabel* left = captions_.text(this, makeLabel("Label77", QString()), QT_TR_NOOP("Left seat"));
+    addRow(left, leftSeatList_);
     rightSeatList_ = makeList("ComboBox8");
     QLabel* right = captions_.text(this, makeLabel("Label78", QString()), QT_TR_NOOP("Right seat"));
-    g->addWidget(left, 1, 0);
-    g->addWidget(leftSeatList_, 1, 1);
-    g->addWidget(right, 1, 2);
-    g->addWidget(rightSeatList_, 1, 3);
+    addRow(right, rightSeatList_);
     QSpinBox* image = makeSpin("SpinEdit18", -1, 500);
     auto* imageHelp = makeHelpButton("SpeedButton39");
-    g->addWidget(captions_.text(this, makeLabel("Label79", QString()), QT_TR_NOOP("Image")), 2, 0);
-    auto* imageRow = new QHBoxLayout;
-    imageRow->addWidget(image, 1);
-    imageRow->addWidget(imageHelp);
-    g->addLayout(imageRow, 2, 1);
+    addRow(captions_.text(this, makeLabel("Label79", QString()), QT_TR_NOOP("Image")), image, imageHelp);
     medalList_ = makeList("ComboBox14");
     QLabel* medal = captions_.text(this, makeLabel("Label83", QString()), QT_TR_NOOP("Medal"));
-    g->addWidget(medal, 2, 2);
-    g->addWidget(medalList_, 2, 3);
+    addRow(medal, medalList_);
     static const char* rotations[3] = {"SpinEdit15", "SpinEdit16", "SpinEdit17"};
     static const char* rotationLabels[3] = {"Label80", "Label81", "Label82"};
     static const char* rotationCaptions[3] = {"RotationX", "RotationY", "RotationZ"};
-    auto* rotationRow = new QHBoxLayout;
     std::array<QSpinBox*, 3> rotation{};
     for (int i = 0; i < 3; ++i) {
         rotation[static_cast<size_t>(i)] = makeSpin(rotations[i], -kWide, kWide);
-        rotationRow->addWidget(makeLabel(rotationLabels[i], QString::fromLatin1(rotationCaptions[i])));
-        rotationRow->addWidget(rotation[static_cast<size_t>(i)], 1);
+        addRow(makeLabel(rotationLabels[i], QString::fromLatin1(rotationCaptions[i])),
+               rotation[static_cast<size_t>(i)]);
     }
-    g->addLayout(rotationRow, 3, 0, 1, 4);
     QSpinBox* score = makeSpin("Score", -kWide, kWide);
-    g->addWidget(captions_.text(this, makeLabel("Label84", QString()), QT_TR_NOOP("Score")), 4, 0);
-    g->addWidget(score, 4, 1);
+    addRow(captions_.text(this, makeLabel("Label84", QString()), QT_TR_NOOP("Score")), score);
     auto* scoring =
         captions_.title(this, named(new QGroupBox, "GroupBox13"), QT_TR_NOOP("Flight Path Scoring"));
     auto* sg = new QGridLayout(scoring);
@@ -261,15 +268,12 @@ QGroupBox* CampaignTab::buildMissionGroup() {
         scores[static_cast<size_t>(k)] = makeSpin(kScoreSpins[static_cast<size_t>(k)], -kWide, kWide);
         const QString caption =
             k == 15 ? tr("Flight Path Scoring  (nav %1)").arg(k) : tr("Flight Path Scoring (nav %1)").arg(k);
-        const int r = k % 8, c = (k / 8) * 2;
-        sg->addWidget(new QLabel(caption), r, c);
-        sg->addWidget(scores[static_cast<size_t>(k)], r, c + 1);
+        sg->addWidget(new QLabel(caption), k, 0);
+        sg->addWidget(scores[static_cast<size_t>(k)], k, 1);
     }
     sg->setColumnStretch(1, 1);
-    sg->setColumnStretch(3, 1);
-    g->addWidget(scoring, 5, 0, 1, 4);
+    g->addWidget(scoring, row, 0, 1, 2);
     g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
 
     using sl::Field;
     missionTable_->addList(leftSeatList_, left, {Field::LeftSeat});
