@@ -312,3 +312,60 @@ TEST(DialogueText, CliExportsACapacityProjectUnderALowDescriptorLimit) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << *readFile(err);
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 363);
 }
+
+// slmed-cli text export killed (SIGKILL) while writing its temporary files
+// and while renaming them: the next export of the folder removes every
+// temporary file the killed one left and writes the whole set.
+TEST(DialogueText, AnExportAfterAKilledOneLeavesNoTemporaryFilesAndTheWholeSet) {
+    if (!fs::exists(kCli))
+        GTEST_SKIP() << "slmed-cli is not built";
+    testtext::TempDir dir(testtext::currentTestName());
+    const fs::path prog = dir / "prog";
+    fs::copy(SLMED_DATA_DIR, prog, fs::copy_options::recursive);
+    const fs::path err = dir / "stderr", out = dir / "text";
+    const std::string pd = "--program-dir \"" + prog.string() + "\" ";
+    const std::string project = prog.string() + "/Data/Projects/sl1_module.ini";
+
+    GamesConfig games = LoadGamesConfig(prog);
+    LoadContext ctx;
+    ctx.programDir = prog;
+    ctx.games = &games;
+    const std::vector<TextFile> files = projectTextFiles(*OpenProject(ctx, 0, project), kDefaultBlockNames);
+    const size_t n = files.size();
+    // The next export is of the project with a system renamed: its files have
+    // other names than the temporary files the killed export left.
+    const std::string renamed = (dir / "renamed.ini").string();
+    ASSERT_EQ(runCli(pd + "replace --game 0 \"" + project + "\" Cessaly Ostrava \"" + renamed + "\"", err), 0)
+        << *readFile(err);
+    const std::vector<TextFile> next = projectTextFiles(*OpenProject(ctx, 0, renamed), kDefaultBlockNames);
+    ASSERT_GT(n, 4u);
+    auto temporaries = [&] {
+        long count = 0;
+        for (const auto& e : fs::directory_iterator(out))
+            count += e.path().filename().string().starts_with(".slmed-");
+        return count;
+    };
+    for (const size_t killAt : {size_t{1}, n / 2, n, n + n / 2}) {
+        SCOPED_TRACE(killAt);
+        // The set of an earlier export, which the killed one has half replaced.
+        fs::remove_all(out);
+        fs::create_directories(out);
+        for (const TextFile& f : files)
+            writeFileAtomic(out / f.name, "old\r\n");
+        const std::string into = " --out \"" + out.string() + "\"";
+        const int killed =
+            std::system(("SLMED_TEST_KILL_TEXT_EXPORT=" + std::to_string(killAt) + " \"" + kCli.string() +
+                         "\" " + pd + "text export --game 0 \"" + project + "\"" + into + " >/dev/null 2>&1")
+                            .c_str());
+        EXPECT_FALSE(WIFEXITED(killed) && WEXITSTATUS(killed) == 0)
+            << "a killed export never reports success";
+        if (killAt < n) {
+            EXPECT_GT(temporaries(), 0) << "the kill left temporary files";
+        }
+
+        ASSERT_EQ(runCli(pd + "text export --game 0 \"" + renamed + "\"" + into, err), 0) << *readFile(err);
+        EXPECT_EQ(temporaries(), 0);
+        for (const TextFile& f : next)
+            EXPECT_EQ(readFile(out / f.name), f.content) << f.name;
+    }
+}

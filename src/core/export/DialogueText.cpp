@@ -9,7 +9,9 @@
 #include "core/util/Text.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <system_error>
 
@@ -100,8 +102,26 @@ fs::path textExportDirectory(const fs::path& programDir) {
     return resolvePath(ExportDirectory(programDir), "Text");
 }
 
+namespace {
+
+// For the tests of an interrupted export: SLMED_TEST_KILL_TEXT_EXPORT=N kills
+// the process after the N-th file is written or renamed, as a kill would.
+void interruptedAt(size_t step) {
+    static const long at = [] {
+        const char* v = std::getenv("SLMED_TEST_KILL_TEXT_EXPORT");
+        return v ? std::strtol(v, nullptr, 10) : 0L;
+    }();
+    if (at > 0 && step == static_cast<size_t>(at))
+        std::raise(SIGKILL);
+}
+
+} // namespace
+
 std::vector<fs::path> writeTextFiles(const fs::path& dir, const std::vector<TextFile>& files) {
     CreatedDirectories created(dir);
+    // One export of a folder at a time; what a killed one left is removed first.
+    DirectoryWriter writer(dir);
+    size_t step = 0;
     // All are written before any replaces its old file; each is closed once
     // written, so a project of hundreds of files needs one descriptor at a time.
     std::vector<std::unique_ptr<AtomicFile>> pending;
@@ -113,9 +133,12 @@ std::vector<fs::path> writeTextFiles(const fs::path& dir, const std::vector<Text
         errno = 0;
         const bool ok = std::fwrite(f.content.data(), 1, f.content.size(), out) == f.content.size();
         pending.back()->closeTemporary(ok); // throws with the cause; the others are discarded
+        interruptedAt(++step);
     }
-    for (auto& p : pending)
+    for (auto& p : pending) {
         p->renameOverTarget();
+        interruptedAt(++step);
+    }
     created.keep();
     return paths;
 }

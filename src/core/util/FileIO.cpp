@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <random>
+#include <set>
 #include <system_error>
 #include <type_traits>
 
@@ -530,6 +531,41 @@ CreatedDirectories::~CreatedDirectories() {
     for (const fs::path& p : created_)
         if (fs::is_empty(p, ec) && !ec)
             fs::remove(p, ec);
+}
+
+DirectoryWriter::DirectoryWriter(const fs::path& dir) {
+#ifndef _WIN32
+    fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw cannotWrite(dir, systemMessage(errno));
+    // Another writer of this directory finishes first; a killed one holds nothing.
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            const int err = errno;
+            ::close(fd_);
+            fd_ = -1;
+            throw cannotWrite(dir, systemMessage(err));
+        }
+    }
+#endif
+    // With the directory held, a temporary file that no save holds open is left over.
+    std::set<std::string> prefixes;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(AtomicFile::kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
+            name.size() == AtomicFile::kTemporaryPrefix.size() + 9 + kRandomLength + kTemporarySuffix.size())
+            prefixes.insert(name.substr(0, AtomicFile::kTemporaryPrefix.size() + 9));
+    }
+    for (const std::string& prefix : prefixes)
+        removeLeftovers(dir, prefix);
+}
+
+DirectoryWriter::~DirectoryWriter() {
+#ifndef _WIN32
+    if (fd_ >= 0)
+        ::close(fd_);
+#endif
 }
 
 void writeFileAtomic(const fs::path& path, std::string_view content) {

@@ -119,6 +119,21 @@ private:
     std::vector<std::filesystem::path> created_; // deepest first
 };
 
+// Holds a directory for one writer of many files at a time (a lock on the
+// directory itself, released when the process ends, however it ends) and
+// then removes the temporary files that a writer killed there left behind.
+// Throws SaveError when the lock cannot be had.
+class DirectoryWriter {
+public:
+    explicit DirectoryWriter(const std::filesystem::path& dir);
+    ~DirectoryWriter();
+    DirectoryWriter(const DirectoryWriter&) = delete;
+    DirectoryWriter& operator=(const DirectoryWriter&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // The SaveError of a file that cannot be written: "Cannot write "<path>": <why>".
 SaveError cannotWrite(const std::filesystem::path& path, const std::string& why);
 
