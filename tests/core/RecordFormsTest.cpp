@@ -233,6 +233,9 @@ TEST(RecordForms, ErrorsCarryTheirMessageText) {
          "List index out of bounds (2): field 3 \"FlightLeader\" is missing; the line has 2 fields, 18 "
          "expected"},
         {"-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|0 ", false, "\"0 \" is an invalid integer"},
+        // An escape sequence is quoted whole, its bracket included.
+        {"-1|0|-1|0|0|0|0,0,0|0,0,0|0|0|0|0|0|0|0|-1|0|1\x1B[31m", false,
+         "\"1\x1B[31m\" is an invalid integer"},
         // Without the switch a labelled line is one field that is no number.
         {"Type: -1; Side: 0", false, "\"Type: -1; Side: 0\" is an invalid integer"},
     };

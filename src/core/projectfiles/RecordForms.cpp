@@ -369,9 +369,16 @@ constexpr std::string_view kShipLabels[] = {
 constexpr std::string_view kFlightPlanLabels[] = {"Objective:", "Target:", "Text:"};
 constexpr std::string_view kMapLabels[] = {"Unkn1:", "Position:", "Unkns:", "Label:", "Enabled:"};
 
-// A number as an error quotes it: brackets gone, the apostrophe word an apostrophe.
+// A number as an error quotes it: brackets gone, the apostrophe word an
+// apostrophe. A "[" after an escape byte stays, so an escape sequence in the
+// value is shown whole.
 [[noreturn]] void invalidNumber(std::string_view piece) {
-    throw LoadError::invalidInteger(replaceAll(withoutBrackets(piece), kApostropheWord, "'"));
+    std::string quoted;
+    quoted.reserve(piece.size());
+    for (size_t i = 0; i < piece.size(); ++i)
+        if (!isBracket(piece[i]) || (piece[i] == '[' && i > 0 && piece[i - 1] == '\x1B'))
+            quoted.push_back(piece[i]);
+    throw LoadError::invalidInteger(replaceAll(quoted, kApostropheWord, "'"));
 }
 
 int32_t toInt(std::string_view piece) {
