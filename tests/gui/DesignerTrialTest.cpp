@@ -300,3 +300,18 @@ TEST_F(DesignerTrial, TheCampaignFormFitsALaptopScreenSideways) {
     EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
         << "form " << area->widget()->minimumSizeHint().width() << " px in " << area->viewport()->width();
 }
+
+// At 1024×700 the ship page's form needs no sideways scrolling either.
+TEST_F(DesignerTrial, TheShipPageFitsALaptopScreenSideways) {
+    newProject(0);
+    showWindow();
+    choose("ComboBox16", 1);
+    find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QApplication::processEvents();
+    QScrollArea* area = nullptr;
+    for (QWidget* p = find<QWidget>("GroupBox10"); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+        << "form " << area->widget()->minimumSizeHint().width() << " px in " << area->viewport()->width();
+}

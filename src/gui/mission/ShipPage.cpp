@@ -126,8 +126,9 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     shipPicture_->setAlignment(Qt::AlignCenter);
     shipPicture_->setMinimumSize(200, 150);
     shipPicture_->setFrameShape(QFrame::StyledPanel);
-    top->addWidget(shipPicture_);
     v->addLayout(top);
+    // Below the fields rather than beside them: the form stays narrow.
+    v->addWidget(shipPicture_, 0, Qt::AlignLeft);
 
     // The plain number fields of a slot, as tables.
     using sl::Field;
@@ -141,7 +142,7 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
          {"SpinEdit12", "Label49", "OrientationY", {Field::Orientation, 1}, -kCoordinate, kCoordinate},
          {"SpinEdit11", "Label50", "OrientationZ", {Field::Orientation, 2}, -kCoordinate, kCoordinate},
          {"SpinEdit6", "Label43", "Sphere", {Field::Sphere}, 0, kPlain}},
-        3, spins);
+        1, spins);
     captions_.add([this, placement] { static_cast<QGroupBox*>(placement)->setTitle(tr("Placement")); });
     v->addWidget(placement);
 
@@ -155,14 +156,14 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
     formationSlotLabel_ = label("Label51", QT_TR_NOOP("FormationSlot"));
     QSpinBox* formationSlotSpin = makeSpin("SpinEdit27", 0, kPlain);
     formationSlotSpin->hide();
+    // One field a row: the page stays narrow enough for a laptop screen.
     fgl->addWidget(formationLabel_, 0, 0);
     fgl->addWidget(formationList_, 0, 1);
     fgl->addWidget(formationSpin, 0, 2);
-    fgl->addWidget(formationSlotLabel_, 0, 3);
-    fgl->addWidget(formationSlotList_, 0, 4);
-    fgl->addWidget(formationSlotSpin, 0, 5);
+    fgl->addWidget(formationSlotLabel_, 1, 0);
+    fgl->addWidget(formationSlotList_, 1, 1);
+    fgl->addWidget(formationSlotSpin, 1, 2);
     fgl->setColumnStretch(1, 1);
-    fgl->setColumnStretch(4, 1);
     v->addWidget(flying);
     v->addWidget(buildOrders());
     QWidget* others = spinGroup("GroupBox12", QString(),
@@ -170,7 +171,7 @@ ShipPage::ShipPage(ProjectDocument& doc, Prompts& prompts, const QString& progra
                                  {"SpinEdit29", "Label54", "Unkn3", {Field::ShipUnknown3}, 0, kPlain},
                                  {"SpinEdit30", "Label55", "Unkn4", {Field::ShipUnknown4}, 0, kPlain},
                                  {"SpinEdit31", "Label56", "Unkn5", {Field::ShipUnknown5}, 0, kPlain}},
-                                4, spins);
+                                2, spins);
     captions_.add([this, others] { static_cast<QGroupBox*>(others)->setTitle(tr("Other values")); });
     v->addWidget(others);
     v->addWidget(buildSecondFamily());
@@ -234,10 +235,9 @@ QWidget* ShipPage::buildOrders() {
     targetNavPointList_->hide();
     mg->addWidget(orderLabel_, 0, 0);
     mg->addWidget(withHelp(orderList_, ordersHelp), 0, 1);
-    mg->addWidget(targetSlotLabel_, 0, 2);
-    mg->addWidget(targets, 0, 3);
+    mg->addWidget(targetSlotLabel_, 1, 0);
+    mg->addWidget(targets, 1, 1);
     mg->setColumnStretch(1, 1);
-    mg->setColumnStretch(3, 1);
 
     connect(shipTypeList_, &QComboBox::activated, this, &ShipPage::onShipTypeChosen);
     connect(orderList_, &QComboBox::activated, this, &ShipPage::onOrderChosen);
@@ -267,14 +267,13 @@ QWidget* ShipPage::buildSecondFamily() {
     characterLabel_ = label("Label109", QT_TR_NOOP("Character"));
     g7->addWidget(label("Label110", QT_TR_NOOP("AltShip")), 0, 0);
     g7->addWidget(alternateShipSpin_, 0, 1);
-    g7->addWidget(label("Label111", QT_TR_NOOP("Type")), 0, 2);
-    g7->addWidget(typeNumberSpin_, 0, 3);
-    g7->addWidget(label("Label112", QT_TR_NOOP("Name")), 1, 0);
-    g7->addWidget(shipNameEdit_, 1, 1);
-    g7->addWidget(characterLabel_, 1, 2);
-    g7->addWidget(characterList_, 1, 3);
+    g7->addWidget(label("Label111", QT_TR_NOOP("Type")), 1, 0);
+    g7->addWidget(typeNumberSpin_, 1, 1);
+    g7->addWidget(label("Label112", QT_TR_NOOP("Name")), 2, 0);
+    g7->addWidget(shipNameEdit_, 2, 1);
+    g7->addWidget(characterLabel_, 3, 0);
+    g7->addWidget(characterList_, 3, 1);
     g7->setColumnStretch(1, 1);
-    g7->setColumnStretch(3, 1);
     return secondFamilyBox_;
 }
 
