@@ -93,6 +93,7 @@ using Registry = std::vector<Command>;
 
 void addProjectCommands(Registry& r);
 void addCheckCommands(Registry& r);
+void addRouteCommands(Registry& r);
 void addTextCommands(Registry& r);
 void addTemplateCommands(Registry& r);
 void addGeneratorCommands(Registry& r);

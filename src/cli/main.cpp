@@ -22,6 +22,7 @@ const Registry& registry() {
         addProjectCommands(all);
         addTextCommands(all);
         addCheckCommands(all);
+        addRouteCommands(all);
         addTemplateCommands(all);
         addGeneratorCommands(all);
         addSearchCommands(all);
@@ -42,9 +43,10 @@ std::string usageText() {
             "window's mission 1 is --mission 0 (\"mission\": 0).\n"
             "Commands that save a project refuse a file an editor has open; --force\n"
             "writes it all the same.\n"
-            "Exit status: 0 success, 1 load, format or write error or a search that\n"
-            "ran out of its time or matches, 2 usage error, 3 check found problems or\n"
-            "find found nothing, 4 diff found differences.\n"
+            "Exit status: 0 success, 1 load, format or write error, a search that\n"
+            "ran out of its time or matches, or a campaign route that never ends or\n"
+            "cannot be won, 2 usage error, 3 check found problems or find found\n"
+            "nothing, 4 diff found differences.\n"
             "The program directory is the executable's directory when that holds\n"
             "Data/games.ini; an installed slmed-cli uses $XDG_DATA_HOME/slmed (default\n"
             "~/.local/share/slmed), filled from the installed data on first use;\n"

@@ -63,6 +63,9 @@ std::unique_ptr<Project> cleanProject(GameFamily family = GameFamily::Sl1) {
     mi.FlightPath[1] = {"Destroy the leader", 4, 2};
     for (int s = 1; s <= 2; ++s)
         p->campaign->system(s).Branch.MissionsActive = 1;
+    // Winning system 1 leads to system 2, whose cutscene wins the game.
+    p->campaign->system(1).Branch.SuccessSeries = 2;
+    p->campaign->system(2).Branch.Cutscene = 64;
     p->module->mission(2, 0) = mi; // a second system to branch to
     ConversionBlock& conv = p->briefing->conversation(1, 0, 0);
     conv.Active = true;
@@ -203,7 +206,9 @@ TEST(Check, EachRuleReportsItsPlaceAndSeverity) {
          {"S1M0 FlightPlan0 Objective: objective 30 is not in the profile's list"}},
         {"branch to system 0",
          [](Project& p, Mission&) { p.campaign->system(1).Branch.SuccessSeries = 0; },
-         {"S1 SuccessSeries: branches to system 0, which is not played"}},
+         {"S1 SuccessSeries: branches to system 0, which is not played",
+          "S2: warning: no route from system 1 reaches this system",
+          "S2: no route from system 1 reaches a winning ending (cutscene 64)"}},
         {"branch past the last system",
          [](Project& p, Mission&) { p.campaign->system(2).Branch.FailureSeries = 3; },
          {"S2 FailureSeries: branches to system 3, past the last system (2)"}},

@@ -237,13 +237,15 @@ TEST_F(GeneratorTest, InvariantsOverManySeeds) {
             // The same seed gives the same mission.
             EXPECT_EQ(generate(c, seed).mission, m);
             // Every generated mission passes the problem check (the template
-            // briefing of a new project may show nav points it has not made).
+            // briefing of a new project may show nav points it has not made,
+            // and its campaign's routes and scores are not the generator's).
             {
                 const Mission before = project_->module->mission(1, 0);
                 project_->module->mission(1, 0) = m;
                 for (const Problem& problem : CheckProject(*project_, project_->profile))
                     if (problem.ref.system == 1 && problem.ref.mission == 0 &&
-                        problem.ref.scope != Scope::DialogLine)
+                        problem.ref.scope != Scope::DialogLine && problem.ref.scope != Scope::CampaignSystem &&
+                        problem.ref.scope != Scope::CampaignMission)
                         ADD_FAILURE() << problemLine(problem);
                 project_->module->mission(1, 0) = before;
             }

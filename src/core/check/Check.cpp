@@ -1,5 +1,7 @@
 #include "core/check/Check.h"
 
+#include "core/check/Routes.h"
+
 #include "core/editing/CommandStrings.h"
 #include "core/editing/ListRules.h"
 #include "core/editing/MissionRules.h"
@@ -332,6 +334,49 @@ private:
                 add(Severity::Warning, Scope::CampaignSystem, s, 0, 0, Field::MissionsActive, 0,
                     {ProblemKind::TooManyActive, {num(b.MissionsActive), num(withContent)}});
         }
+        checkRoutes();
+    }
+
+    // The shape of the whole campaign, once there is one: a project where no
+    // system has missions, or no branch leads anywhere and no cutscene ends
+    // the game, is a set of missions whose campaign is not made yet; every
+    // system but the first would read as unreachable.
+    void checkRoutes() {
+        bool anyContent = false, started = false;
+        for (int s = 1; s <= lastSystem_; ++s) {
+            const SeriesBranch& b = p_.campaign->system(s).Branch;
+            anyContent = anyContent || systemHasContent(s);
+            started = started || b.SuccessSeries != -1 || b.FailureSeries != -1 || b.Cutscene == 64 ||
+                      b.Cutscene == 65;
+        }
+        if (!anyContent || !started)
+            return;
+        const RouteAnalysis r = analyzeRoutes(p_, 0, 0);
+        auto system = [&](Severity sev, int s, Field f, Fault fault) {
+            add(sev, Scope::CampaignSystem, s, 0, 0, f, 0, std::move(fault));
+        };
+        for (const UnreachableSystem& u : r.unreachable) {
+            std::string from;
+            for (int s : u.ledFrom)
+                from += (from.empty() ? "" : ", ") + num(s);
+            system(Severity::Warning, u.system, Field::Count, {ProblemKind::RouteUnreachable, {from}});
+        }
+        for (const NeverEndingSet& set : r.neverEnding)
+            system(Severity::Error, set.systems.front(), Field::SuccessSeries,
+                   {ProblemKind::RouteNeverEnds, {cycleText(set.cycle)}});
+        if (!r.hasWinningCutscene)
+            system(Severity::Warning, 1, Field::Cutscene, {ProblemKind::RouteNoWinningCutscene});
+        else if (!r.winReachable)
+            system(Severity::Error, r.firstWinningSystem, Field::Cutscene, {ProblemKind::RouteNoWin});
+        for (const UnwinnableSystem& u : r.unwinnable)
+            system(Severity::Warning, u.system, Field::SuccessScore,
+                   {ProblemKind::ScoreOutOfReach, {std::to_string(u.successScore), std::to_string(u.most)}});
+        for (const MedalOutOfReach& m : r.medalOutOfReach)
+            add(Severity::Warning, Scope::CampaignMission, m.system, m.mission, 0, Field::MedalScore, 0,
+                {ProblemKind::MedalOutOfReach, {std::to_string(m.medalScore), std::to_string(m.most)}});
+        for (const BranchShipUnused& b : r.branchShips)
+            system(Severity::Warning, b.system, b.success ? Field::SuccessShip : Field::FailureShip,
+                   {ProblemKind::ShipNeverGiven, {num(b.ship)}});
     }
 
     // -------- briefing --------
@@ -477,6 +522,22 @@ std::string problemText(ProblemKind kind, const std::vector<std::string>& args) 
         return "the navigation map shows nav point " + a(0) + ", past the last one (" + a(1) + ")";
     case ProblemKind::MapNavUnused:
         return "the navigation map shows unused nav point " + a(0);
+    case ProblemKind::RouteUnreachable:
+        return a(0).empty() ? "no route from system 1 reaches this system"
+                            : "no route from system 1 reaches this system; it is branched to from " + a(0);
+    case ProblemKind::RouteNeverEnds:
+        return "a route that enters " + a(0) + " never ends: no ending and no branch to -1 can be reached";
+    case ProblemKind::RouteNoWin:
+        return "no route from system 1 reaches a winning ending (cutscene 64)";
+    case ProblemKind::RouteNoWinningCutscene:
+        return "no system has the winning cutscene 64: no route ends in a win";
+    case ProblemKind::ScoreOutOfReach:
+        return "success score " + a(0) + " is more than the active missions can award (" + a(1) +
+               "): the system can never be won";
+    case ProblemKind::MedalOutOfReach:
+        return "medal score " + a(0) + " is more than the mission can award (" + a(1) + ")";
+    case ProblemKind::ShipNeverGiven:
+        return "ship " + a(0) + " is never given: the branch ends the game";
     }
     return a(0);
 }

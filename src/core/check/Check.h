@@ -42,7 +42,15 @@ enum class ProblemKind {
     CommandJumpPast,    // {entry, jump, active lines}
     LineZeroInactive,   // {}
     MapNavPastLast,     // {nav point, last nav point}
-    MapNavUnused        // {nav point}
+    MapNavUnused,       // {nav point}
+    // The campaign's routes, from system 1 over the success and failure branches.
+    RouteUnreachable,       // {systems that branch here "4, 7", or ""}
+    RouteNeverEnds,         // {cycle "3 → 5 → 3"}
+    RouteNoWin,             // {}
+    RouteNoWinningCutscene, // {}
+    ScoreOutOfReach,        // {success score, the most the active missions award}
+    MedalOutOfReach,        // {medal score, the most the mission awards}
+    ShipNeverGiven          // {ship}
 };
 
 std::string problemText(ProblemKind kind, const std::vector<std::string>& args);
