@@ -997,6 +997,42 @@
             <source>Fit to window</source>
             <translation>Fit to window</translation>
         </message>
+        <message>
+            <source>No route from system 1 reaches it.</source>
+            <translation>No route from system 1 reaches it.</translation>
+        </message>
+        <message>
+            <source>No route from system 1 reaches it (led to from %1).</source>
+            <translation>No route from system 1 reaches it (led to from %1).</translation>
+        </message>
+        <message>
+            <source>⟳ A route that comes here never ends: %1.</source>
+            <translation>⟳ A route that comes here never ends: %1.</translation>
+        </message>
+        <message>
+            <source>! Its success score %1 is above the %2 its missions can award: it is never won.</source>
+            <translation>! Its success score %1 is above the %2 its missions can award: it is never won.</translation>
+        </message>
+        <message>
+            <source>Its success ship is never given: that branch ends the game.</source>
+            <translation>Its success ship is never given: that branch ends the game.</translation>
+        </message>
+        <message>
+            <source>Its failure ship is never given: that branch ends the game.</source>
+            <translation>Its failure ship is never given: that branch ends the game.</translation>
+        </message>
+        <message>
+            <source>won</source>
+            <translation>won</translation>
+        </message>
+        <message>
+            <source>lost</source>
+            <translation>lost</translation>
+        </message>
+        <message>
+            <source>end</source>
+            <translation>end</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CampaignTab</name>
@@ -2596,6 +2632,38 @@ Centre %3, %4, %5 · radius %6 · wave %7</translation>
                 <numerusform>%n warning</numerusform>
                 <numerusform>%n warnings</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>no route from system 1 reaches this system</source>
+            <translation>no route from system 1 reaches this system</translation>
+        </message>
+        <message>
+            <source>no route from system 1 reaches this system; it is branched to from %1</source>
+            <translation>no route from system 1 reaches this system; it is branched to from %1</translation>
+        </message>
+        <message>
+            <source>a route that enters %1 never ends: no ending and no branch to -1 can be reached</source>
+            <translation>a route that enters %1 never ends: no ending and no branch to -1 can be reached</translation>
+        </message>
+        <message>
+            <source>no route from system 1 reaches a winning ending (cutscene 64)</source>
+            <translation>no route from system 1 reaches a winning ending (cutscene 64)</translation>
+        </message>
+        <message>
+            <source>no system has the winning cutscene 64: no route ends in a win</source>
+            <translation>no system has the winning cutscene 64: no route ends in a win</translation>
+        </message>
+        <message>
+            <source>success score %1 is more than the active missions can award (%2): the system can never be won</source>
+            <translation>success score %1 is more than the active missions can award (%2): the system can never be won</translation>
+        </message>
+        <message>
+            <source>medal score %1 is more than the mission can award (%2)</source>
+            <translation>medal score %1 is more than the mission can award (%2)</translation>
+        </message>
+        <message>
+            <source>ship %1 is never given: the branch ends the game</source>
+            <translation>ship %1 is never given: the branch ends the game</translation>
         </message>
     </context>
     <context>

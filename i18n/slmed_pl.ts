@@ -999,6 +999,42 @@
             <source>Fit to window</source>
             <translation>Dopasuj do okna</translation>
         </message>
+        <message>
+            <source>No route from system 1 reaches it.</source>
+            <translation>No route from system 1 reaches it.</translation>
+        </message>
+        <message>
+            <source>No route from system 1 reaches it (led to from %1).</source>
+            <translation>No route from system 1 reaches it (led to from %1).</translation>
+        </message>
+        <message>
+            <source>⟳ A route that comes here never ends: %1.</source>
+            <translation>⟳ A route that comes here never ends: %1.</translation>
+        </message>
+        <message>
+            <source>! Its success score %1 is above the %2 its missions can award: it is never won.</source>
+            <translation>! Its success score %1 is above the %2 its missions can award: it is never won.</translation>
+        </message>
+        <message>
+            <source>Its success ship is never given: that branch ends the game.</source>
+            <translation>Its success ship is never given: that branch ends the game.</translation>
+        </message>
+        <message>
+            <source>Its failure ship is never given: that branch ends the game.</source>
+            <translation>Its failure ship is never given: that branch ends the game.</translation>
+        </message>
+        <message>
+            <source>won</source>
+            <translation>won</translation>
+        </message>
+        <message>
+            <source>lost</source>
+            <translation>lost</translation>
+        </message>
+        <message>
+            <source>end</source>
+            <translation>end</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CampaignTab</name>
@@ -2607,6 +2643,38 @@ Centre %3, %4, %5 · radius %6 · wave %7</source>
                 <numerusform>%n ostrzeżenia</numerusform>
                 <numerusform>%n ostrzeżeń</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>no route from system 1 reaches this system</source>
+            <translation>żadna trasa z systemu 1 nie dociera do tego systemu</translation>
+        </message>
+        <message>
+            <source>no route from system 1 reaches this system; it is branched to from %1</source>
+            <translation>żadna trasa z systemu 1 nie dociera do tego systemu; prowadzą do niego gałęzie z: %1</translation>
+        </message>
+        <message>
+            <source>a route that enters %1 never ends: no ending and no branch to -1 can be reached</source>
+            <translation>trasa, która wejdzie w %1, nigdy się nie kończy: nie da się dojść do zakończenia ani do gałęzi -1</translation>
+        </message>
+        <message>
+            <source>no route from system 1 reaches a winning ending (cutscene 64)</source>
+            <translation>żadna trasa z systemu 1 nie dociera do zwycięskiego zakończenia (przerywnik 64)</translation>
+        </message>
+        <message>
+            <source>no system has the winning cutscene 64: no route ends in a win</source>
+            <translation>żaden system nie ma zwycięskiego przerywnika 64: żadna trasa nie kończy się zwycięstwem</translation>
+        </message>
+        <message>
+            <source>success score %1 is more than the active missions can award (%2): the system can never be won</source>
+            <translation>wynik sukcesu %1 przekracza to, co mogą dać aktywne misje (%2): systemu nigdy nie da się wygrać</translation>
+        </message>
+        <message>
+            <source>medal score %1 is more than the mission can award (%2)</source>
+            <translation>wynik medalu %1 przekracza to, co może dać misja (%2)</translation>
+        </message>
+        <message>
+            <source>ship %1 is never given: the branch ends the game</source>
+            <translation>statek %1 nigdy nie zostanie przydzielony: ta gałąź kończy grę</translation>
         </message>
     </context>
     <context>

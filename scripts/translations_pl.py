@@ -325,6 +325,23 @@ PL = {
     'Wyszukiwanie przerwano po %1 trafieniach. Zawęź wyszukiwanie.',
     'Nothing was replaced: the search stopped after %1 s. Make the search more specific.':
     'Niczego nie zastąpiono: wyszukiwanie przerwano po %1 s. Zawęź wyszukiwanie.',
+    # Campaign routes: problems of the whole branch graph.
+    'no route from system 1 reaches this system':
+    'żadna trasa z systemu 1 nie dociera do tego systemu',
+    'no route from system 1 reaches this system; it is branched to from %1':
+    'żadna trasa z systemu 1 nie dociera do tego systemu; prowadzą do niego gałęzie z: %1',
+    'a route that enters %1 never ends: no ending and no branch to -1 can be reached':
+    'trasa, która wejdzie w %1, nigdy się nie kończy: nie da się dojść do zakończenia ani do gałęzi -1',
+    'no route from system 1 reaches a winning ending (cutscene 64)':
+    'żadna trasa z systemu 1 nie dociera do zwycięskiego zakończenia (przerywnik 64)',
+    'no system has the winning cutscene 64: no route ends in a win':
+    'żaden system nie ma zwycięskiego przerywnika 64: żadna trasa nie kończy się zwycięstwem',
+    'success score %1 is more than the active missions can award (%2): the system can never be won':
+    'wynik sukcesu %1 przekracza to, co mogą dać aktywne misje (%2): systemu nigdy nie da się wygrać',
+    'medal score %1 is more than the mission can award (%2)':
+    'wynik medalu %1 przekracza to, co może dać misja (%2)',
+    'ship %1 is never given: the branch ends the game':
+    'statek %1 nigdy nie zostanie przydzielony: ta gałąź kończy grę',
 }
 
 # Texts of one context only: the same English word is a given caption elsewhere.

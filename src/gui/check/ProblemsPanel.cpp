@@ -224,6 +224,25 @@ QString ProblemsPanel::messageText(const sl::Problem& problem) {
         return tr("the navigation map shows nav point %1, past the last one (%2)").arg(a(0), a(1));
     case sl::ProblemKind::MapNavUnused:
         return tr("the navigation map shows unused nav point %1").arg(a(0));
+    case sl::ProblemKind::RouteUnreachable:
+        return a(0).isEmpty()
+                   ? tr("no route from system 1 reaches this system")
+                   : tr("no route from system 1 reaches this system; it is branched to from %1").arg(a(0));
+    case sl::ProblemKind::RouteNeverEnds:
+        return tr("a route that enters %1 never ends: no ending and no branch to -1 can be reached")
+            .arg(a(0));
+    case sl::ProblemKind::RouteNoWin:
+        return tr("no route from system 1 reaches a winning ending (cutscene 64)");
+    case sl::ProblemKind::RouteNoWinningCutscene:
+        return tr("no system has the winning cutscene 64: no route ends in a win");
+    case sl::ProblemKind::ScoreOutOfReach:
+        return tr("success score %1 is more than the active missions can award (%2): the system can never be "
+                  "won")
+            .arg(a(0), a(1));
+    case sl::ProblemKind::MedalOutOfReach:
+        return tr("medal score %1 is more than the mission can award (%2)").arg(a(0), a(1));
+    case sl::ProblemKind::ShipNeverGiven:
+        return tr("ship %1 is never given: the branch ends the game").arg(a(0));
     }
     return qs(problem.message);
 }
