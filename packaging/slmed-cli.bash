@@ -52,7 +52,7 @@ _slmed_cli() {
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--program-dir --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "games new resave export text check route ship generate find replace diff dump" -- "$cur"))
+            COMPREPLY=($(compgen -W "games new resave export text check routes route ship generate find replace diff dump" -- "$cur"))
         fi
         return
     fi
@@ -63,6 +63,7 @@ _slmed_cli() {
         new | resave) opts="--game --force" ;;
         export) opts="--game --out" ;;
         check) opts="--game --json" ;;
+        routes) opts="--game --json --limit" ;;
         find) opts="--game --regex --case --word --json" ;;
         replace) opts="--game --regex --case --word --force" ;;
         diff) opts="--game --json" ;;

@@ -96,7 +96,7 @@ TEST(DocumentedCli, ManPageExamplesRunAsWritten) {
     Installed cli;
     ASSERT_EQ(cli.shell("slmed-cli new --game 0 campaign.ini"), 0);
     const std::vector<std::string> examples = manExamples(kSourceDir / "docs/man/slmed-cli.1");
-    ASSERT_EQ(examples.size(), 3u);
+    ASSERT_EQ(examples.size(), 4u);
     for (const std::string& line : examples) {
         SCOPED_TRACE(line);
         std::string out, err;
@@ -104,6 +104,9 @@ TEST(DocumentedCli, ManPageExamplesRunAsWritten) {
         // check may find problems (3); a usage error (2) or a failure (1) is a fault of the page.
         EXPECT_TRUE(code == 0 || (code == 3 && line.find(" check ") != std::string::npos)) << code << err;
         EXPECT_EQ(err, "");
+        if (line.find(" routes ") != std::string::npos) {
+            EXPECT_NE(out.find("\nRoutes: "), std::string::npos) << out;
+        }
     }
     EXPECT_TRUE(fs::exists(cli.work / "xml" / "MODULE.000.xml"));
 }
