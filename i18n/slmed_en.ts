@@ -1136,6 +1136,48 @@
             <source>Rename system...</source>
             <translation>Rename system...</translation>
         </message>
+        <message>
+            <source>Routes</source>
+            <translation>Routes</translation>
+        </message>
+        <message>
+            <source>won</source>
+            <translation>won</translation>
+        </message>
+        <message>
+            <source>lost</source>
+            <translation>lost</translation>
+        </message>
+        <message>
+            <source>end</source>
+            <translation>end</translation>
+        </message>
+        <message numerus="yes">
+            <source>(%n mission(s))</source>
+            <translation>
+                <numerusform>(%n mission)</numerusform>
+                <numerusform>(%n missions)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No route from system 1 reaches an ending.</source>
+            <translation>No route from system 1 reaches an ending.</translation>
+        </message>
+        <message>
+            <source>more than %1 routes</source>
+            <translation>more than %1 routes</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n route(s)</source>
+            <translation>
+                <numerusform>%n route</numerusform>
+                <numerusform>%n routes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.</source>
+            <translation>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.</translation>
+        </message>
     </context>
     <context>
         <name>slgui::CheckedTranslator</name>
@@ -1427,8 +1469,8 @@ Test anyway?</numerusform>
         <message numerus="yes">
             <source>%n dialogue text file(s) written.</source>
             <translation>
-                <numerusform>%n dialogue text file(s) written.</numerusform>
-                <numerusform>%n dialogue text file(s) written.</numerusform>
+                <numerusform>%n dialogue text file written.</numerusform>
+                <numerusform>%n dialogue text files written.</numerusform>
             </translation>
         </message>
     </context>

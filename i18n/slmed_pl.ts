@@ -1001,39 +1001,39 @@
         </message>
         <message>
             <source>No route from system 1 reaches it.</source>
-            <translation>No route from system 1 reaches it.</translation>
+            <translation>Żadna trasa z systemu 1 do niego nie prowadzi.</translation>
         </message>
         <message>
             <source>No route from system 1 reaches it (led to from %1).</source>
-            <translation>No route from system 1 reaches it (led to from %1).</translation>
+            <translation>Żadna trasa z systemu 1 do niego nie prowadzi (prowadzą do niego: %1).</translation>
         </message>
         <message>
             <source>⟳ A route that comes here never ends: %1.</source>
-            <translation>⟳ A route that comes here never ends: %1.</translation>
+            <translation>⟳ Trasa, która tu trafi, nigdy się nie kończy: %1.</translation>
         </message>
         <message>
             <source>! Its success score %1 is above the %2 its missions can award: it is never won.</source>
-            <translation>! Its success score %1 is above the %2 its missions can award: it is never won.</translation>
+            <translation>! Jego próg sukcesu %1 przekracza %2, które mogą przyznać jego misje: nigdy nie zostanie wygrany.</translation>
         </message>
         <message>
             <source>Its success ship is never given: that branch ends the game.</source>
-            <translation>Its success ship is never given: that branch ends the game.</translation>
+            <translation>Jego statek za sukces nigdy nie zostanie przyznany: ta gałąź kończy grę.</translation>
         </message>
         <message>
             <source>Its failure ship is never given: that branch ends the game.</source>
-            <translation>Its failure ship is never given: that branch ends the game.</translation>
+            <translation>Jego statek za porażkę nigdy nie zostanie przyznany: ta gałąź kończy grę.</translation>
         </message>
         <message>
             <source>won</source>
-            <translation>won</translation>
+            <translation>wygrana</translation>
         </message>
         <message>
             <source>lost</source>
-            <translation>lost</translation>
+            <translation>przegrana</translation>
         </message>
         <message>
             <source>end</source>
-            <translation>end</translation>
+            <translation>koniec</translation>
         </message>
     </context>
     <context>
@@ -1137,6 +1137,50 @@
         <message>
             <source>Rename system...</source>
             <translation>Zmień nazwę systemu...</translation>
+        </message>
+        <message>
+            <source>Routes</source>
+            <translation>Trasy</translation>
+        </message>
+        <message>
+            <source>won</source>
+            <translation>wygrana</translation>
+        </message>
+        <message>
+            <source>lost</source>
+            <translation>przegrana</translation>
+        </message>
+        <message>
+            <source>end</source>
+            <translation>koniec</translation>
+        </message>
+        <message numerus="yes">
+            <source>(%n mission(s))</source>
+            <translation>
+                <numerusform>(%n misja)</numerusform>
+                <numerusform>(%n misje)</numerusform>
+                <numerusform>(%n misji)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No route from system 1 reaches an ending.</source>
+            <translation>Żadna trasa z systemu 1 nie prowadzi do zakończenia.</translation>
+        </message>
+        <message>
+            <source>more than %1 routes</source>
+            <translation>ponad %1 tras</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n route(s)</source>
+            <translation>
+                <numerusform>%n trasa</numerusform>
+                <numerusform>%n trasy</numerusform>
+                <numerusform>%n tras</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.</source>
+            <translation>%1 z systemu 1 do zakończenia. Systemów na najkrótszej: %2, na najdłuższej: %3. Wybierz jedną, aby zobaczyć ją na mapie.</translation>
         </message>
     </context>
     <context>

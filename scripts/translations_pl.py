@@ -305,6 +305,25 @@ PL = {
     'The system was not renamed: %1.': 'Nie zmieniono nazwy systemu: %1.',
     'System %1 is now "%2".': 'System %1 nazywa się teraz "%2".',
     '(read-only)': '(tylko do odczytu)',
+    # Routes through the campaign: the map's marks and the routes panel.
+    'Routes': 'Trasy',
+    'No route from system 1 reaches it.': 'Żadna trasa z systemu 1 do niego nie prowadzi.',
+    'No route from system 1 reaches it (led to from %1).':
+    'Żadna trasa z systemu 1 do niego nie prowadzi (prowadzą do niego: %1).',
+    '\u27F3 A route that comes here never ends: %1.': '\u27F3 Trasa, która tu trafi, nigdy się nie kończy: %1.',
+    '! Its success score %1 is above the %2 its missions can award: it is never won.':
+    '! Jego próg sukcesu %1 przekracza %2, które mogą przyznać jego misje: nigdy nie zostanie wygrany.',
+    'Its success ship is never given: that branch ends the game.':
+    'Jego statek za sukces nigdy nie zostanie przyznany: ta gałąź kończy grę.',
+    'Its failure ship is never given: that branch ends the game.':
+    'Jego statek za porażkę nigdy nie zostanie przyznany: ta gałąź kończy grę.',
+    'won': 'wygrana',
+    'lost': 'przegrana',
+    'end': 'koniec',
+    'No route from system 1 reaches an ending.': 'Żadna trasa z systemu 1 nie prowadzi do zakończenia.',
+    'more than %1 routes': 'ponad %1 tras',
+    '%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.':
+    '%1 z systemu 1 do zakończenia. Systemów na najkrótszej: %2, na najdłuższej: %3. Wybierz jedną, aby zobaczyć ją na mapie.',
     '%1 cannot be saved as typed: %2.': '%1 – tego tekstu nie da się zapisać: %2.',
     '%1 is held by the editor of process %2 on %3.': '%1 jest zajęty przez edytor procesu %2 na %3.',
     '%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.':
@@ -444,6 +463,8 @@ PLURAL_PL = {
     ('Zapisano %n plik tekstowy dialogów.', 'Zapisano %n pliki tekstowe dialogów.', 'Zapisano %n plików tekstowych dialogów.'),
     'Every nav point of this mission is in use (%n at most).':
     ('Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).', 'Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).', 'Każdy punkt nawigacyjny tej misji jest zajęty (najwyżej %n).'),
+    '(%n mission(s))': ('(%n misja)', '(%n misje)', '(%n misji)'),
+    '%n route(s)': ('%n trasa', '%n trasy', '%n tras'),
 }
 
 
