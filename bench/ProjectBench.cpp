@@ -6,6 +6,7 @@
 #include "BenchFiles.h"
 
 #include "core/check/Check.h"
+#include "core/check/Routes.h"
 #include "core/ini/IniDocument.h"
 #include "core/profile/GamesConfig.h"
 #include "core/project/ProjectLoader.h"
@@ -98,6 +99,45 @@ void BM_ProjectCheck(benchmark::State& state) {
     state.counters["problems"] = double(problems);
 }
 BENCHMARK(BM_ProjectCheck)->Unit(benchmark::kMillisecond);
+
+// The route analysis with its route count, on the same campaign (each system
+// wins on to the next and loses back to the one before, past either end: no
+// route ends, so this is the graph checks alone), and on one where each
+// system goes on to the next two, whose count runs into the bound. Both read
+// beside BM_ProjectOpen.
+void BM_ProjectRoutes(benchmark::State& state) {
+    const sl::Project& p = fullProject();
+    size_t routes = 0;
+    for (auto _ : state) {
+        routes = sl::analyzeRoutes(p).routeCount;
+        benchmark::DoNotOptimize(routes);
+    }
+    state.counters["routes"] = double(routes);
+}
+BENCHMARK(BM_ProjectRoutes)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectRoutesAtBound(benchmark::State& state) {
+    static const std::unique_ptr<sl::Project> forked = [] {
+        auto p = std::make_unique<sl::Project>();
+        p->profile = fullProject().profile;
+        *p->module = *fullProject().module;
+        *p->campaign = *fullProject().campaign;
+        const int last = p->limits().MaxSystem;
+        for (int s = 1; s <= last; ++s) {
+            sl::SeriesBranch& b = p->campaign->system(s).Branch;
+            b.SuccessSeries = s + 1 <= last ? s + 1 : -1;
+            b.FailureSeries = s + 2 <= last ? s + 2 : -1;
+        }
+        return p;
+    }();
+    size_t routes = 0;
+    for (auto _ : state) {
+        routes = sl::analyzeRoutes(*forked).routeCount;
+        benchmark::DoNotOptimize(routes);
+    }
+    state.counters["routes"] = double(routes);
+}
+BENCHMARK(BM_ProjectRoutesAtBound)->Unit(benchmark::kMillisecond);
 
 #ifdef SLMED_HAVE_QT
 void BM_ProjectQSettingsParse(benchmark::State& state) {
