@@ -267,6 +267,9 @@ PLURAL_EN.update({
     ("%1 missions active but only %n has content", "%1 missions active but only %n have content"),
     "%n error(s)": ("%n error", "%n errors"),
     "%n warning(s)": ("%n warning", "%n warnings"),
+    "%n dialogue text file(s) written.": ("%n dialogue text file written.", "%n dialogue text files written."),
+    "(%n mission(s))": ("(%n mission)", "(%n missions)"),
+    "%n route(s)": ("%n route", "%n routes"),
 })
 
 KEPT = translations_pl.kept_texts(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "i18n",

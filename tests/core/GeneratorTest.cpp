@@ -244,7 +244,8 @@ TEST_F(GeneratorTest, InvariantsOverManySeeds) {
                 project_->module->mission(1, 0) = m;
                 for (const Problem& problem : CheckProject(*project_, project_->profile))
                     if (problem.ref.system == 1 && problem.ref.mission == 0 &&
-                        problem.ref.scope != Scope::DialogLine && problem.ref.scope != Scope::CampaignSystem &&
+                        problem.ref.scope != Scope::DialogLine &&
+                        problem.ref.scope != Scope::CampaignSystem &&
                         problem.ref.scope != Scope::CampaignMission)
                         ADD_FAILURE() << problemLine(problem);
                 project_->module->mission(1, 0) = before;

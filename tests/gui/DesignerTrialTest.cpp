@@ -6,6 +6,7 @@
 #include "core/util/FileIdentity.h"
 #include "gui/app/Autosave.h"
 #include "gui/campaign_briefing/BriefingImportDialogs.h"
+#include "gui/campaign_briefing/CampaignMapView.h"
 #include "gui/campaign_briefing/CampaignTab.h"
 #include "gui/check/CompareWindow.h"
 #include "gui/document/ProjectDocument.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -301,17 +303,84 @@ TEST_F(DesignerTrial, TheCampaignFormFitsALaptopScreenSideways) {
         << "form " << area->widget()->minimumSizeHint().width() << " px in " << area->viewport()->width();
 }
 
-// At 1024×700 the ship page's form needs no sideways scrolling either.
-TEST_F(DesignerTrial, TheShipPageFitsALaptopScreenSideways) {
+// At 1024×700, with the docks the window shows, the nav point and ship pages
+// need no sideways scrolling, also after the window was larger.
+TEST_F(DesignerTrial, TheMissionPagesFitALaptopScreenSideways) {
+    window->resize(1600, 1000);
+    window->show();
     newProject(0);
+    QApplication::processEvents();
     showWindow();
     choose("ComboBox16", 1);
-    find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    for (const auto& [page, inside] : {std::pair{0, "SystemWeypointName"}, std::pair{2, "GroupBox10"}}) {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(page);
+        QApplication::processEvents();
+        QScrollArea* area = nullptr;
+        for (QWidget* p = find<QWidget>(inside); p && !area; p = p->parentWidget())
+            area = qobject_cast<QScrollArea*>(p);
+        ASSERT_TRUE(area) << page;
+        std::string widest; // which group asks for the width, when it does not fit
+        for (QObject* o : area->widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && w->minimumSizeHint().width() > area->viewport()->width())
+                widest += " " + w->objectName().toStdString();
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+            << "page " << page << ": form " << area->widget()->minimumSizeHint().width() << " px in "
+            << area->viewport()->width() << ";" << widest;
+    }
+}
+
+// The campaign map marks what the route analysis finds, by a sign and a tip, and
+// the routes panel lists every route; choosing one draws it on the map.
+TEST_F(DesignerTrial, TheCampaignMapMarksRoutesAndTheRoutesPanelDrawsOne) {
+    newProject(0);
+    showWindow();
+    window->findChild<QTabWidget*>("PageControl2")->setCurrentIndex(1);
+    sl::Campaign campaign = *project().campaign;
+    for (int s = 1; s <= project().limits().MaxSystem; ++s) {
+        sl::SeriesBranch& b = campaign.system(s).Branch;
+        b.SuccessSeries = b.FailureSeries = -1;
+        b.SuccessShip = b.FailureShip = -1;
+        b.Cutscene = -1;
+    }
+    auto branch = [&](int s) -> sl::SeriesBranch& { return campaign.system(s).Branch; };
+    branch(1).SuccessSeries = 2; // won at 2
+    branch(1).FailureSeries = 5; // into a loop that never ends
+    branch(2).Cutscene = 64;
+    branch(2).SuccessScore = 999999;
+    branch(5).SuccessSeries = 6;
+    branch(5).FailureSeries = 6;
+    branch(6).SuccessSeries = 5;
+    branch(6).FailureSeries = 5;
+    ASSERT_TRUE(doc().replaceCampaign(campaign, "routes"));
     QApplication::processEvents();
-    QScrollArea* area = nullptr;
-    for (QWidget* p = find<QWidget>("GroupBox10"); p && !area; p = p->parentWidget())
-        area = qobject_cast<QScrollArea*>(p);
-    ASSERT_TRUE(area);
-    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
-        << "form " << area->widget()->minimumSizeHint().width() << " px in " << area->viewport()->width();
+
+    auto* map = window->campaignTab()->findChild<slgui::CampaignMapView*>("CampaignMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->marksOf(5).contains(QString::fromUtf8("nigdy się nie kończy: 5 → 6 → 5")))
+        << map->marksOf(5).toStdString();
+    EXPECT_TRUE(map->marksOf(2).contains("999999")) << map->marksOf(2).toStdString();
+    EXPECT_TRUE(map->marksOf(1).isEmpty()) << map->marksOf(1).toStdString();
+
+    auto* list = window->campaignTab()->findChild<QListWidget*>("RoutesList");
+    auto* summary = window->campaignTab()->findChild<QLabel*>("RoutesSummary");
+    ASSERT_TRUE(list && summary);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().section("   ", 0, 0),
+              QString::fromUtf8("1 \u2714\u2192 2 \u2192 wygrana"));
+    EXPECT_TRUE(summary->text().startsWith("1 trasa z systemu 1")) << summary->text().toStdString();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GE(list->height(), 40);
+
+    // Chosen with the mouse: the map draws it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(map->highlightedRoute().steps.size(), 2u);
+    EXPECT_EQ(map->highlightedRoute(), map->routes().routes[0]);
+
+    // The same in English.
+    window->SetInterfaceLanguage("en");
+    EXPECT_TRUE(map->marksOf(5).contains("never ends: 5 → 6 → 5")) << map->marksOf(5).toStdString();
+    EXPECT_TRUE(summary->text().startsWith("1 route from system 1")) << summary->text().toStdString();
+    EXPECT_EQ(list->item(0)->text().section("   ", 0, 0), QString::fromUtf8("1 \u2714\u2192 2 \u2192 won"));
+    window->SetInterfaceLanguage("pl");
 }

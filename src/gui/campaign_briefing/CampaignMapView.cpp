@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr double kBoxW = 150, kBoxH = 54, kGapX = 70, kGapY = 26, kMargin = 16;
 constexpr double kMinZoom = 0.2, kMaxZoom = 3, kZoomStep = 1.25;
+// The routes the map keeps for the routes panel; the count goes on to the bound.
+constexpr size_t kKeptRoutes = 500;
 
 QString listEntry(const std::vector<std::string>& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? qs(list[static_cast<size_t>(index)])
@@ -90,6 +94,11 @@ QString CampaignMapView::title(int system) const {
 void CampaignMapView::refresh() {
     const sl::Project* p = doc_.project();
     layout_ = p ? sl::layoutCampaignMap(*p->campaign, p->limits()) : sl::CampaignMapLayout{};
+    routes_ = p ? sl::analyzeRoutes(*p, sl::kRouteBound, kKeptRoutes) : sl::RouteAnalysis{};
+    // A highlighted route that is no longer one of the campaign's is let go.
+    if (std::find(routes_.routes.begin(), routes_.routes.end(), highlighted_) == routes_.routes.end())
+        highlighted_ = {};
+    emit routesChanged();
     // Every box as wide as the longest name and line it shows, so no name is cut.
     boxWidth_ = kBoxW;
     if (p) {
@@ -100,7 +109,7 @@ void CampaignMapView::refresh() {
         for (const sl::CampaignMapNode& n : layout_.nodes) {
             const sl::SeriesBranch& b = p->campaign->system(n.system).Branch;
             boxWidth_ = std::max(
-                {boxWidth_, titleMetrics.horizontalAdvance(title(n.system)) + 14,
+                {boxWidth_, titleMetrics.horizontalAdvance(title(n.system)) + 14 + 22, // room for a mark
                  lineMetrics.horizontalAdvance(
                      tr("%1 missions, %2").arg(b.MissionsActive).arg(listEntry(lists.Wingman, b.Wingman))) +
                      14});
@@ -143,6 +152,55 @@ void CampaignMapView::fitToWindow() {
     if (natural.width() <= 0 || natural.height() <= 0)
         return;
     setZoom(std::min(room->width() / natural.width(), room->height() / natural.height()));
+}
+
+QString CampaignMapView::marksOf(int system) const {
+    QStringList marks;
+    const auto has = [system](const auto& list) {
+        return std::find_if(list.begin(), list.end(), [system](const auto& e) { return e.system == system; });
+    };
+    if (const auto u = has(routes_.unreachable); u != routes_.unreachable.end()) {
+        QStringList from;
+        for (int s : u->ledFrom)
+            from << QString::number(s);
+        marks << (from.isEmpty() ? tr("No route from system 1 reaches it.")
+                                 : tr("No route from system 1 reaches it (led to from %1).")
+                                       .arg(from.join(QStringLiteral(", "))));
+    }
+    for (const sl::NeverEndingSet& set : routes_.neverEnding)
+        if (std::find(set.systems.begin(), set.systems.end(), system) != set.systems.end())
+            marks << tr("⟳ A route that comes here never ends: %1.").arg(qs(sl::cycleText(set.cycle)));
+    if (const auto w = has(routes_.unwinnable); w != routes_.unwinnable.end())
+        marks << tr("! Its success score %1 is above the %2 its missions can award: it is never won.")
+                     .arg(w->successScore)
+                     .arg(w->most);
+    for (const sl::BranchShipUnused& b : routes_.branchShips)
+        if (b.system == system)
+            marks << (b.success ? tr("Its success ship is never given: that branch ends the game.")
+                                : tr("Its failure ship is never given: that branch ends the game."));
+    return marks.join(QLatin1Char('\n'));
+}
+
+void CampaignMapView::highlightRoute(const sl::Route& route) {
+    if (!(highlighted_ == route)) {
+        highlighted_ = route;
+        update();
+    }
+}
+
+bool CampaignMapView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (const sl::CampaignMapNode& n : layout_.nodes)
+            if (boxOf(n.system).contains(help->pos())) {
+                const QString marks = marksOf(n.system);
+                QToolTip::showText(
+                    help->globalPos(),
+                    marks.isEmpty() ? title(n.system) : title(n.system) + QLatin1Char('\n') + marks, this);
+                return true;
+            }
+    }
+    return QWidget::event(event);
 }
 
 void CampaignMapView::setCurrentSystem(int system) {
@@ -205,10 +263,28 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
     };
     const sl::ValueLists& lists = project->profile.lists;
 
+    // The chosen route: its systems and the branches it takes.
+    const auto onRoute = [this](const sl::CampaignMapEdge& e) {
+        const auto& steps = highlighted_.steps;
+        for (size_t i = 1; i < steps.size(); ++i)
+            if (steps[i - 1].system == e.from && steps[i].system == e.to &&
+                (steps[i].via == sl::RouteVia::Success) == e.success)
+                return true;
+        return false;
+    };
+    const auto systemOnRoute = [this](int system) {
+        return std::any_of(highlighted_.steps.begin(), highlighted_.steps.end(),
+                           [system](const sl::RouteStep& s) { return s.system == system; });
+    };
+    const QColor routeColour = palette().highlight().color();
+
     // Arrows first, so the boxes sit on top of them.
     for (const sl::CampaignMapEdge& e : layout_.edges) {
-        const QColor colour = e.success ? QColor(40, 140, 60) : QColor(190, 50, 50);
-        p.setPen(QPen(colour, 1.6, e.broken ? Qt::DashLine : Qt::SolidLine));
+        const bool highlighted = !e.broken && onRoute(e);
+        const QColor colour = highlighted ? routeColour
+                              : e.success ? QColor(40, 140, 60)
+                                          : QColor(190, 50, 50);
+        p.setPen(QPen(colour, highlighted ? 3.5 : 1.6, e.broken ? Qt::DashLine : Qt::SolidLine));
         p.setBrush(colour);
         const QRectF from = drawnBox(e.from);
         QPointF start(from.right(), from.center().y() + (e.success ? -8 : 8));
@@ -253,24 +329,69 @@ void CampaignMapView::paintEvent(QPaintEvent*) {
 
     QFont bold = font();
     bold.setBold(true);
+    const auto endingOf = [this](int system) -> const sl::RouteEnding* {
+        for (const sl::RouteEnding& e : routes_.endings)
+            if (e.system == system)
+                return &e;
+        return nullptr;
+    };
     for (const sl::CampaignMapNode& n : layout_.nodes) {
         const QRectF box = drawnBox(n.system);
         const sl::SeriesBranch& b = project->campaign->system(n.system).Branch;
+        const bool reached = routes_.applies ? routes_.reached[static_cast<size_t>(n.system)] : n.reachable;
+        // What no route reaches is faded; its dashed border and text say so too.
+        p.setOpacity(reached ? 1.0 : 0.55);
         const QColor fill = n.system == current_ ? palette().highlight().color().lighter(170)
-                            : n.reachable        ? palette().window().color()
+                            : reached            ? palette().window().color()
                                                  : QColor(250, 235, 200);
-        p.setPen(QPen(n.reachable ? palette().text().color() : QColor(180, 120, 20),
-                      n.system == current_ ? 2 : 1, n.reachable ? Qt::SolidLine : Qt::DashLine));
+        p.setPen(QPen(systemOnRoute(n.system) ? routeColour
+                      : reached               ? palette().text().color()
+                                              : QColor(180, 120, 20),
+                      n.system == current_ || systemOnRoute(n.system) ? 2.5 : 1,
+                      reached ? Qt::SolidLine : Qt::DashLine));
         p.setBrush(fill);
         p.drawRoundedRect(box, 6, 6);
+        // The game's ending after this system, as a small terminal box under its corner.
+        if (const sl::RouteEnding* ending = endingOf(n.system)) {
+            const QString text = ending->kind == sl::EndingKind::Won    ? tr("won")
+                                 : ending->kind == sl::EndingKind::Lost ? tr("lost")
+                                                                        : tr("end");
+            const QFontMetricsF metrics(font());
+            const QRectF pill(box.right() - metrics.horizontalAdvance(text) - 16, box.bottom() + 3,
+                              metrics.horizontalAdvance(text) + 12, 16);
+            p.setPen(QPen(palette().text().color(), 1));
+            p.setBrush(ending->kind == sl::EndingKind::Won    ? QColor(215, 240, 215)
+                       : ending->kind == sl::EndingKind::Lost ? QColor(245, 215, 215)
+                                                              : palette().window().color());
+            p.drawRoundedRect(pill, 8, 8);
+            p.drawText(pill, Qt::AlignCenter, text);
+        }
+        // A mark in the corner for what the analysis finds; the tip says what it is.
+        const bool neverEnds = std::any_of(
+            routes_.neverEnding.begin(), routes_.neverEnding.end(), [&n](const sl::NeverEndingSet& set) {
+                return std::find(set.systems.begin(), set.systems.end(), n.system) != set.systems.end();
+            });
+        const bool unwinnable =
+            std::any_of(routes_.unwinnable.begin(), routes_.unwinnable.end(),
+                        [&n](const sl::UnwinnableSystem& w) { return w.system == n.system; });
+        if (neverEnds || unwinnable) {
+            const QRectF badge(box.right() - 20, box.top() + 3, 16, 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(neverEnds ? QColor(200, 40, 40) : QColor(220, 130, 0));
+            p.drawEllipse(badge);
+            p.setPen(Qt::white);
+            p.setFont(bold);
+            p.drawText(badge, Qt::AlignCenter, neverEnds ? QStringLiteral("\u27F3") : QStringLiteral("!"));
+        }
         p.setPen(palette().text().color());
         p.setFont(bold);
         p.drawText(box.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop, title(n.system));
         p.setFont(font());
         p.drawText(box.adjusted(6, 20, -6, 0), Qt::AlignLeft | Qt::AlignTop,
                    tr("%1 missions, %2").arg(b.MissionsActive).arg(listEntry(lists.Wingman, b.Wingman)));
-        if (!n.reachable)
+        if (!reached)
             p.drawText(box.adjusted(6, 36, -6, 0), Qt::AlignLeft | Qt::AlignTop, tr("not reached"));
+        p.setOpacity(1.0);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/Routes.h"
 #include "core/editing/CampaignMap.h"
 
 #include <QRectF>
@@ -15,9 +16,13 @@ class ProjectDocument;
 
 // The campaign's branches drawn as a graph: a box per system with its name,
 // active missions and wingman, green arrows for success and red ones for
-// failure, labelled with the ship granted. A click selects the system.
-// Ctrl+wheel, + and - zoom; 0 (or the context menu) fits the whole map into
-// the room the scroll area around it gives.
+// failure, labelled with the ship granted, and the game's endings as small
+// terminal boxes. What the route analysis finds is marked on the boxes with a
+// sign and a tip, never by colour alone: systems no route reaches are faded,
+// systems of a route that never ends and systems whose success score cannot be
+// reached carry a mark. A chosen route is drawn highlighted. A click selects
+// the system. Ctrl+wheel, + and - zoom; 0 (or the context menu) fits the whole
+// map into the room the scroll area around it gives.
 class CampaignMapView : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +33,13 @@ public:
     void setCurrentSystem(int system);
     // The box of a system in widget coordinates; empty when it is not drawn.
     QRectF boxOf(int system) const;
+    // The route analysis the map shows (made with each refresh).
+    const sl::RouteAnalysis& routes() const { return routes_; }
+    // What a system's box says beyond its name: its marks, one a line; empty when none.
+    QString marksOf(int system) const;
+    // Draws this route highlighted (none: an empty route).
+    void highlightRoute(const sl::Route& route);
+    const sl::Route& highlightedRoute() const { return highlighted_; }
     QSize sizeHint() const override { return {420, 360}; }
 
     double zoom() const { return zoom_; }
@@ -39,7 +51,12 @@ public:
     QAction* zoomOutAction() const { return zoomOutAction_; }
     QAction* fitAction() const { return fitAction_; }
 
+signals:
+    // The route analysis was made anew (the campaign changed).
+    void routesChanged();
+
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,6 +75,8 @@ private:
 
     ProjectDocument& doc_;
     sl::CampaignMapLayout layout_;
+    sl::RouteAnalysis routes_;
+    sl::Route highlighted_;
     int current_ = -1;
     double zoom_ = 1;
     double boxWidth_ = 150;

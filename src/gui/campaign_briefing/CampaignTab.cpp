@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -155,7 +156,13 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     mapArea->setWidget(map_);
     mapArea->setWidgetResizable(true);
     mapArea->setFrameShape(QFrame::NoFrame);
-    split->addWidget(mapArea);
+    // Under the map, every route through the campaign; choosing one draws it on the map.
+    auto* mapAndRoutes = named(new QSplitter(Qt::Vertical), "CampaignMapSplitter");
+    mapAndRoutes->addWidget(mapArea);
+    mapAndRoutes->addWidget(buildRoutesPanel());
+    mapAndRoutes->setStretchFactor(0, 3);
+    mapAndRoutes->setStretchFactor(1, 1);
+    split->addWidget(mapAndRoutes);
     // The form takes the larger share: the map zooms to fit what it gets.
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
@@ -197,12 +204,18 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     connect(saveButton_, &QPushButton::clicked, this, &CampaignTab::saveCampFile);
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
     connect(&doc_, &ProjectDocument::changed, this, &CampaignTab::fieldChanged);
-    connect(&doc_, &ProjectDocument::campaignReplaced, this, &CampaignTab::showSelection);
+    connect(&doc_, &ProjectDocument::campaignReplaced, this, [this] {
+        map_->refresh();
+        showSelection();
+    });
     connect(&doc_, &ProjectDocument::loadedChanged, this, [this] {
         if (project_)
             setCampaignLoaded(project_->campaignLoaded);
     });
-    connect(&doc_, &ProjectDocument::missionReplaced, this, &CampaignTab::showSelection);
+    connect(&doc_, &ProjectDocument::missionReplaced, this, [this] {
+        map_->refresh();
+        showSelection();
+    });
     help(cutsceneHelp, "messagelang2");
     help(activeHelp, "messagelang9");
     help(successHelp, "messagelang10");
@@ -287,6 +300,72 @@ QGroupBox* CampaignTab::buildMissionGroup() {
         missionTable_->addSpin(scores[static_cast<size_t>(k)], {Field::FlightPathScore, k});
     help(imageHelp, "messagelang22");
     return missionGroup_;
+}
+
+QWidget* CampaignTab::buildRoutesPanel() {
+    auto* box = captions_.title(this, named(new QGroupBox, "RoutesPanel"), QT_TR_NOOP("Routes"));
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(4, 4, 4, 4);
+    routesSummary_ = named(new QLabel, "RoutesSummary");
+    routesSummary_->setWordWrap(true);
+    routesList_ = named(new QListWidget, "RoutesList");
+    routesList_->setMinimumHeight(60);
+    v->addWidget(routesSummary_);
+    v->addWidget(routesList_, 1);
+    connect(map_, &CampaignMapView::routesChanged, this, &CampaignTab::showRoutes);
+    connect(routesList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        const auto& routes = map_->routes().routes;
+        map_->highlightRoute(row >= 0 && static_cast<size_t>(row) < routes.size()
+                                 ? routes[static_cast<size_t>(row)]
+                                 : sl::Route{});
+    });
+    captions_.add([this] { showRoutes(); });
+    return box;
+}
+
+QString CampaignTab::routeText(const sl::Route& route) {
+    // Numbers and arrows read the same in every language; the ending is said in words.
+    QString text;
+    for (const sl::RouteStep& step : route.steps) {
+        if (step.via != sl::RouteVia::None)
+            text += step.via == sl::RouteVia::Success ? QStringLiteral(" \u2714\u2192 ")
+                                                      : QStringLiteral(" \u2718\u2192 ");
+        text += QString::number(step.system);
+    }
+    const QString ending = route.ending == sl::EndingKind::Won    ? tr("won")
+                           : route.ending == sl::EndingKind::Lost ? tr("lost")
+                                                                  : tr("end");
+    text += (route.exit == sl::RouteVia::Success   ? QStringLiteral(" \u2714\u2192 ")
+             : route.exit == sl::RouteVia::Failure ? QStringLiteral(" \u2718\u2192 ")
+                                                   : QStringLiteral(" \u2192 ")) +
+            ending;
+    return text + QStringLiteral("   ") + tr("(%n mission(s))", "", route.missions);
+}
+
+void CampaignTab::showRoutes() {
+    const sl::RouteAnalysis& a = map_->routes();
+    const QSignalBlocker block(routesList_);
+    routesList_->clear();
+    if (!a.applies || a.routeCount == 0) {
+        routesSummary_->setText(a.applies ? tr("No route from system 1 reaches an ending.") : QString());
+        return;
+    }
+    const QString count = a.routeCountAtLeast ? tr("more than %1 routes").arg(a.routeCount)
+                                              : tr("%n route(s)", "", static_cast<int>(a.routeCount));
+    routesSummary_->setText(
+        tr("%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. "
+           "Choose one to see it on the map.")
+            .arg(count)
+            .arg(a.shortest)
+            .arg(a.longest));
+    for (const sl::Route& route : a.routes) {
+        auto* item = new QListWidgetItem(routeText(route), routesList_);
+        item->setToolTip(item->text());
+    }
+    const auto& routes = a.routes;
+    const auto at = std::find(routes.begin(), routes.end(), map_->highlightedRoute());
+    if (at != routes.end())
+        routesList_->setCurrentRow(static_cast<int>(at - routes.begin()));
 }
 
 void CampaignTab::help(QToolButton* button, const char* message) {
@@ -437,6 +516,14 @@ void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
         for (QComboBox* series : {successSeriesList_, failureSeriesList_})
             relabelList(series, QStringList{series->itemText(0)} + systems);
         map_->refresh();
+        return;
+    }
+    // Which systems are in use and what their missions can award follow the
+    // missions' nav points and slots: the route analysis is made again.
+    if (ref.scope == sl::Scope::NavPoint || ref.scope == sl::Scope::ShipSlot) {
+        if (key.field == sl::Field::NavName || key.field == sl::Field::NavRadius ||
+            key.field == sl::Field::ShipIndex)
+            map_->refresh();
         return;
     }
     if (ref.scope != sl::Scope::CampaignSystem && ref.scope != sl::Scope::CampaignMission)

@@ -15,6 +15,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTimer;
@@ -22,7 +23,8 @@ class QToolButton;
 
 namespace sl {
 struct Project;
-}
+struct Route;
+} // namespace sl
 
 namespace slgui {
 
@@ -74,6 +76,10 @@ private:
     void followSelection();
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     QGroupBox* buildMissionGroup();
+    QWidget* buildRoutesPanel();
+    // The routes panel after the map's analysis changed.
+    void showRoutes();
+    static QString routeText(const sl::Route& route);
     void help(QToolButton* button, const char* message);
 
     ProjectDocument& doc_;
@@ -106,6 +112,8 @@ private:
     QGroupBox* systemGroup_ = nullptr;
     QGroupBox* missionGroup_ = nullptr;
     CampaignMapView* map_ = nullptr;
+    QLabel* routesSummary_ = nullptr;
+    QListWidget* routesList_ = nullptr;
     // A page behind another shows its system when it comes to the front.
     bool stale_ = false;
     int shownSystem_ = -1, shownMission_ = -1;

@@ -18,7 +18,8 @@ class ScenePreview : public QWidget {
 public:
     explicit ScenePreview(QWidget* parent = nullptr);
     // Draws the pictures that exist; the canvas is at least 320 x 129 and grows
-    // to what is drawn. It is shown as large as the width allows, up to twice. Missing, unreadable or oversized pictures are skipped.
+    // to what is drawn. It is shown as large as the width allows, up to twice. Missing, unreadable or
+    // oversized pictures are skipped.
     void draw(const std::filesystem::path& programDir, const sl::PreviewScene& scene);
     QLabel* sceneLabel() const { return sceneLabel_; }
     // The line's text under the scene, in its colour; "$NEW_LINE" breaks the line.

@@ -77,28 +77,28 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
     nameEdit_ = named(new QLineEdit, "SystemWeypointName");
     guardTextEdit(nameEdit_);
     auto* nameHelp = makeHelpButton("SpeedButton45");
+    // One field a row, in reading order (the tab order): name, wave, radius, X, Y, Z.
+    // A narrow form fits beside the list and the docks on a laptop screen.
     basics->addWidget(label("Label15", QT_TR_NOOP("Weypoint name")), 0, 0);
-    basics->addWidget(withHelp(nameEdit_, nameHelp), 0, 1, 1, 5);
+    basics->addWidget(withHelp(nameEdit_, nameHelp), 0, 1);
     waveSpin_ = makeSpin("SpinEdit13", 0, 100);
     auto* waveHelp = makeHelpButton("SpeedButton36");
     basics->addWidget(label("Label16", QT_TR_NOOP("Wave")), 1, 0);
     basics->addWidget(withHelp(waveSpin_, waveHelp), 1, 1);
-    // Added in reading order, which is the tab order: Wave, Radius, then X, Y, Z.
     radiusSpin_ = makeSpin("SystemRadius", 0, 32767);
     auto* radiusHelp = makeHelpButton("SpeedButton37");
-    basics->addWidget(label("Label20", QT_TR_NOOP("Radius")), 1, 2);
-    basics->addWidget(withHelp(radiusSpin_, radiusHelp), 1, 3);
+    basics->addWidget(label("Label20", QT_TR_NOOP("Radius")), 2, 0);
+    basics->addWidget(withHelp(radiusSpin_, radiusHelp), 2, 1);
     static const char* centerNames[3] = {"SystemCenterX", "SystemCenterY", "SystemCenterZ"};
     static const char* centerLabels[3] = {"Label17", "Label18", "Label19"};
     static const char* axes[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
         centerSpins_[i] = makeSpin(centerNames[i], -kCoordinate, kCoordinate);
         centerSpins_[i]->setMinimumWidth(90);
-        basics->addWidget(makeLabel(centerLabels[i], QString::fromLatin1(axes[i])), 2, i * 2);
-        basics->addWidget(centerSpins_[i], 2, i * 2 + 1);
+        basics->addWidget(makeLabel(centerLabels[i], QString::fromLatin1(axes[i])), 3 + i, 0);
+        basics->addWidget(centerSpins_[i], 3 + i, 1);
     }
-    for (int c : {1, 3, 5})
-        basics->setColumnStretch(c, 1);
+    basics->setColumnStretch(1, 1);
     v->addLayout(basics);
 
     // Ship types and ships present.
@@ -110,14 +110,13 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         shipTypeLists_[i] = makeList(typeNames[i]);
         shipTypeLabels_[i] = makeLabel(typeLabels[i], QString());
         captions_.add([this, i] { shipTypeLabels_[i]->setText(tr("Ship type %1").arg(i + 1)); });
-        // Two to a row, as the ships below, so the page fits a small screen.
-        tg->addWidget(shipTypeLabels_[i], i / 2, (i % 2) * 2);
-        tg->addWidget(shipTypeLists_[i], i / 2, (i % 2) * 2 + 1);
+        // One to a row, as the ships below, so the page fits a small screen.
+        tg->addWidget(shipTypeLabels_[i], i, 0);
+        tg->addWidget(shipTypeLists_[i], i, 1);
     }
     tg->setColumnStretch(1, 1);
-    tg->setColumnStretch(3, 1);
     auto* typesHelp = makeHelpButton("SpeedButton22");
-    tg->addWidget(typesHelp, 0, 4);
+    tg->addWidget(typesHelp, 0, 2);
     v->addWidget(typesBox);
 
     auto* shipsBox = group("GroupBox6", QT_TR_NOOP("Ships avaible in nav point"));
@@ -128,14 +127,12 @@ NavPointPage::NavPointPage(ProjectDocument& doc, Prompts& prompts, QWidget* pare
         shipLists_[i] = makeList(name.c_str());
         shipLabels_[i] = makeLabel(label.c_str(), QString());
         captions_.add([this, i] { shipLabels_[i]->setText(tr("Ship %1").arg(i + 1)); });
-        const int row = i % 5, col = (i / 5) * 2;
-        sg->addWidget(shipLabels_[i], row, col);
-        sg->addWidget(shipLists_[i], row, col + 1);
+        sg->addWidget(shipLabels_[i], i, 0);
+        sg->addWidget(shipLists_[i], i, 1);
     }
     sg->setColumnStretch(1, 1);
-    sg->setColumnStretch(3, 1);
     auto* shipsHelp = makeHelpButton("SpeedButton23");
-    sg->addWidget(shipsHelp, 0, 4);
+    sg->addWidget(shipsHelp, 0, 2);
     v->addWidget(shipsBox);
 
     // Triggers.
@@ -235,7 +232,7 @@ QGroupBox* NavPointPage::buildFlightPlan() {
     textRow->addWidget(addTextButton_);
     textRow->addWidget(textHelp);
     fg->addWidget(label("Label62", QT_TR_NOOP("Description")), 0, 0);
-    fg->addLayout(textRow, 0, 1, 1, 3);
+    fg->addLayout(textRow, 0, 1);
     objectiveList_ = makeList("SystemObjective1");
     objectiveList_->setItemDelegate(new ObjectiveDelegate(objectiveList_));
     objectiveList_->setIconSize(QSize(20, 20));
@@ -251,10 +248,9 @@ QGroupBox* NavPointPage::buildFlightPlan() {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(targetShipList_);
     stack->addWidget(targetNavPointList_);
-    fg->addWidget(targetLabel_, 1, 2);
-    fg->addWidget(targets, 1, 3);
+    fg->addWidget(targetLabel_, 2, 0);
+    fg->addWidget(targets, 2, 1);
     fg->setColumnStretch(1, 1);
-    fg->setColumnStretch(3, 1);
 
     connect(addTextButton_, &QToolButton::clicked, this, [this] {
         addTextPopup_->popup(addTextButton_->mapToGlobal(QPoint(0, addTextButton_->height())));
