@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -383,4 +384,18 @@ TEST_F(DesignerTrial, TheCampaignMapMarksRoutesAndTheRoutesPanelDrawsOne) {
     EXPECT_TRUE(summary->text().startsWith("1 route from system 1")) << summary->text().toStdString();
     EXPECT_EQ(list->item(0)->text().section("   ", 0, 0), QString::fromUtf8("1 \u2714\u2192 2 \u2192 won"));
     window->SetInterfaceLanguage("pl");
+}
+
+// A lock that cannot be made is told in the status bar once the project is open.
+// (A name one lock suffix short of the file system's limit: no lock file fits.)
+TEST_F(DesignerTrial, ALockThatCannotBeMadeIsToldInTheStatusBar) {
+    newProject(0);
+    const std::string name = std::string(250, 'p') + ".ini";
+    const fs::path file = dir / name;
+    fs::copy_file(dir / "Data" / "Projects" / "sl1_module.ini", file);
+    GuiTestHost other;
+    ASSERT_TRUE(other.window().OpenProject(0, QString::fromStdString(file.string())));
+    EXPECT_TRUE(other.window().statusBar()->currentMessage().startsWith("Nie udało się zablokować"))
+        << other.window().statusBar()->currentMessage().toStdString();
+    EXPECT_FALSE(other.window().document()->isReadOnly());
 }
