@@ -19,12 +19,12 @@ namespace {
 // each word is a system with content, its success and failure branch (default
 // -1) and its cutscene after "@". Every system plays one mission with nav
 // points 0 and 1.
-std::unique_ptr<Project> campaign(const std::string& spec, GameFamily family = GameFamily::Sl1) {
+std::unique_ptr<Project> campaign(const std::string& layout, GameFamily family = GameFamily::Sl1) {
     auto p = std::make_unique<Project>();
     p->profile.GameType = family == GameFamily::Sl2 ? "sl2" : "sl1";
     p->profile.limits = Limits::forFamily(family);
     p->profile.limits.MaxSystem = 8;
-    std::istringstream words(spec);
+    std::istringstream words(layout);
     std::string word;
     while (words >> word) {
         int s = 0, success = -1, failure = -1, cutscene = -1;
@@ -96,7 +96,7 @@ bool routeError(const Project& p) {
 TEST(Routes, SmallCampaigns) {
     struct Case {
         const char* name;
-        const char* spec;
+        const char* layout;
         std::string summary;
         std::vector<std::string> routes; // shortest first
         std::vector<std::string> problems;
@@ -157,7 +157,7 @@ TEST(Routes, SmallCampaigns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto p = campaign(c.spec);
+        auto p = campaign(c.layout);
         const RouteAnalysis r = analyzeRoutes(*p);
         EXPECT_TRUE(r.applies);
         EXPECT_EQ(summary(r), c.summary);
