@@ -1175,8 +1175,12 @@
             </translation>
         </message>
         <message>
-            <source>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.</source>
-            <translation>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.</translation>
+            <source>Choose a route to see it on the map.</source>
+            <translation>Choose a route to see it on the map.</translation>
+        </message>
+        <message>
+            <source>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3.</source>
+            <translation>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3.</translation>
         </message>
     </context>
     <context>

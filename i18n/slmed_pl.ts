@@ -1179,8 +1179,12 @@
             </translation>
         </message>
         <message>
-            <source>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.</source>
-            <translation>%1 z systemu 1 do zakończenia. Systemów na najkrótszej: %2, na najdłuższej: %3. Wybierz jedną, aby zobaczyć ją na mapie.</translation>
+            <source>Choose a route to see it on the map.</source>
+            <translation>Wybierz trasę, aby zobaczyć ją na mapie.</translation>
+        </message>
+        <message>
+            <source>%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3.</source>
+            <translation>%1 z systemu 1 do zakończenia. Systemów na najkrótszej: %2, na najdłuższej: %3.</translation>
         </message>
     </context>
     <context>

@@ -322,8 +322,9 @@ PL = {
     'end': 'koniec',
     'No route from system 1 reaches an ending.': 'Żadna trasa z systemu 1 nie prowadzi do zakończenia.',
     'more than %1 routes': 'ponad %1 tras',
-    '%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. Choose one to see it on the map.':
-    '%1 z systemu 1 do zakończenia. Systemów na najkrótszej: %2, na najdłuższej: %3. Wybierz jedną, aby zobaczyć ją na mapie.',
+    '%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3.':
+    '%1 z systemu 1 do zakończenia. Systemów na najkrótszej: %2, na najdłuższej: %3.',
+    'Choose a route to see it on the map.': 'Wybierz trasę, aby zobaczyć ją na mapie.',
     '%1 cannot be saved as typed: %2.': '%1 – tego tekstu nie da się zapisać: %2.',
     '%1 is held by the editor of process %2 on %3.': '%1 jest zajęty przez edytor procesu %2 na %3.',
     '%1 is held by another editor: its lock %2 cannot be read, so its owner cannot be told.':

@@ -160,7 +160,7 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     auto* mapAndRoutes = named(new QSplitter(Qt::Vertical), "CampaignMapSplitter");
     mapAndRoutes->addWidget(mapArea);
     mapAndRoutes->addWidget(buildRoutesPanel());
-    mapAndRoutes->setStretchFactor(0, 3);
+    mapAndRoutes->setStretchFactor(0, 2);
     mapAndRoutes->setStretchFactor(1, 1);
     split->addWidget(mapAndRoutes);
     // The form takes the larger share: the map zooms to fit what it gets.
@@ -319,7 +319,10 @@ QWidget* CampaignTab::buildRoutesPanel() {
                                  ? routes[static_cast<size_t>(row)]
                                  : sl::Route{});
     });
-    captions_.add([this] { showRoutes(); });
+    captions_.add([this] {
+        routesList_->setToolTip(tr("Choose a route to see it on the map."));
+        showRoutes();
+    });
     return box;
 }
 
@@ -353,8 +356,7 @@ void CampaignTab::showRoutes() {
     const QString count = a.routeCountAtLeast ? tr("more than %1 routes").arg(a.routeCount)
                                               : tr("%n route(s)", "", static_cast<int>(a.routeCount));
     routesSummary_->setText(
-        tr("%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3. "
-           "Choose one to see it on the map.")
+        tr("%1 from system 1 to an ending. Systems on the shortest: %2, on the longest: %3.")
             .arg(count)
             .arg(a.shortest)
             .arg(a.longest));
