@@ -662,8 +662,7 @@ void MainWindow::adoptProject(std::unique_ptr<sl::Project> project, const QStrin
         const QSignalBlocker block(systemList_);
         systemList_->clear();
         systemList_->addItem(tr("System or Symulator\\Campagin : Not used\\Briefing : Other dialog"));
-        for (int s = 1; s <= p.limits().MaxSystem; ++s)
-            systemList_->addItem(qs(p.module->Systems[static_cast<size_t>(s)].Header.Name));
+        systemList_->addItems(systemNames(p, 1));
     }
     if (!p.profile.clampedLimits.empty()) {
         QStringList items;

@@ -205,7 +205,7 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
     connect(&doc_, &ProjectDocument::selectionChanged, this, &CampaignTab::followSelection);
     connect(&doc_, &ProjectDocument::changed, this, &CampaignTab::fieldChanged);
     connect(&doc_, &ProjectDocument::campaignReplaced, this, [this] {
-        map_->refresh();
+        refreshMap();
         showSelection();
     });
     connect(&doc_, &ProjectDocument::loadedChanged, this, [this] {
@@ -213,7 +213,7 @@ CampaignTab::CampaignTab(ProjectDocument& doc, Prompts& prompts, QWidget* parent
             setCampaignLoaded(project_->campaignLoaded);
     });
     connect(&doc_, &ProjectDocument::missionReplaced, this, [this] {
-        map_->refresh();
+        refreshMap();
         showSelection();
     });
     help(cutsceneHelp, "messagelang2");
@@ -459,8 +459,19 @@ void CampaignTab::animateFace() {
 
 void CampaignTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (mapStale_)
+        refreshMap();
     if (stale_)
         showSelection();
+}
+
+// The map and its route analysis follow edits made anywhere (a nav point name
+// typed on the mission tab): made again now when the tab is on screen, else
+// when it comes to the front, so typing elsewhere costs nothing.
+void CampaignTab::refreshMap() {
+    mapStale_ = !isVisibleTo(window());
+    if (!mapStale_)
+        map_->refresh();
 }
 
 void CampaignTab::followSelection() {
@@ -517,20 +528,19 @@ void CampaignTab::fieldChanged(const sl::ItemRef& ref, sl::FieldKey key) {
         relabelList(systemList_, QStringList{systemList_->itemText(0)} + systems);
         for (QComboBox* series : {successSeriesList_, failureSeriesList_})
             relabelList(series, QStringList{series->itemText(0)} + systems);
-        map_->refresh();
-        return;
+        return; // the map follows names by itself
     }
     // Which systems are in use and what their missions can award follow the
     // missions' nav points and slots: the route analysis is made again.
     if (ref.scope == sl::Scope::NavPoint || ref.scope == sl::Scope::ShipSlot) {
         if (key.field == sl::Field::NavName || key.field == sl::Field::NavRadius ||
             key.field == sl::Field::ShipIndex)
-            map_->refresh();
+            refreshMap();
         return;
     }
     if (ref.scope != sl::Scope::CampaignSystem && ref.scope != sl::Scope::CampaignMission)
         return;
-    map_->refresh();
+    refreshMap();
     const sl::Selection& sel = doc_.selection();
     if (ref.system != sel.system)
         return;

@@ -77,6 +77,7 @@ private:
     void fieldChanged(const sl::ItemRef& ref, sl::FieldKey key);
     QGroupBox* buildMissionGroup();
     QWidget* buildRoutesPanel();
+    void refreshMap();
     // The routes panel after the map's analysis changed.
     void showRoutes();
     static QString routeText(const sl::Route& route);
@@ -116,6 +117,7 @@ private:
     QListWidget* routesList_ = nullptr;
     // A page behind another shows its system when it comes to the front.
     bool stale_ = false;
+    bool mapStale_ = false;
     int shownSystem_ = -1, shownMission_ = -1;
     QString face_;
     QTimer* faceTimer_ = nullptr;
